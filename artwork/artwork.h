@@ -1,0 +1,53 @@
+// Every picture the program shows, painted with QPainter. Painting is
+// deterministic: the same call gives the same pixels on every run (no
+// randomness, no clock, fonts from DejaVu Sans only).
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "platform/imagelist.h"
+
+namespace wl::art {
+
+// The score colour: red 180, green 78, blue 0.
+QColor ScoreColour();
+
+// The program's main background (640 x 480): menu column on the left, the
+// pseudonym and points plates at the top left, the banner band, and the maker's
+// logo under the licence zone (8, 448, 89 x 25).
+QImage MainBackground();
+// The splash picture (400 x 300).
+QImage Splash();
+// The welcome backgrounds (640 x 480): false anonymous, true under a pseudonym.
+QImage WelcomeBackground(bool pseudonym);
+// The section banner of menu tag section 0..8 (481 x 44).
+QImage SectionBanner(int section);
+// The background of panel 0..6: RuviZoru, ZeravezErav, ZivediDedared,
+// VixoMots, VizoziRire, search tools, score board (481 x 348).
+QImage PanelBackground(int panel);
+
+enum class ButtonStyle { Plate, Menu, Small };
+// Three looks (normal, pressed, hover) per label, at size.
+ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style);
+
+// The looks of the 10 x 10 minimise (false) or close (true) button.
+ImageList ChromeLooks(bool close);
+
+// The program icon (64 x 64).
+QImage ProgramIcon();
+
+// The eleven pictures of the installed folder's "Fonds" folder, relative
+// name (UTF-8, '/' separator) and picture, in the order the program loads them.
+struct NamedPicture {
+  QString relativeName;
+  QImage image;
+};
+std::vector<NamedPicture> FondsPictures();
+
+// Writes FondsPictures() as BMP files under folder; false with error set when
+// a file cannot be written.
+bool WriteFonds(const QString& folder, QString* error);
+
+}  // namespace wl::art

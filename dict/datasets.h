@@ -1,0 +1,77 @@
+// The installed folder, full paths of data files, and the numbered data sets
+// (quiz questions, VixoMots entries, quotations).
+//
+// The installed folder is read once from the current user's registry, key
+// "Wordlark\Chemin", unnamed string value, and kept for the life of the process.
+// Relative names keep the program's own spelling ("Quizz\QUIZZ.DAT"); on disk the
+// backslash is '/', the case is kept, and the name is UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "index/index.h"
+
+namespace wl {
+
+// Longest installed folder or full path accepted, in characters.
+constexpr int kMaxPathChars = 259;
+
+// Fills destination with the full path of relativeName (Windows-1252, '\'
+// separators). 0 done; 1 no installed folder: the key is missing (its message
+// is shown, and the next call tries again), the registry cannot be read, or the
+// folder is longer than 259 characters; 2 the full path is longer than 259
+// characters. On failure destination is left as it was, and a message is shown.
+// Throws PlatformError when the folder value is not a string.
+int MakeDataPath(std::string& destination, std::string_view relativeName);
+
+// Forgets the folder read by MakeDataPath, so the next call reads the registry
+// again. For tests, which run several installations in one process.
+void ForgetInstalledFolder();
+
+// One numbered data set: an entry is one or more consecutive records of the
+// data file; the index maps the entry number (5 characters, right-aligned,
+// space-padded) to the record number of its first record.
+struct NumberedDataSet {
+  IdxDataHandle data{};
+  IdxIndexHandle index{};
+  std::int32_t count = 0;  // entries, from the registry value "Nombres"
+};
+
+// The three sets, owned by this module for the life of the process.
+NumberedDataSet& QuizzSet();
+NumberedDataSet& PenduSet();
+NumberedDataSet& CryptoSet();
+
+// Result codes of OpenNumberedDataSet.
+enum NumberedSetResult : int {
+  kSetOpen = 0,
+  kSetDataPathFailed = 1,
+  kSetDataNotOpened = -1,
+  kSetIndexPathFailed = 2,
+  kSetIndexNotOpened = -2,
+  kSetKeyMissing = 3,
+  kSetCountInvalid = 4,  // count outside 1..maxCount, or an index without keys
+};
+
+// Opens the data and index files and reads the count. maxCount is 99999 for
+// the quiz (32-bit count) and 32767 for the others (16-bit counts). Shows
+// "Exécution Impossible ! Clé <key> Introuvable." when the key is missing.
+// Throws PlatformError when "Nombres" is missing or not an integer.
+int OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
+                        int recordLength, std::string_view registryKey, std::int32_t maxCount);
+
+void CloseNumberedDataSet(NumberedDataSet& set);
+
+// Fills keyEntry with the index entry of a random entry number from 1 to count;
+// bytes 4 to 7 then hold the record number of its first record. Returns 1, or
+// -2 when 1000 draws found no key (an index that lost its keys), keyEntry then
+// holding the last key tried.
+int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry);
+
+// Writes number, right-aligned in a field of width characters padded with
+// spaces, at key (bytes, no terminator). The entry number 42 in 5 gives "   42".
+void WriteEntryKey(unsigned char* key, int width, std::int32_t number);
+
+}  // namespace wl

@@ -1,0 +1,53 @@
+// Binding of the indexed-file library INDEX.so, loaded from the installed
+// folder at start-up and kept loaded until the process ends.
+#pragma once
+
+#include <string>
+
+#include "index/index.h"
+
+namespace wl {
+
+// The 23 entry points of the bound library, by the names the program uses.
+struct IndexLibrary {
+  IdxCreateDataFn IdxCreateData = nullptr;        // 1
+  IdxCloseDataFn IdxCloseData = nullptr;          // 2
+  IdxAppendRecordFn IdxAppendRecord = nullptr;    // 3
+  IdxFinishDataFn IdxFinishData = nullptr;        // 4
+  IdxCreateIndexFn IdxCreateIndex = nullptr;      // 5
+  IdxReadRecordFn IdxReadRecord = nullptr;        // 6
+  IdxAddKeyFn IdxAddKey = nullptr;                // 7
+  IdxOpenDataFn IdxOpenData = nullptr;            // 8
+  IdxFinishIndexFn IdxFinishIndex = nullptr;      // 9
+  IdxAbortDataFn IdxAbortData = nullptr;          // 10
+  IdxAbortIndexFn IdxAbortIndex = nullptr;        // 11
+  IdxRecordCountFn IdxRecordCount = nullptr;      // 12
+  IdxCloseIndexFn IdxCloseIndex = nullptr;        // 13
+  IdxKeyCountFn IdxKeyCount = nullptr;            // 14
+  IdxLastErrorFn IdxLastError = nullptr;          // 15
+  IdxFindKeyFn IdxFindKey = nullptr;              // 16
+  IdxFormatVersionFn IdxFormatVersion = nullptr;  // 17
+  IdxKeyLengthFn IdxKeyLength = nullptr;          // 18
+  IdxSeekKeyFn IdxSeekKey = nullptr;              // 19
+  IdxRecordLengthFn IdxRecordLength = nullptr;    // 20
+  IdxNextKeyFn IdxNextKey = nullptr;              // 21
+  IdxOpenIndexFn IdxOpenIndex = nullptr;          // 22
+  IdxCheckFileFn IdxCheckFile = nullptr;          // 23
+
+  bool bound() const { return IdxCheckFile != nullptr; }
+};
+
+// The process-wide bound library; all pointers are null until a bind succeeds.
+const IndexLibrary& Idx();
+
+// Loads the library at libraryPath (a full path) and resolves the entry points
+// "IdxOrdinal1" to "IdxOrdinal23". 0 bound; 1 the library cannot be loaded;
+// 2 an entry point is missing. A library already bound stays bound.
+int BindIndexLibraryAt(const std::string& libraryPath);
+
+// The first step of the loading sequence: the library "INDEX.DLL" of the
+// installed folder, found as INDEX.so. 0 bound, 1 path not built or not
+// loaded, 2 an entry point missing. Shows no message of its own.
+int BindIndexLibrary();
+
+}  // namespace wl

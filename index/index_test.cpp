@@ -1,0 +1,236 @@
+#include "index/index.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dict/indexbinding.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+
+IdxKeyEntry KeyOf(const std::string& key, std::int32_t record = 0) {
+  IdxKeyEntry e{};
+  std::memcpy(e.bytes + kIdxKeyOffset, key.data(), key.size());
+  std::memcpy(e.bytes + kIdxRecordOffset, &record, 4);
+  return e;
+}
+
+std::string KeyText(const IdxKeyEntry& e, int length) {
+  return std::string(reinterpret_cast<const char*>(e.bytes + kIdxKeyOffset), static_cast<size_t>(length));
+}
+
+std::int32_t RecordOf(const IdxKeyEntry& e) {
+  std::int32_t n;
+  std::memcpy(&n, e.bytes + kIdxRecordOffset, 4);
+  return n;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class IndexTest : public ::testing::Test {
+ protected:
+  const IndexLibrary& lib = Idx();
+  test::Installation install;
+
+  std::string WriteIndex(int keyLength, int flag, const std::vector<std::pair<std::string, int>>& keys) {
+    const std::string path = install.Path("t.idx");
+    IdxIndexWriter w{};
+    EXPECT_EQ(lib.IdxCreateIndex(path.c_str(), &w, keyLength, flag), 1);
+    for (const auto& [key, record] : keys) {
+      IdxKeyEntry e = KeyOf(key, record);
+      EXPECT_EQ(lib.IdxAddKey(&w, &e), 1);
+    }
+    EXPECT_EQ(lib.IdxFinishIndex(&w), 1) << lib.IdxLastError();
+    return path;
+  }
+
+  std::string WriteData(int recordLength, const std::vector<std::string>& records) {
+    const std::string path = install.Path("t.dat");
+    IdxDataWriter w{};
+    EXPECT_EQ(lib.IdxCreateData(path.c_str(), &w, recordLength), 1);
+    std::int32_t number = 0;
+    for (const std::string& r : records) {
+      std::string padded = r;
+      padded.resize(static_cast<size_t>(recordLength), ' ');
+      EXPECT_EQ(lib.IdxAppendRecord(&w, padded.data(), &number), 1);
+    }
+    EXPECT_EQ(lib.IdxFinishData(&w), 1) << lib.IdxLastError();
+    return path;
+  }
+};
+
+TEST_F(IndexTest, RecordsAreNumberedFromOneAndConsecutive) {
+  const std::string path = WriteData(6, {"un", "deux", "trois"});
+  IdxDataHandle data{};
+  ASSERT_EQ(lib.IdxOpenData(path.c_str(), &data, 6), 1);
+  EXPECT_EQ(lib.IdxRecordCount(&data), 3);
+  char buffer[7] = {};
+  for (auto [n, expected] : {std::pair{1, "un    "}, {2, "deux  "}, {3, "trois "}}) {
+    ASSERT_EQ(lib.IdxReadRecord(&data, n, buffer), 1);
+    EXPECT_EQ(std::string(buffer, 6), expected);
+  }
+  EXPECT_EQ(lib.IdxReadRecord(&data, 0, buffer), -2);
+  EXPECT_EQ(lib.IdxReadRecord(&data, 4, buffer), -2);
+  lib.IdxCloseData(&data);
+  EXPECT_EQ(data.impl, nullptr);
+  lib.IdxCloseData(&data);  // closing twice is harmless
+}
+
+TEST_F(IndexTest, SeekFindAndNextWalkTheKeysInOrder) {
+  // Keys added out of order, with duplicates that must keep their adding order.
+  const std::string path = WriteIndex(3, 0, {{"bc\0", 4}, {"ab\0", 2}, {"aa\0", 1}, {"ab\0", 3}, {"ac\0", 9}});
+  IdxIndexHandle index{};
+  ASSERT_EQ(lib.IdxOpenIndex(path.c_str(), &index, 3, 0), 1) << lib.IdxLastError();
+
+  IdxKeyEntry e{};
+  ASSERT_EQ(lib.IdxNextKey(&index, &e), 1) << "a fresh index stands before its first entry";
+  EXPECT_EQ(RecordOf(e), 1);
+
+  struct Step { const char* seek; int result; int record; std::vector<int> next; };
+  const Step steps[] = {
+      {"ab", 1, 2, {3, 9, 4}},      // equal key: the first of its entries
+      {"ab\x01", 1, 9, {4}},        // between keys: the next key up
+      {"a", 1, 1, {2, 3, 9, 4}},   // below every key
+      {"bd", -2, 0, {}},            // above every key
+  };
+  for (const Step& s : steps) {
+    e = KeyOf(std::string(s.seek, std::strlen(s.seek)));
+    ASSERT_EQ(lib.IdxSeekKey(&index, &e), s.result) << s.seek;
+    if (s.result == 1) {
+      EXPECT_EQ(RecordOf(e), s.record) << s.seek;
+    }
+    for (int record : s.next) {
+      ASSERT_EQ(lib.IdxNextKey(&index, &e), 1);
+      EXPECT_EQ(RecordOf(e), record);
+    }
+    EXPECT_EQ(lib.IdxNextKey(&index, &e), -2);
+  }
+
+  e = KeyOf(std::string("ac\0", 3));
+  EXPECT_EQ(lib.IdxFindKey(&index, &e), 1);
+  EXPECT_EQ(RecordOf(e), 9);
+  EXPECT_EQ(KeyText(e, 3), std::string("ac\0", 3));
+  e = KeyOf("ab");  // "ab\0" exists but "ab" padded with zero is that key
+  EXPECT_EQ(lib.IdxFindKey(&index, &e), 1);
+  e = KeyOf("zz");
+  EXPECT_EQ(lib.IdxFindKey(&index, &e), -2);
+  lib.IdxCloseIndex(&index);
+}
+
+TEST_F(IndexTest, KeysCompareAsUnsignedBytes) {
+  const std::string path = WriteIndex(1, 1, {{"\xe9", 2}, {"z", 1}});
+  IdxIndexHandle index{};
+  ASSERT_EQ(lib.IdxOpenIndex(path.c_str(), &index, 1, 1), 1);
+  IdxKeyEntry e = KeyOf("a");
+  ASSERT_EQ(lib.IdxSeekKey(&index, &e), 1);
+  EXPECT_EQ(RecordOf(e), 1);
+  ASSERT_EQ(lib.IdxNextKey(&index, &e), 1);
+  EXPECT_EQ(RecordOf(e), 2);
+  lib.IdxCloseIndex(&index);
+}
+
+TEST_F(IndexTest, UniqueIndexRefusesARepeatedKey) {
+  const std::string path = install.Path("u.idx");
+  IdxIndexWriter w{};
+  ASSERT_EQ(lib.IdxCreateIndex(path.c_str(), &w, 5, 1), 1);
+  IdxKeyEntry e = KeyOf("    1", 1);
+  ASSERT_EQ(lib.IdxAddKey(&w, &e), 1);
+  ASSERT_EQ(lib.IdxAddKey(&w, &e), 1);
+  EXPECT_NE(lib.IdxFinishIndex(&w), 1);
+  EXPECT_NE(std::string(lib.IdxLastError()).find("clé en double"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(IndexTest, OpeningChecksLengthsAndFlag) {
+  const std::string dataPath = WriteData(46, {"x"});
+  const std::string indexPath = WriteIndex(5, 1, {{"    1", 1}});
+  IdxDataHandle data{};
+  IdxIndexHandle index{};
+  EXPECT_EQ(lib.IdxOpenData(dataPath.c_str(), &data, 47), -4);
+  EXPECT_EQ(lib.IdxOpenIndex(indexPath.c_str(), &index, 45, 1), -4);
+  EXPECT_EQ(lib.IdxOpenIndex(indexPath.c_str(), &index, 5, 0), -4);
+  EXPECT_EQ(lib.IdxOpenIndex(dataPath.c_str(), &index, 5, 1), -3) << "a data file is no index";
+  EXPECT_EQ(lib.IdxOpenData(install.Path("absent.dat").c_str(), &data, 46), -1);
+  EXPECT_NE(std::string(lib.IdxLastError()).find("absent.dat"), std::string::npos);
+  EXPECT_EQ(data.impl, nullptr);
+  EXPECT_EQ(index.impl, nullptr);
+}
+
+TEST_F(IndexTest, TruncatedFilesAreRefused) {
+  for (const std::string& path : {WriteData(10, {"a", "b", "c"}), WriteIndex(5, 1, {{"    1", 1}, {"    2", 2}})}) {
+    const std::string whole = ReadFile(path);
+    for (size_t size : {size_t{0}, size_t{8}, size_t{31}, size_t{32}, whole.size() - 1}) {
+      WriteFile(path, whole.substr(0, size));
+      EXPECT_NE(lib.IdxCheckFile(path.c_str()), 1) << path << " cut to " << size;
+      EXPECT_NE(std::string(lib.IdxLastError()).find(path), std::string::npos);
+    }
+    WriteFile(path, whole + "x");
+    EXPECT_EQ(lib.IdxCheckFile(path.c_str()), -3) << "a longer file is refused too";
+    WriteFile(path, whole);
+    EXPECT_EQ(lib.IdxCheckFile(path.c_str()), 1);
+  }
+}
+
+TEST_F(IndexTest, EveryFlippedBitIsDetected) {
+  for (const std::string& path : {WriteData(10, {"alpha", "beta"}), WriteIndex(5, 0, {{"  abc", 1}, {"  abd", 2}})}) {
+    const std::string whole = ReadFile(path);
+    for (size_t byte = 0; byte < whole.size(); ++byte) {
+      for (int bit : {0, 7}) {
+        std::string flipped = whole;
+        flipped[byte] = static_cast<char>(flipped[byte] ^ (1 << bit));
+        WriteFile(path, flipped);
+        EXPECT_NE(lib.IdxCheckFile(path.c_str()), 1) << path << " byte " << byte << " bit " << bit;
+      }
+    }
+    WriteFile(path, whole);
+  }
+  // The opening entry points run the same checks.
+  const std::string path = install.Path("t.dat");
+  std::string bytes = ReadFile(path);
+  bytes[40] ^= 1;
+  WriteFile(path, bytes);
+  IdxDataHandle data{};
+  EXPECT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), -3);
+  EXPECT_NE(std::string(lib.IdxLastError()).find("somme de contrôle"), std::string::npos);
+}
+
+TEST_F(IndexTest, EmptyFilesAreValid) {
+  const std::string path = WriteIndex(45, 0, {});
+  IdxIndexHandle index{};
+  ASSERT_EQ(lib.IdxOpenIndex(path.c_str(), &index, 45, 0), 1);
+  IdxKeyEntry e{};
+  EXPECT_EQ(lib.IdxSeekKey(&index, &e), -2);
+  EXPECT_EQ(lib.IdxNextKey(&index, &e), -2);
+  EXPECT_EQ(lib.IdxKeyCount(&index), 0);
+  lib.IdxCloseIndex(&index);
+}
+
+TEST_F(IndexTest, BadArgumentsAreRefused) {
+  IdxIndexWriter w{};
+  EXPECT_EQ(lib.IdxCreateIndex(install.Path("x").c_str(), &w, 101, 0), 0);
+  EXPECT_EQ(lib.IdxCreateIndex(install.Path("x").c_str(), &w, 5, 2), 0);
+  IdxDataWriter d{};
+  EXPECT_EQ(lib.IdxCreateData(install.Path("x").c_str(), &d, 0), 0);
+  IdxIndexHandle closed{};
+  IdxKeyEntry e{};
+  EXPECT_EQ(lib.IdxSeekKey(&closed, &e), 0);
+  EXPECT_EQ(lib.IdxFormatVersion(), 1);
+}
+
+}  // namespace
+}  // namespace wl

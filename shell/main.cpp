@@ -1,0 +1,29 @@
+// Wordlark: the program's entry point. The command line is not read.
+#include <QApplication>
+
+#include "platform/messagebox_qt.h"
+#include "platform/messages.h"
+#include "platform/status.h"
+#include "shell/formplaybench.h"
+#include "shell/formpreok.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Wordlark"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
+  QApplication::setQuitOnLastWindowClosed(true);
+  wl::InstallQtMessageHandlers();
+  try {
+    wl::TFormPlaybench form;
+    if (form.loadFailed()) return 0;
+    {
+      wl::TFormPreOk splash;
+      splash.exec();
+    }
+    form.show();
+    QApplication::exec();
+  } catch (const wl::PlatformError& error) {
+    wl::ShowErrorBox(error.what());
+  }
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "tests/support/installation.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "dict/datasets.h"
+#include "dict/indexbinding.h"
+#include "platform/registry.h"
+
+namespace fs = std::filesystem;
+
+namespace wl::test {
+namespace {
+
+std::string BinFolder() {
+  const char* bin = std::getenv("WORDLARK_BIN");
+  if (!bin) throw std::runtime_error("WORDLARK_BIN is not set");
+  return bin;
+}
+
+void Check(int result, const char* what) {
+  if (result != 1) throw std::runtime_error(std::string(what) + ": " + Idx().IdxLastError());
+}
+
+}  // namespace
+
+namespace {
+
+std::string MakeTempRoot() {
+  char pattern[] = "/tmp/wordlark-test-XXXXXX";
+  if (!::mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+}  // namespace
+
+Installation::Installation() : Installation(MakeTempRoot()) { keep_ = false; }
+
+Installation::Installation(const std::string& root) {
+  keep_ = true;
+  root_ = root;
+  folder_ = root_ + "/install";
+  registryPath_ = root_ + "/hkcu.reg";
+  fs::create_directories(folder_);
+  fs::copy_file(BinFolder() + "/INDEX.so", folder_ + "/INDEX.so", fs::copy_options::overwrite_existing);
+  ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
+  if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
+  ForgetInstalledFolder();
+}
+
+Installation::~Installation() {
+  ForgetInstalledFolder();
+  if (keep_) return;
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void Installation::SetString(const std::string& key, const std::string& name, const std::string& value) {
+  Status s = reg::RegistryFile(registryPath_).Update([&](reg::Hive& hive) {
+    reg::Key* k = nullptr;
+    Status opened = hive.Open(key, k);
+    if (opened.ok()) k->SetString(name, value);
+    return opened;
+  });
+  if (!s.ok()) throw std::runtime_error(s.message());
+}
+
+void Installation::SetInteger(const std::string& key, const std::string& name, std::uint32_t value) {
+  Status s = reg::RegistryFile(registryPath_).Update([&](reg::Hive& hive) {
+    reg::Key* k = nullptr;
+    Status opened = hive.Open(key, k);
+    if (opened.ok()) k->SetInteger(name, value);
+    return opened;
+  });
+  if (!s.ok()) throw std::runtime_error(s.message());
+}
+
+void Installation::WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
+                                    const std::vector<Entry>& entries) {
+  const std::string dataPath = Path(dataName), indexPath = Path(indexName);
+  fs::create_directories(fs::path(dataPath).parent_path());
+  IdxDataWriter data{};
+  IdxIndexWriter index{};
+  Check(Idx().IdxCreateData(dataPath.c_str(), &data, recordLength), "create data");
+  Check(Idx().IdxCreateIndex(indexPath.c_str(), &index, 5, 1), "create index");
+  std::int32_t number = 0;
+  for (size_t n = 0; n < entries.size(); ++n) {
+    IdxKeyEntry key{};
+    WriteEntryKey(key.bytes + kIdxKeyOffset, 5, static_cast<std::int32_t>(n + 1));
+    for (size_t r = 0; r < entries[n].size(); ++r) {
+      std::string record = entries[n][r];
+      record.resize(static_cast<size_t>(recordLength), ' ');
+      Check(Idx().IdxAppendRecord(&data, record.data(), &number), "append");
+      if (r == 0) std::memcpy(key.bytes + kIdxRecordOffset, &number, 4);
+    }
+    Check(Idx().IdxAddKey(&index, &key), "add key");
+  }
+  Check(Idx().IdxFinishData(&data), "finish data");
+  Check(Idx().IdxFinishIndex(&index), "finish index");
+}
+
+std::string ArtifactsFolder() {
+  const char* env = std::getenv("WORDLARK_ARTIFACTS");
+  std::string folder = env && *env ? env : "artifacts";
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace wl::test

@@ -1,0 +1,57 @@
+// A small installed folder built in a temporary directory, through the
+// library's own writing entry points, with its own registry file. Tests use it
+// to run the loading sequence and the window on real files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wl::test {
+
+// One entry of a numbered set: its records, each padded with spaces to the
+// set's record length.
+using Entry = std::vector<std::string>;
+
+class Installation {
+ public:
+  // Creates <tmp>/install with INDEX.so and <tmp>/hkcu.reg, points
+  // WORDLARK_HKCU at it, binds the library and forgets any folder read before.
+  Installation();
+  // The same at root, which is kept when the fixture ends (for the tool that
+  // prepares the real-display tests).
+  explicit Installation(const std::string& root);
+  ~Installation();
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
+
+  const std::string& folder() const { return folder_; }
+  const std::string& registryPath() const { return registryPath_; }
+  std::string Path(const std::string& relative) const { return folder_ + "/" + relative; }
+
+  // Registry values of the current user.
+  void SetString(const std::string& key, const std::string& name, const std::string& value);
+  void SetInteger(const std::string& key, const std::string& name, std::uint32_t value);
+  void SetFolderValue(const std::string& value) { SetString("Wordlark\\Chemin", "", value); }
+
+  // Writes a numbered set: data file of recordLength-byte records and a 5-byte
+  // key index, entry n keyed "    n" and pointing at its first record.
+  void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
+                        const std::vector<Entry>& entries);
+
+  // Everything the loading sequence needs so far: the folder value, the three
+  // numbered sets with their counts, and (when pictures) the "Fonds" pictures.
+  void WriteComplete(bool pictures);
+
+ private:
+  std::string root_;
+  std::string folder_;
+  std::string registryPath_;
+  bool keep_ = false;
+};
+
+// The folder for pictures and other files that a person looks at after the
+// tests ($WORDLARK_ARTIFACTS, else ./artifacts), created when missing.
+std::string ArtifactsFolder();
+
+}  // namespace wl::test
