@@ -28,25 +28,26 @@ app_pid=$!
 
 fail() { echo "ÉCHEC : $*"; cat "$work/app.log"; exit 1; }
 
+# Prints the id of the visible window titled $1, waiting up to $2 tenths of a second.
+wait_window() {
+  local id=""
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
 # The splash: a 400 x 300 window titled MediaWordlark.
-splash=""
-for _ in $(seq 40); do
-  splash=$(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null | head -n1 || true)
-  [ -n "$splash" ] && break
-  sleep 0.1
-done
+splash=$(wait_window MediaWordlark 40)
 [ -n "$splash" ] || fail "le splash ne s'est pas affiché"
 eval "$(xdotool getwindowgeometry --shell "$splash")"
 [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 300 ] || fail "splash de ${WIDTH}x${HEIGHT}"
 "$bin/wordlark-xshot" "$artifacts/realdisplay-splash.png"
 
 # Then the main window, centred, 640 x 480.
-main=""
-for _ in $(seq 60); do
-  main=$(xdotool search --onlyvisible --name '^Playbench$' 2>/dev/null | head -n1 || true)
-  [ -n "$main" ] && break
-  sleep 0.1
-done
+main=$(wait_window Playbench 60)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "dict/datasets.h"
@@ -57,24 +58,28 @@ Installation::~Installation() {
   fs::remove_all(root_, ec);
 }
 
-void Installation::SetString(const std::string& key, const std::string& name, const std::string& value) {
-  Status s = reg::RegistryFile(registryPath_).Update([&](reg::Hive& hive) {
-    reg::Key* k = nullptr;
-    Status opened = hive.Open(key, k);
-    if (opened.ok()) k->SetString(name, value);
+namespace {
+
+// Applies change to the key at path of the registry file, creating the key.
+void UpdateKey(const std::string& registryPath, const std::string& path,
+               const std::function<void(reg::Key&)>& change) {
+  Status s = reg::RegistryFile(registryPath).Update([&](reg::Hive& hive) {
+    reg::Key* key = nullptr;
+    Status opened = hive.Open(path, key);
+    if (opened.ok()) change(*key);
     return opened;
   });
   if (!s.ok()) throw std::runtime_error(s.message());
 }
 
+}  // namespace
+
+void Installation::SetString(const std::string& key, const std::string& name, const std::string& value) {
+  UpdateKey(registryPath_, key, [&](reg::Key& k) { k.SetString(name, value); });
+}
+
 void Installation::SetInteger(const std::string& key, const std::string& name, std::uint32_t value) {
-  Status s = reg::RegistryFile(registryPath_).Update([&](reg::Hive& hive) {
-    reg::Key* k = nullptr;
-    Status opened = hive.Open(key, k);
-    if (opened.ok()) k->SetInteger(name, value);
-    return opened;
-  });
-  if (!s.ok()) throw std::runtime_error(s.message());
+  UpdateKey(registryPath_, key, [&](reg::Key& k) { k.SetInteger(name, value); });
 }
 
 void Installation::WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
