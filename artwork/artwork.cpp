@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include "platform/fonts.h"
 
@@ -109,16 +110,18 @@ QImage PaintButton(QSize size, const QString& label, ButtonStyle style, int look
   QColor face, text, edge;
   if (style == ButtonStyle::Menu) {
     // Menu items: grey normal, yellow selected, white hover, on the wood column.
-    face = look == 0 ? QColor(150, 140, 130) : look == 1 ? QColor(246, 206, 72) : QColor(255, 255, 255);
-    text = look == 0 ? QColor(40, 30, 25) : kWoodDark;
+    face = look == 0 ? QColor(150, 140, 130) : look == 1 ? QColor(246, 206, 72)
+         : look == 2 ? QColor(255, 255, 255) : QColor(104, 72, 48);
+    text = look == 0 ? QColor(40, 30, 25) : look == 3 ? QColor(150, 120, 96) : kWoodDark;
     edge = look == 1 ? kWoodDark : QColor(70, 50, 30);
   } else {
-    face = look == 0 ? QColor(214, 120, 40) : look == 1 ? QColor(150, 66, 10) : QColor(246, 168, 72);
-    text = look == 1 ? QColor(255, 236, 200) : QColor(255, 255, 255);
+    face = look == 0 ? QColor(214, 120, 40) : look == 1 ? QColor(150, 66, 10)
+         : look == 2 ? QColor(246, 168, 72) : QColor(190, 175, 160);
+    text = look == 1 ? QColor(255, 236, 200) : look == 3 ? QColor(235, 228, 220) : QColor(255, 255, 255);
     edge = kWoodDark;
   }
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, look == 1 ? Tint(face, 90) : Tint(face, 115));
+  g.setColorAt(0, look == 1 ? Tint(face, 90) : Tint(face, 115));  // pressed looks sunk
   g.setColorAt(1, look == 1 ? Tint(face, 110) : Tint(face, 85));
   QPainterPath path;
   const qreal radius = std::min<qreal>(size.height() / 2.5, 8);
@@ -240,6 +243,185 @@ QImage ProgramIcon() {
   Plate(p, QRectF(4, 4, 56, 56), QColor(214, 120, 40), kWoodDark, 10);
   DrawText(p, QRectF(4, 4, 56, 56), QStringLiteral("W"), 44, true, QColor(255, 255, 255));
   return image;
+}
+
+QImage LicencePicture() {
+  QImage image = Blank(396, 80);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Paper(p, QRectF(0, 0, 396, 80));
+  Logo(p, QRectF(12, 27, 89, 25));
+  DrawText(p, QRectF(112, 10, 272, 30), QStringLiteral("Wordlark"), 24, true, ScoreColour(), Qt::AlignLeft | Qt::AlignVCenter);
+  DrawText(p, QRectF(112, 42, 272, 28), QStringLiteral("Contrat de licence de l'utilisateur"), 14, false, kInk,
+           Qt::AlignLeft | Qt::AlignVCenter);
+  Frame(p, QRectF(0, 0, 396, 80));
+  return image;
+}
+
+ImageList SearchBackgrounds() {
+  ImageList list{QSize(481, 348), {}};
+  const char* const titles[3] = {"Anagrammes", "Mots croisés", "Rimes"};
+  const char* const hints[3] = {"Tapez des lettres : les mots les plus longs qu'elles forment.",
+                                "Tapez un modèle : ? remplace une lettre.",
+                                "Tapez une fin de mot : les mots qui riment."};
+  for (int i = 0; i < 3; ++i) {
+    QImage image = PanelBackground(5);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawText(p, QRectF(16, 318, 449, 20), QString::fromUtf8(hints[i]), 12, false, kInk, Qt::AlignLeft | Qt::AlignVCenter);
+    DrawText(p, QRectF(300, 8, 170, 22), QString::fromUtf8(titles[i]), 14, true, QColor(200, 150, 100),
+             Qt::AlignRight | Qt::AlignVCenter);
+    list.images.push_back(QPixmap::fromImage(image));
+  }
+  return list;
+}
+
+namespace {
+
+QImage PaintTile(QSize size, const QString& text, TileLook look) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(kPaperLight);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(0, 0, size.width(), size.height());
+  // A wooden tile with a lighter face and a shadow on its lower edge.
+  const QColor face = look == TileLook::Normal  ? QColor(246, 222, 172)
+                      : look == TileLook::Hover ? QColor(255, 214, 120)
+                                                : QColor(196, 190, 182);
+  const QColor rim = look == TileLook::Spent ? QColor(150, 144, 138) : kWood;
+  Plate(p, r.adjusted(0, 2, 0, 0), rim, rim.darker(130), 4);
+  Plate(p, r.adjusted(1, 0, -1, -3), face, rim, 4);
+  const QColor ink = look == TileLook::Spent ? QColor(160, 154, 148) : look == TileLook::Hover ? ScoreColour() : kInk;
+  DrawText(p, r.adjusted(2, 1, -2, -4), text, size.height() * 2 / 3, true, ink);
+  return image;
+}
+
+void DrawStar(QPainter& p, QRectF box, QColor colour) {
+  QPainterPath star;
+  const QPointF c = box.center();
+  const qreal outer = std::min(box.width(), box.height()) / 2, inner = outer * 0.45;
+  for (int i = 0; i < 10; ++i) {
+    const qreal angle = -M_PI / 2 + i * M_PI / 5;
+    const qreal radius = i % 2 ? inner : outer;
+    const QPointF point(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+    i == 0 ? star.moveTo(point) : star.lineTo(point);
+  }
+  star.closeSubpath();
+  p.fillPath(star, colour);
+}
+
+}  // namespace
+
+ImageList LetterTiles(TileLook look) {
+  ImageList list{QSize(32, 44), {}};
+  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), look)));
+  return list;
+}
+
+ImageList SmallTiles() {
+  ImageList list{QSize(24, 31), {}};
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), TileLook::Normal)));
+  }
+  QImage star = PaintTile(list.size, QString(), TileLook::Normal);
+  QPainter p(&star);
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawStar(p, QRectF(4, 6, 16, 16), ScoreColour());
+  p.end();
+  list.images.push_back(QPixmap::fromImage(star));
+  return list;
+}
+
+ImageList PlusMinusLooks() {
+  ImageList list{QSize(24, 24), {}};
+  for (const QString& label : {QStringLiteral("+"), QStringLiteral("−")}) {
+    for (int look : {0, 3, 2}) list.images.push_back(QPixmap::fromImage(PaintButton(list.size, label, ButtonStyle::Small, look)));
+  }
+  return list;
+}
+
+std::vector<NamedList> AllImageLists() {
+  auto menu = ButtonLooks(QSize(122, 24),
+                          {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire", "Anagrammes",
+                           "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"},
+                          ButtonStyle::Menu);
+  ImageList palmaresGreyed{QSize(122, 24), {QPixmap::fromImage(PaintButton(QSize(122, 24), "Palmarès", ButtonStyle::Menu, 3))}};
+  ImageList joker = ButtonLooks(QSize(150, 26), {"Joker", "Solution"}, ButtonStyle::Plate);
+  return {
+      {"ILstMin", ChromeLooks(false)},
+      {"ILstFermer", ChromeLooks(true)},
+      {"ILstMotsChoix", menu},
+      {"ImgLstPalmares", palmaresGreyed},
+      {"ILstOK", ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small)},
+      {"ILstJoker", joker},
+      {"ILstNouvellePartie", ButtonLooks(QSize(150, 26), {"Nouvelle partie"}, ButtonStyle::Plate)},
+      {"ILstRegle", ButtonLooks(QSize(150, 26), {"Règle du jeu"}, ButtonStyle::Plate)},
+      {"ILstNouvelleQuestion", ButtonLooks(QSize(152, 27), {"Nouvelle question"}, ButtonStyle::Plate)},
+      {"ILstCarte", ButtonLooks(QSize(47, 27), {"1", "2", "3"}, ButtonStyle::Plate)},
+      {"ILstAnaRimes", ButtonLooks(QSize(87, 25), {"Chercher"}, ButtonStyle::Plate)},
+      {"ILstPlusMoins", PlusMinusLooks()},
+      {"ILstPseudo", ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate)},
+      {"ILstOuiNon", ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate)},
+      {"ILstPalmares", ButtonLooks(QSize(130, 25), {"Retour au jeu", "Remise à zéro"}, ButtonStyle::Plate)},
+      {"ILstLettres", LetterTiles(TileLook::Normal)},
+      {"ILstLettresRoll", LetterTiles(TileLook::Hover)},
+      {"ILstLettresInactif", LetterTiles(TileLook::Spent)},
+      {"ILstLettresMinuscules", SmallTiles()},
+      {"ILstFondAnaRimes", SearchBackgrounds()},
+  };
+}
+
+QImage ContactSheet() {
+  struct Item { QString name; QImage image; };
+  std::vector<Item> items = {{"ImgFond", MainBackground()}, {"Splash", Splash()}, {"Licence", LicencePicture()},
+                             {"Icône", ProgramIcon()}};
+  for (int i = 0; i < 7; ++i) items.push_back({QStringLiteral("Panneau %1").arg(i), PanelBackground(i)});
+  for (NamedPicture& picture : FondsPictures()) items.push_back({picture.relativeName, picture.image});
+  for (const NamedList& named : AllImageLists()) {
+    if (named.list.size.width() > 300) {
+      for (int i = 0; i < named.list.count(); ++i) {
+        items.push_back({QStringLiteral("%1 %2").arg(named.name).arg(i), named.list.images[size_t(i)].toImage()});
+      }
+      continue;
+    }
+    // Small lists: all looks in rows of three (or of the whole alphabet).
+    const QSize cell = named.list.size + QSize(4, 4);
+    int perRow = std::max(1, std::min(named.list.count(), 1300 / cell.width()));
+    if (named.list.count() % 3 == 0 && perRow >= 3) perRow -= perRow % 3;  // keep a button's looks together
+    const int rows = (named.list.count() + perRow - 1) / perRow;
+    QImage strip(cell.width() * perRow, cell.height() * rows, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    for (int i = 0; i < named.list.count(); ++i) {
+      p.drawPixmap((i % perRow) * cell.width() + 2, (i / perRow) * cell.height() + 2, named.list.images[size_t(i)]);
+    }
+    p.end();
+    items.push_back({named.name, strip});
+  }
+  // Lay the items out in rows 1320 pixels wide.
+  const int width = 1320, gap = 10, caption = 16;
+  int x = gap, y = gap, rowHeight = 0;
+  std::vector<QPoint> places;
+  for (const Item& item : items) {
+    if (x + item.image.width() + gap > width) {
+      x = gap;
+      y += rowHeight + caption + gap;
+      rowHeight = 0;
+    }
+    places.push_back(QPoint(x, y));
+    x += std::max(item.image.width(), 140) + gap;
+    rowHeight = std::max(rowHeight, item.image.height());
+  }
+  QImage sheet(width, y + rowHeight + caption + gap, QImage::Format_RGB32);
+  sheet.fill(QColor(60, 60, 60));
+  QPainter p(&sheet);
+  p.setFont(Font(11, false));
+  p.setPen(Qt::white);
+  for (size_t i = 0; i < items.size(); ++i) {
+    p.drawText(QRect(places[i].x(), places[i].y(), 400, caption), Qt::AlignLeft | Qt::AlignVCenter, items[i].name);
+    p.drawImage(places[i] + QPoint(0, caption), items[i].image);
+  }
+  return sheet;
 }
 
 std::vector<NamedPicture> FondsPictures() {

@@ -32,6 +32,29 @@ enum class ButtonStyle { Plate, Menu, Small };
 // Three looks (normal, pressed, hover) per label, at size.
 ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style);
 
+// The licence picture (396 x 80) shown by the licence dialog.
+QImage LicencePicture();
+// The three backgrounds of the search panel: anagrams, crosswords, rhymes.
+ImageList SearchBackgrounds();
+
+enum class TileLook { Normal, Hover, Spent };
+// Letter tiles A..Z (32 x 44) in one look.
+ImageList LetterTiles(TileLook look);
+// Small tiles A..Z then a star (24 x 31).
+ImageList SmallTiles();
+// Plus then minus (24 x 24): normal, greyed, highlighted each.
+ImageList PlusMinusLooks();
+
+// Every image list of the main window, by its component name.
+struct NamedList {
+  QString name;
+  ImageList list;
+};
+std::vector<NamedList> AllImageLists();
+
+// Every picture and every image list on one sheet, each under its name.
+QImage ContactSheet();
+
 // The looks of the 10 x 10 minimise (false) or close (true) button.
 ImageList ChromeLooks(bool close);
 

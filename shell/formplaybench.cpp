@@ -64,18 +64,15 @@ TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
 TFormPlaybench::~TFormPlaybench() { FormClose(); }
 
 void TFormPlaybench::PaintImageLists() {
-  using art::ButtonStyle;
-  ILstMin = art::ChromeLooks(false);
-  ILstFermer = art::ChromeLooks(true);
-  ILstMotsChoix = art::ButtonLooks(QSize(122, 24),
-                                   {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire",
-                                    "Anagrammes", "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"},
-                                   ButtonStyle::Menu);
-  ImgLstPalmares = art::ButtonLooks(QSize(122, 24), {"Palmarès"}, ButtonStyle::Menu);
-  ImgLstPalmares.images.resize(1);
-  ILstOK = art::ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small);
-  ILstPseudo = art::ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate);
-  ILstOuiNon = art::ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate);
+  const std::pair<const char*, ImageList*> lists[] = {
+      {"ILstMin", &ILstMin},         {"ILstFermer", &ILstFermer}, {"ILstMotsChoix", &ILstMotsChoix},
+      {"ImgLstPalmares", &ImgLstPalmares}, {"ILstOK", &ILstOK},   {"ILstPseudo", &ILstPseudo},
+      {"ILstOuiNon", &ILstOuiNon}};
+  for (art::NamedList& named : art::AllImageLists()) {
+    for (const auto& [name, list] : lists) {
+      if (named.name == QLatin1String(name)) *list = std::move(named.list);
+    }
+  }
 }
 
 PictureControl* TFormPlaybench::Picture(QWidget* parent, const char* name, int x, int y, int w, int h) {

@@ -1,0 +1,90 @@
+#include "artwork/artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImageReader>
+#include <map>
+
+#include "tests/support/installation.h"
+
+namespace wl::art {
+namespace {
+
+TEST(Artwork, EveryListHasItsSizeAndCount) {
+  const std::map<QString, std::pair<QSize, int>> expected = {
+      {"ILstMin", {{10, 10}, 3}},          {"ILstFermer", {{10, 10}, 3}},
+      {"ILstMotsChoix", {{122, 24}, 33}},  {"ImgLstPalmares", {{122, 24}, 1}},
+      {"ILstOK", {{26, 25}, 3}},           {"ILstJoker", {{150, 26}, 6}},
+      {"ILstNouvellePartie", {{150, 26}, 3}}, {"ILstRegle", {{150, 26}, 3}},
+      {"ILstNouvelleQuestion", {{152, 27}, 3}}, {"ILstCarte", {{47, 27}, 9}},
+      {"ILstAnaRimes", {{87, 25}, 3}},     {"ILstPlusMoins", {{24, 24}, 6}},
+      {"ILstPseudo", {{262, 25}, 6}},      {"ILstOuiNon", {{86, 26}, 6}},
+      {"ILstPalmares", {{130, 25}, 6}},    {"ILstLettres", {{32, 44}, 26}},
+      {"ILstLettresRoll", {{32, 44}, 26}}, {"ILstLettresInactif", {{32, 44}, 26}},
+      {"ILstLettresMinuscules", {{24, 31}, 27}}, {"ILstFondAnaRimes", {{481, 348}, 3}},
+  };
+  const std::vector<NamedList> lists = AllImageLists();
+  ASSERT_EQ(lists.size(), expected.size());
+  for (const NamedList& named : lists) {
+    auto it = expected.find(named.name);
+    ASSERT_NE(it, expected.end()) << named.name.toStdString();
+    EXPECT_EQ(named.list.size, it->second.first) << named.name.toStdString();
+    ASSERT_EQ(named.list.count(), it->second.second) << named.name.toStdString();
+    for (const QPixmap& image : named.list.images) EXPECT_EQ(image.size(), named.list.size) << named.name.toStdString();
+  }
+}
+
+TEST(Artwork, PicturesHaveTheirSizes) {
+  EXPECT_EQ(MainBackground().size(), QSize(640, 480));
+  EXPECT_EQ(Splash().size(), QSize(400, 300));
+  EXPECT_EQ(LicencePicture().size(), QSize(396, 80));
+  for (int panel = 0; panel < 7; ++panel) EXPECT_EQ(PanelBackground(panel).size(), QSize(481, 348));
+  const std::vector<NamedPicture> fonds = FondsPictures();
+  ASSERT_EQ(fonds.size(), 11u);
+  for (size_t i = 0; i < fonds.size(); ++i) {
+    EXPECT_EQ(fonds[i].image.size(), i < 2 ? QSize(640, 480) : QSize(481, 44)) << i;
+  }
+  EXPECT_EQ(fonds[8].relativeName, QString::fromUtf8("Fonds/vixomotscroisés.bmp"));
+  EXPECT_EQ(fonds[10].relativeName, QString::fromUtf8("Fonds/palmarès.bmp"));
+}
+
+TEST(Artwork, ButtonLooksAreDistinctAndPaintingIsRepeatable) {
+  const std::vector<NamedList> first = AllImageLists(), second = AllImageLists();
+  for (size_t l = 0; l < first.size(); ++l) {
+    const ImageList& list = first[l].list;
+    for (int i = 0; i < list.count(); ++i) {
+      EXPECT_EQ(list.images[size_t(i)].toImage(), second[l].list.images[size_t(i)].toImage())
+          << first[l].name.toStdString() << " " << i;
+    }
+    // Within a button, normal, pressed and hover looks all differ.
+    const bool buttons = list.size.width() < 300 && first[l].name != "ImgLstPalmares" &&
+                         !first[l].name.startsWith("ILstLettres");
+    for (int k = 0; buttons && k + 2 < list.count(); k += 3) {
+      const QImage a = list.images[size_t(k)].toImage(), b = list.images[size_t(k + 1)].toImage(),
+                   c = list.images[size_t(k + 2)].toImage();
+      EXPECT_TRUE(a != b && b != c && a != c) << first[l].name.toStdString() << " button " << k / 3;
+    }
+  }
+  EXPECT_EQ(MainBackground(), MainBackground());
+  EXPECT_EQ(ContactSheet(), ContactSheet());
+}
+
+TEST(Artwork, FondsAreWrittenAsBitmaps) {
+  test::Installation install;
+  QString error;
+  ASSERT_TRUE(WriteFonds(QString::fromStdString(install.folder()), &error)) << error.toStdString();
+  for (const NamedPicture& picture : FondsPictures()) {
+    QImageReader reader(QDir(QString::fromStdString(install.folder())).filePath(picture.relativeName));
+    EXPECT_EQ(reader.format(), "bmp");
+    EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), picture.image.convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST(Artwork, ContactSheetIsWritten) {
+  const QString path = QString::fromStdString(test::ArtifactsFolder() + "/contact-sheet.png");
+  EXPECT_TRUE(ContactSheet().save(path, "PNG"));
+}
+
+}  // namespace
+}  // namespace wl::art
