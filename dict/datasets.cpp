@@ -89,6 +89,10 @@ int MakeDataPath(std::string& destination, std::string_view relativeName) {
   return 0;
 }
 
+void UseInstalledFolder(const std::string& folder) {
+  InstalledFolder() = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
 void ForgetInstalledFolder() { InstalledFolder().reset(); }
 
 NumberedDataSet& QuizzSet() { static NumberedDataSet set; return set; }

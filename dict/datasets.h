@@ -26,6 +26,10 @@ constexpr int kMaxPathChars = 259;
 // Throws PlatformError when the folder value is not a string.
 int MakeDataPath(std::string& destination, std::string_view relativeName);
 
+// Uses folder as the installed folder instead of the registry's (the
+// command-line tools' --folder option).
+void UseInstalledFolder(const std::string& folder);
+
 // Forgets the folder read by MakeDataPath, so the next call reads the registry
 // again. For tests, which run several installations in one process.
 void ForgetInstalledFolder();

@@ -6,6 +6,8 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
+#include "words/anagram.h"
+#include "words/draw.h"
 
 namespace wl {
 namespace {
@@ -31,12 +33,15 @@ std::uint32_t RandomSeed() {
 
 int LoadDataSets() {
   if (BindIndexLibrary() != 0) return kLoadLibraryFailed;
+  if (OpenAnagramIndex() != 0) return kLoadAnagramsFailed;
   if (int sets = OpenNumberedSets(); sets != kLoaded) return sets;
   SeedRandom(RandomSeed());
+  BuildDrawTable();
   return kLoaded;
 }
 
 void CloseDataSets() {
+  CloseAnagramIndex();
   CloseNumberedDataSet(QuizzSet());
   CloseNumberedDataSet(PenduSet());
   CloseNumberedDataSet(CryptoSet());

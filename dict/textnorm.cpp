@@ -69,6 +69,24 @@ void ConvertOemText(char* buffer, int length) {
   }
 }
 
+bool ConvertToOemText(char* buffer, int length) {
+  static const std::array<int, 256> reverse = [] {
+    std::array<int, 256> r{};
+    r.fill(-1);
+    for (int oem = 128; oem < 256; ++oem) {
+      if (kOemTo1252[oem] != oem && kOemTo1252[oem] >= 128) r[kOemTo1252[oem]] = oem;
+    }
+    return r;
+  }();
+  for (int i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(buffer[i]);
+    if (c < 128) continue;
+    if (reverse[c] < 0) return false;
+    buffer[i] = static_cast<char>(reverse[c]);
+  }
+  return true;
+}
+
 void LowerCaseLatin1(char* text) {
   for (; *text; ++text) {
     const auto c = static_cast<unsigned char>(*text);

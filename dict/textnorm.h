@@ -17,6 +17,13 @@ void ConvertOemText(char* buffer, int length);
 // É → é, Ç → ç).
 void LowerCaseLatin1(char* text);
 
+// The reverse of ConvertOemText for the data-building tools: Windows-1252
+// letters of the table to code page 850. False when the text holds a byte
+// that would not read back as itself (a byte of 128 or more outside the
+// table, or one of the table's code page 850 bytes); the buffer is then left
+// partly converted and must not be stored.
+bool ConvertToOemText(char* buffer, int length);
+
 // For each of length bytes: A-Z to a-z, then an accented lower-case letter to
 // its base letter. Accented capitals are left as they are: run
 // LowerCaseLatin1 first on text that may hold them.

@@ -38,6 +38,17 @@ TEST(TextNorm, CodePage850ToWindows1252) {
   EXPECT_EQ(untouched, "\x82");
 }
 
+TEST(TextNorm, ConversionToCodePage850RoundTrips) {
+  std::string word = "\xe9l\xe8ve \xe6\xff\xe7";  // élève æÿç
+  std::string oem = word;
+  ASSERT_TRUE(ConvertToOemText(oem.data(), static_cast<int>(oem.size())));
+  EXPECT_EQ(oem, "\x82l\x8ave \x91\x98\x87");
+  EXPECT_EQ(Convert(oem), word);
+  for (std::string refused : {"\xc9t\xe9", "\x82", "\xb0"}) {  // É, a code page 850 byte, °
+    EXPECT_FALSE(ConvertToOemText(refused.data(), static_cast<int>(refused.size()))) << refused;
+  }
+}
+
 TEST(TextNorm, FoldingForComparisons) {
   struct Case { std::string in; std::string out; };
   const Case cases[] = {

@@ -2,9 +2,11 @@
 # Starts Wordlark under a real X server (Xvfb) on a small installed folder and
 # checks that the splash shows, then the centred 640 x 480 borderless window.
 # Screenshots go to ARTIFACTS/realdisplay-*.png.
+# Usage: startup_test.sh BIN ARTIFACTS SOURCE
 set -euo pipefail
 bin=$1
 artifacts=$2
+export WORDLARK_SOURCE=$3
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -12,7 +14,8 @@ app_pid=0
 
 export WORDLARK_BIN=$bin
 export QT_QPA_PLATFORM=offscreen
-export WORDLARK_HKCU=$("$bin/wordlark-testfolder" "$work")
+WORDLARK_HKCU=$("$bin/wordlark-testfolder" "$work")
+export WORDLARK_HKCU
 unset QT_QPA_PLATFORM
 
 display=":$((90 + RANDOM % 100))"

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "platform/cp1252.h"
 #include "platform/registry.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +107,28 @@ void Installation::WriteNumberedSet(const std::string& dataName, const std::stri
   }
   Check(Idx().IdxFinishData(&data), "finish data");
   Check(Idx().IdxFinishIndex(&index), "finish index");
+}
+
+std::vector<DictionaryWord> FixtureWords() {
+  const char* source = std::getenv("WORDLARK_SOURCE");
+  if (!source) throw std::runtime_error("WORDLARK_SOURCE is not set");
+  std::ifstream in(std::string(source) + "/tests/fixtures/words.txt");
+  if (!in) throw std::runtime_error("tests/fixtures/words.txt is missing");
+  std::vector<DictionaryWord> words;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    char numot[6];
+    std::snprintf(numot, sizeof numot, "%05zu", words.size() + 1);
+    words.push_back({Utf8ToCp1252(line), numot});
+  }
+  return words;
+}
+
+void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
+  fs::create_directories(Path("VUVERURE"));
+  Status s = WriteAnagramIndex(Path("VUVERURE/VUVERURE.IND"), words, nullptr);
+  if (!s.ok()) throw std::runtime_error(s.message());
 }
 
 std::string ArtifactsFolder() {

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "words/anagramwriter.h"
+
 namespace wl::test {
+
+// The words of tests/fixtures/words.txt (Windows-1252), Numot = rank on 5 digits.
+std::vector<DictionaryWord> FixtureWords();
 
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
@@ -38,6 +43,9 @@ class Installation {
   // key index, entry n keyed "    n" and pointing at its first record.
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
+
+  // Writes "VUVERURE/VUVERURE.IND" from words.
+  void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Everything the loading sequence needs so far: the folder value, the three
   // numbered sets with their counts, and (when pictures) the "Fonds" pictures.

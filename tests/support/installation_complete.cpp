@@ -11,6 +11,7 @@ namespace wl::test {
 
 void Installation::WriteComplete(bool pictures) {
   SetFolderValue(folder_);
+  WriteDictionary(FixtureWords());
   WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
   SetInteger("Wordlark\\Quizz", "Nombres", 3);
   WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});

@@ -1,0 +1,70 @@
+// Runs wordlark-dico as a process on the small installed folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+struct DicoRun {
+  int status;
+  std::string out;
+};
+
+DicoRun Dico(const std::string& args) {
+  const std::string command = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(Dico, CommandsAndTheirAnswers) {
+  test::Installation install;
+  install.WriteComplete(false);
+  const std::string folder = "--folder '" + install.folder() + "' ";
+  struct Case { std::string args; int status; std::string out; };
+  const Case cases[] = {
+      {"anagram NOSIAM", 0, "aimons\t00002\nmaison\t00001\n"},
+      {"anagram maisonelan --length 4", 0,
+       "aime\t00029\naimé\t00028\namis\t00016\nanna\t00054\nélan\t00009\nlies\t00041\nmais\t00015\n"
+       "noël\t00094\nsala\t00045\nsale\t00044\nsima\t00019\n"},
+      {"anagram ECRANEZ", 0,
+       "ancre\t00075\nancré\t00080\ncaner\t00078\ncarne\t00076\ncrane\t00072\ncrâne\t00073\nécran\t00074\n"
+       "nacre\t00071\nnacré\t00079\nrance\t00077\n"},
+      {"anagram niche", 0, "chien\t00003\nchine\t00006\nniche\t00004\n"},
+      {"anagram été --length 3", 0, "été\t00007\n"},
+      {"anagram zzz", 1, ""},
+      {"check ÉCRAN", 0, "00074\n"},
+      {"check maisons", 1, ""},
+      {"anagram ''", 2, ""},
+      {"anagram abc1", 2, ""},
+      {"anagram abcdefghijklmnopqrstuvwxyza", 2, ""},
+      {"anagram abc --length 0", 2, ""},
+      {"frobnicate", 2, ""},
+  };
+  for (const Case& c : cases) {
+    DicoRun run = Dico(folder + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    if (c.status != 2) {
+      EXPECT_EQ(run.out, c.out) << c.args;
+    }
+  }
+  EXPECT_NE(Dico("--help").out.find("anagram LETTRES"), std::string::npos);
+  DicoRun draw = Dico("draw --seed 5");
+  EXPECT_EQ(draw.status, 0);
+  EXPECT_EQ(draw.out.size(), 11u);
+  EXPECT_EQ(draw.out, Dico("draw --seed 5").out);
+  EXPECT_EQ(Dico("--folder /nonexistent anagram abc").status, 3);
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,162 @@
+// wordlark-dico: anagrams, word check and letter draws of Wordlark's
+// dictionary, on the command line. Reads the installed folder from the
+// registry like the program, or from --folder. Output and arguments in UTF-8.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "dict/datasets.h"
+#include "dict/indexbinding.h"
+#include "dict/random.h"
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "words/anagram.h"
+#include "words/captions.h"
+#include "words/draw.h"
+
+namespace {
+
+constexpr int kFound = 0, kNotFound = 1, kBadInput = 2, kNoData = 3;
+
+const char kUsage[] =
+    "Usage : wordlark-dico [--folder DOSSIER] COMMANDE\n"
+    "\n"
+    "Commandes :\n"
+    "  anagram LETTRES [--length L]  les mots que forment les lettres (26 au plus) ;\n"
+    "                                sans longueur, les plus longs possibles.\n"
+    "                                Une ligne par mot : mot<TAB>numot, dans l'ordre alphabétique.\n"
+    "  check MOT                     le numot de la définition du mot s'il est au dictionnaire.\n"
+    "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
+    "\n"
+    "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
+    "                    clé Wordlark\\Chemin)\n"
+    "  --help            cette aide\n"
+    "\n"
+    "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données inaccessibles.\n";
+
+int Usage(const char* problem) {
+  std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem, kUsage);
+  return kBadInput;
+}
+
+// The letters of a request, folded to a-z; false when one is not a letter.
+bool FoldLetters(const std::string& utf8, std::string& letters) {
+  letters = wl::Utf8ToCp1252(utf8);
+  wl::LowerCaseLatin1(letters.data());
+  wl::FoldText(letters.data(), static_cast<int>(letters.size()));
+  return std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool ParseNumber(const char* text, long low, long high, long& out) {
+  char* end = nullptr;
+  out = std::strtol(text, &end, 10);
+  return *text && !*end && out >= low && out <= high;
+}
+
+int OpenDictionary() {
+  if (wl::BindIndexLibrary() != 0) {
+    std::fprintf(stderr, "wordlark-dico : bibliothèque INDEX.so introuvable dans le dossier installé\n");
+    return kNoData;
+  }
+  return wl::OpenAnagramIndex() == 0 ? kFound : kNoData;
+}
+
+struct Line {
+  std::string word, numot;
+};
+
+int Anagram(const std::string& request, long length) {
+  std::string letters;
+  if (request.empty()) return Usage("aucune lettre donnée");
+  if (!FoldLetters(request, letters)) return Usage("les lettres ne peuvent être que de A à Z (accents permis)");
+  if (letters.size() > 26) return Usage("26 lettres au plus");
+  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  std::vector<Line> lines;
+  auto collect = [&](std::string_view word, std::string_view numot) {
+    for (const Line& l : lines) {
+      if (l.word == word) return wl::SearchAnswer::Continue;
+    }
+    lines.push_back({std::string(word), std::string(numot)});
+    return wl::SearchAnswer::Continue;
+  };
+  if (length > 0) {
+    wl::SearchWordsFromLetters(letters, static_cast<int>(length), collect);
+  } else {
+    for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && lines.empty(); --l) {
+      wl::SearchWordsFromLetters(letters, l, collect);
+    }
+  }
+  if (lines.empty()) {
+    std::fprintf(stderr, "wordlark-dico : aucun mot ne s'écrit avec ces lettres\n");
+    return kNotFound;
+  }
+  std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return wl::CompareCaptions(a.word, b.word) < 0; });
+  for (const Line& l : lines) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), l.numot.c_str());
+  return kFound;
+}
+
+int Check(const std::string& request) {
+  std::string word = wl::Utf8ToCp1252(request);
+  if (word.empty()) return Usage("aucun mot donné");
+  if (word.size() > 25) return Usage("25 lettres au plus");
+  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  wl::LowerCaseLatin1(word.data());
+  std::string numot;
+  if (wl::FindWordNumot(word, numot) != 0) {
+    std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
+    return kNotFound;
+  }
+  std::printf("%s\n", numot.c_str());
+  return kFound;
+}
+
+int Draw(bool seeded, long seed) {
+  wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+  wl::BuildDrawTable();
+  std::printf("%s\n", wl::NewDraw().c_str());
+  return kFound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  wl::SetMessageHandler([](const wl::MessageRequest& r) {
+    std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
+    return r.defaultAnswer;
+  });
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> words;
+  long length = 0, seed = 0;
+  bool seeded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--folder") {
+      if (!hasValue) return Usage("--folder demande un dossier");
+      wl::UseInstalledFolder(args[++i]);
+    } else if (a == "--length") {
+      if (!hasValue || !ParseNumber(args[++i].c_str(), 1, 25, length)) return Usage("--length demande un nombre de 1 à 25");
+    } else if (a == "--seed") {
+      if (!hasValue || !ParseNumber(args[++i].c_str(), 0, 4294967295L, seed)) return Usage("--seed demande un nombre positif");
+      seeded = true;
+    } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+      return Usage(("option inconnue : " + a).c_str());
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (words.empty()) return Usage("commande manquante");
+  const std::string& command = words[0];
+  if (command == "anagram" && words.size() <= 2) return Anagram(words.size() == 2 ? words[1] : "", length);
+  if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
+  if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
+  return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
+}

@@ -1,0 +1,225 @@
+#include "words/anagram.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "dict/datasets.h"
+#include "dict/indexbinding.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+
+namespace wl {
+namespace {
+
+IdxIndexHandle anagramIndex{};
+
+constexpr int kKeyAt = kIdxKeyOffset;                       // bytes 10..23 of the exchange buffer
+constexpr int kWordAt = kIdxKeyOffset + kWordFieldOffset;   // bytes 24..48
+constexpr int kNumotAt = kIdxKeyOffset + kNumotOffset;      // bytes 50..54
+
+void SetCount(AnagramKey& key, int letter, int count) {
+  std::uint8_t& cell = key[1 + letter / 2];
+  if (letter % 2 == 0) {
+    cell = static_cast<std::uint8_t>((cell & 0xF0) | count);
+  } else {
+    cell = static_cast<std::uint8_t>((cell & 0x0F) | (count << 4));
+  }
+}
+
+bool SameKey(const IdxKeyEntry& buffer, const AnagramKey& key) {
+  return std::memcmp(buffer.bytes + kKeyAt, key.data(), key.size()) == 0;
+}
+
+// Seeks the first entry of key; -2 when there is none.
+int SeekFirst(IdxKeyEntry& buffer, const AnagramKey& key) {
+  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
+  std::memcpy(buffer.bytes + kKeyAt, key.data(), key.size());
+  return Idx().IdxSeekKey(&anagramIndex, &buffer);
+}
+
+// The word of the entry in buffer, descrambled and in Windows-1252.
+std::string EntryWord(const IdxKeyEntry& buffer) {
+  char field[kWordFieldLength + 1] = {};
+  std::memcpy(field, buffer.bytes + kWordAt, kWordFieldLength);
+  Descramble(field, kWordFieldLength);
+  ConvertOemText(field, kWordFieldLength);
+  return std::string(field);  // up to the first zero byte
+}
+
+std::string FoldedLower(std::string_view text) {
+  std::string f(text);
+  LowerCaseLatin1(f.data());
+  f.resize(std::strlen(f.c_str()));
+  FoldText(f.data(), static_cast<int>(f.size()));
+  return f;
+}
+
+// Hands every word of a complete key to the sink; false when it said stop.
+bool LookUpKey(const AnagramKey& key, const WordSink& sink) {
+  IdxKeyEntry buffer;
+  int result = SeekFirst(buffer, key);
+  while (result != -2 && SameKey(buffer, key)) {
+    const std::string numot(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
+    if (sink(EntryWord(buffer), numot) == SearchAnswer::Stop) return false;
+    std::memset(buffer.bytes + kWordAt, 0, kIdxKeyOffset + kAnagramEntryLength - kWordAt);
+    result = Idx().IdxNextKey(&anagramIndex, &buffer);
+  }
+  return true;
+}
+
+struct LetterGroup {
+  std::int16_t letter;
+  std::int16_t count;
+  std::int16_t rest;  // letters of the set in the groups after this one
+};
+
+struct PendingChoice {
+  AnagramKey key;
+  std::int16_t group;
+  std::int16_t count;
+  std::int16_t placed;
+};
+
+}  // namespace
+
+AnagramKey MakeAnagramKey(std::string& word) {
+  AnagramKey key{};
+  key[0] = static_cast<std::uint8_t>(word.size());
+  FoldText(word.data(), static_cast<int>(word.size()));
+  int counts[26] = {};
+  for (char c : word) {
+    if (c >= 'a' && c <= 'z') ++counts[c - 'a'];
+  }
+  for (int i = 0; i < 26; ++i) SetCount(key, i, counts[i] < kMaxLetterCount ? counts[i] : kMaxLetterCount);
+  return key;
+}
+
+int OpenAnagramIndex() {
+  std::string path;
+  if (MakeDataPath(path, "VUVERURE\\VUVERURE.IND") != 0) return 1;
+  if (Idx().IdxOpenIndex(path.c_str(), &anagramIndex, kAnagramEntryLength, 0) == 1) return 0;
+  std::fprintf(stderr, "%s\n", Idx().IdxLastError());  // the reason, for whoever reads the log
+  AppMessageBox("Problème de chargement du fichier anagramme.");
+  return 2;
+}
+
+int CloseAnagramIndex() {
+  if (Idx().bound()) Idx().IdxCloseIndex(&anagramIndex);
+  return 0;
+}
+
+int FindWordNumot(std::string word, std::string& numot) {
+  const AnagramKey key = MakeAnagramKey(word);
+  IdxKeyEntry buffer;
+  int result = SeekFirst(buffer, key);
+  while (result != -2 && SameKey(buffer, key)) {
+    std::string stored = EntryWord(buffer);
+    FoldText(stored.data(), static_cast<int>(stored.size()));
+    if (EqualsNoCase1252(stored, word)) {
+      numot.assign(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
+      return 0;
+    }
+    result = Idx().IdxNextKey(&anagramIndex, &buffer);
+  }
+  return 1;
+}
+
+void EnumerateLetterChoices(std::string_view letters, int length,
+                            const std::function<bool(const AnagramKey& key)>& visit) {
+  // Steps 1-2: count the letters and build the groups, in alphabetical order.
+  int counts[26] = {};
+  for (char c : letters) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c >= 'a' && c <= 'z' && counts[c - 'a'] < kMaxLetterCount) ++counts[c - 'a'];
+  }
+  LetterGroup groups[27] = {};
+  int groupCount = 0;
+  for (int i = 0; i < 26; ++i) {
+    if (counts[i] > 0) groups[groupCount++] = {static_cast<std::int16_t>(i), static_cast<std::int16_t>(counts[i]), 0};
+  }
+  for (int g = groupCount - 2; g >= 0; --g) {
+    groups[g].rest = static_cast<std::int16_t>(groups[g + 1].rest + groups[g + 1].count);
+  }
+  const int T = length;
+  if (T < 1 || T > kWordFieldLength || groupCount == 0) return;
+
+  // Steps 4-6: a depth-first walk over the choices, with a fixed stack.
+  constexpr int kStackSize = 200;
+  PendingChoice stack[kStackSize];
+  int depth = 0;
+  auto push = [&](const AnagramKey& key, int group, int count, int placed) {
+    if (depth == kStackSize) return false;
+    if (T - placed < count) count = T - placed;
+    stack[depth++] = {key, static_cast<std::int16_t>(group), static_cast<std::int16_t>(count),
+                      static_cast<std::int16_t>(placed)};
+    return true;
+  };
+  AnagramKey start{};
+  start[0] = static_cast<std::uint8_t>(T);
+  if (!push(start, 0, groups[0].count, 0)) return;
+  while (depth > 0) {
+    PendingChoice c = stack[--depth];
+    const LetterGroup& group = groups[c.group];
+    if (c.count > 0) {
+      if (c.placed + (c.count - 1) + group.rest >= T && !push(c.key, c.group, c.count - 1, c.placed)) return;
+      SetCount(c.key, group.letter, c.count);
+      c.placed = static_cast<std::int16_t>(c.placed + c.count);
+    }
+    if (c.placed == T) {
+      if (!visit(c.key)) return;
+      continue;
+    }
+    const LetterGroup& next = groups[c.group + 1];  // beyond the last group: count and rest 0
+    if (c.group + 1 < groupCount && c.placed + next.count + next.rest >= T &&
+        !push(c.key, c.group + 1, next.count, c.placed)) {
+      return;
+    }
+  }
+}
+
+void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink) {
+  EnumerateLetterChoices(letters, length, [&](const AnagramKey& key) { return LookUpKey(key, sink); });
+}
+
+void SearchWordsFromDraw(int length, const WordSink& sink) {
+  SearchWordsFromLetters(std::string_view(MaxiGame().DrawnLetters, 10), length, sink);
+}
+
+MaxiGameState& MaxiGame() {
+  static MaxiGameState game{};
+  return game;
+}
+
+ProposalResult ProposeWord(std::string_view text) {
+  MaxiGameState& game = MaxiGame();
+  if (game.SolutionsShown || game.GivenCount >= kMaxGivenWords) return kGameClosed;
+  if (text.size() < 3) return kTooShort;
+  const std::string f = FoldedLower(text);
+  for (int i = 0; i < game.GivenCount; ++i) {
+    if (EqualsNoCase1252(FoldedLower(game.GivenWords[i].word), f)) return kAlreadyGiven;
+  }
+  bool used[10] = {};
+  for (char c : f) {
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    int k = 0;
+    while (k < 10 && (used[k] || game.DrawnLetters[k] != upper)) ++k;
+    if (k == 10) return kWrongLetters;
+    used[k] = true;
+  }
+  std::string numot;
+  if (FindWordNumot(f, numot) != 0) return kNotAWord;
+  GivenWord& slot = game.GivenWords[game.GivenCount++];
+  std::snprintf(slot.word, sizeof slot.word, "%.*s", static_cast<int>(text.size()), text.data());
+  std::snprintf(slot.numot, sizeof slot.numot, "%s", numot.c_str());
+  return kAccepted;
+}
+
+std::string GivenWordNumot(int index) {
+  const MaxiGameState& game = MaxiGame();
+  if (index < 0 || index >= game.GivenCount) return {};
+  return game.GivenWords[game.GivenCount - 1 - index].numot;
+}
+
+}  // namespace wl

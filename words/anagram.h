@@ -1,0 +1,100 @@
+// The anagram dictionary "VUVERURE\VUVERURE.IND" and the word engine: is a
+// word in the dictionary, what is the reference of its definition, which
+// words of length L a set of letters makes; and the state and judge of the
+// current RuviZoru game.
+//
+// Every word is filed under its AnagramKey (its length and how often each
+// letter a-z occurs, after folding), so that a set of letters is searched by
+// generating keys rather than by scanning words. Text is Windows-1252.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "index/index.h"
+
+namespace wl {
+
+// Byte 0: the number of characters; byte 1 + i/2: the count of letter i
+// (a = 0), even letters in bits 0-3, odd letters in bits 4-7.
+using AnagramKey = std::array<std::uint8_t, 14>;
+
+// The 45 bytes the index holds per word: key, scrambled word field (code page
+// 850, zero-padded), one unused byte, Numot (5 characters).
+constexpr int kAnagramEntryLength = 45;
+constexpr int kWordFieldOffset = 14;
+constexpr int kWordFieldLength = 25;
+constexpr int kNumotOffset = 40;
+constexpr int kNumotLength = 5;
+
+// Counts above 15 cannot be written in a half byte: a letter met more often
+// counts as 15 (no French word holds a letter sixteen times).
+constexpr int kMaxLetterCount = 15;
+
+// Folds word in place (FoldText) and returns its key.
+AnagramKey MakeAnagramKey(std::string& word);
+
+// 0 opened; 1 the path was not built; 2 the library refused the file
+// ("Problème de chargement du fichier anagramme." is shown).
+int OpenAnagramIndex();
+int CloseAnagramIndex();
+
+// 0 and numot filled when the word is in the dictionary, else 1. The word is
+// compared folded (lower case, no accents).
+int FindWordNumot(std::string word, std::string& numot);
+
+// The answer of a search's receiver: go on, or end the whole search now.
+enum class SearchAnswer { Continue, Stop };
+// Receives each word found (Windows-1252, as the dictionary writes it) with
+// its Numot.
+using WordSink = std::function<SearchAnswer(std::string_view word, std::string_view numot)>;
+
+// Calls visit with each distinct choice of length letters out of letters
+// (a complete key), in alphabetical order of the choice, until visit answers
+// false. The working data is fixed: 26 letter groups and a 200-entry stack.
+void EnumerateLetterChoices(std::string_view letters, int length,
+                            const std::function<bool(const AnagramKey& key)>& visit);
+
+// The words of length L that the letters make (letters a-z, at most 26; case
+// is ignored; others are not counted). Each distinct choice of L letters is
+// looked up once, in alphabetical order of the choice; words of one key in
+// the order the index holds them. A Stop ends the search.
+void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink);
+// The same with the ten letters of the current draw.
+void SearchWordsFromDraw(int length, const WordSink& sink);
+
+// The game in progress.
+constexpr int kMaxGivenWords = 100;
+struct GivenWord {
+  char word[26];   // as the player proposed it, zero-terminated
+  char numot[6];   // zero-terminated
+};
+struct MaxiGameState {
+  char DrawnLetters[11];  // ten letters 'A'-'Z' and a terminator
+  GivenWord GivenWords[kMaxGivenWords];
+  std::int16_t GivenCount;
+  bool SolutionsShown;
+};
+MaxiGameState& MaxiGame();
+
+enum ProposalResult : int {
+  kAccepted = 0,
+  kAlreadyGiven = -1,
+  kWrongLetters = -2,
+  kNotAWord = -3,
+  kTooShort = -4,
+  kGameClosed = -5,  // after the joker, or once the 100 slots are full
+};
+
+// Judges a proposal against the draw, the words given and the dictionary; an
+// accepted word is stored as proposed with its Numot.
+ProposalResult ProposeWord(std::string_view text);
+
+// The Numot of the i-th newest word given (0 the newest); empty for -1 or an
+// index without a word.
+std::string GivenWordNumot(int index);
+
+}  // namespace wl

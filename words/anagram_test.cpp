@@ -1,0 +1,216 @@
+#include "words/anagram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "dict/loading.h"
+#include "dict/textnorm.h"
+#include "platform/messages.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+std::string Hex(const AnagramKey& key) {
+  std::string out;
+  char cell[4];
+  for (std::uint8_t b : key) {
+    std::snprintf(cell, sizeof cell, out.empty() ? "%02x" : " %02x", b);
+    out += cell;
+  }
+  return out;
+}
+
+std::string Letters(const AnagramKey& key) {
+  std::string out;
+  for (int i = 0; i < 26; ++i) {
+    const int count = (key[1 + i / 2] >> (i % 2 ? 4 : 0)) & 15;
+    out.append(static_cast<size_t>(count), static_cast<char>('a' + i));
+  }
+  return out;
+}
+
+TEST(AnagramKey, CountsFoldedLetters) {
+  struct Case { std::string word; std::string folded; const char* key; };
+  const Case cases[] = {
+      {"maison", "maison", "06 01 00 00 00 01 00 11 01 00 01 00 00 00"},
+      {"aimons", "aimons", "06 01 00 00 00 01 00 11 01 00 01 00 00 00"},
+      {"chien", "chien", "05 00 01 01 10 01 00 10 00 00 00 00 00 00"},
+      {"\xe9t\xe9", "ete", "03 00 00 02 00 00 00 00 00 00 10 00 00 00"},
+      {"porte-cl\xe9", "porte-cle", "09 00 01 02 00 00 10 00 11 10 10 00 00 00"},
+  };
+  for (Case c : cases) {
+    EXPECT_EQ(Hex(MakeAnagramKey(c.word)), c.key) << c.folded;
+    EXPECT_EQ(c.word, c.folded);
+  }
+  std::string many(20, 'a');
+  many += 'b';
+  EXPECT_EQ(Hex(MakeAnagramKey(many)), "15 1f 00 00 00 00 00 00 00 00 00 00 00 00")
+      << "a count above 15 stays in its half byte";
+}
+
+std::vector<std::string> Choices(std::string_view letters, int length) {
+  std::vector<std::string> out;
+  EnumerateLetterChoices(letters, length, [&](const AnagramKey& key) {
+    EXPECT_EQ(key[0], length);
+    out.push_back(Letters(key));
+    return true;
+  });
+  return out;
+}
+
+TEST(LetterChoices, EachChoiceOnceInAlphabeticalOrder) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Choices("aabc", 2), (V{"aa", "ab", "ac", "bc"}));
+  EXPECT_EQ(Choices("aaa", 2), (V{"aa"}));
+  EXPECT_EQ(Choices("CBA", 3), (V{"abc"})) << "capitals count as small letters";
+  EXPECT_EQ(Choices("abc", 4), V{});
+  EXPECT_EQ(Choices("abc", 0), V{});
+  EXPECT_EQ(Choices("", 1), V{});
+  EXPECT_EQ(Choices("ab-1", 2), (V{"ab"})) << "other characters are not letters of the set";
+  EXPECT_EQ(Choices("abcdefghijklmnopqrstuvwxyz", 25).size(), 26u);
+  EXPECT_EQ(Choices("abcdefghijklmnopqrstuvwxyz", 3).size(), 2600u);
+  // Twenty a and one b: at most 15 a are used, and the count never spills
+  // into the b half of the byte.
+  EXPECT_EQ(Choices(std::string(20, 'a') + "b", 16), (V{std::string(15, 'a') + "b"}));
+  EXPECT_EQ(Choices(std::string(20, 'a'), 16), V{});
+}
+
+class WordEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
+    install.WriteComplete(false);
+    ASSERT_EQ(LoadDataSets(), kLoaded);
+  }
+  void TearDown() override {
+    CloseDataSets();
+    SetMessageHandler({});
+  }
+  void Draw(const char* letters) {
+    MaxiGameState& game = MaxiGame();
+    std::memset(&game, 0, sizeof game);
+    std::strcpy(game.DrawnLetters, letters);
+  }
+
+  test::Installation install;
+};
+
+TEST_F(WordEngineTest, FindsWordsWhateverTheirAccents) {
+  std::string numot;
+  EXPECT_EQ(FindWordNumot("maison", numot), 0);
+  EXPECT_EQ(numot, "00001");
+  EXPECT_EQ(FindWordNumot("ete", numot), 0);
+  EXPECT_EQ(numot, "00007");
+  EXPECT_EQ(FindWordNumot("ECRAN", numot), 0) << "écran";
+  EXPECT_EQ(FindWordNumot("maisons", numot), 1);
+  EXPECT_EQ(FindWordNumot("xyz", numot), 1);
+}
+
+TEST_F(WordEngineTest, SearchAgreesWithAScanOfTheWordList) {
+  const std::vector<DictionaryWord> words = test::FixtureWords();
+  struct Case { const char* letters; int length; };
+  const Case cases[] = {{"maisonelan", 6}, {"maisonelan", 4}, {"maisonelan", 3}, {"aimera", 5},
+                        {"ecranrancegd", 5}, {"tiraitre", 3}, {"abcdefghijklmnopqrstuvwxyz", 5},
+                        {"ssseeiaabrl", 6}, {"niche", 5}, {"zzz", 3}};
+  for (const Case& c : cases) {
+    std::multiset<std::pair<std::string, std::string>> expected, found;
+    for (const DictionaryWord& w : words) {
+      std::string f = w.word;
+      LowerCaseLatin1(f.data());
+      FoldText(f.data(), static_cast<int>(f.size()));
+      if (static_cast<int>(f.size()) != c.length) continue;
+      std::string pool = c.letters;
+      bool fits = true;
+      for (char ch : f) {
+        const size_t at = pool.find(ch);
+        if (ch < 'a' || ch > 'z' || at == std::string::npos) {
+          fits = false;
+          break;
+        }
+        pool.erase(at, 1);
+      }
+      if (fits && f.size() == w.word.size()) expected.insert({w.word, w.numot});
+    }
+    SearchWordsFromLetters(c.letters, c.length, [&](std::string_view word, std::string_view numot) {
+      found.insert({std::string(word), std::string(numot)});
+      return SearchAnswer::Continue;
+    });
+    EXPECT_EQ(found, expected) << c.letters << " " << c.length;
+  }
+}
+
+TEST_F(WordEngineTest, HomographsComeOncePerMeaningAndAStopEndsTheSearch) {
+  std::vector<std::string> numots;
+  SearchWordsFromLetters("niche", 5, [&](std::string_view word, std::string_view numot) {
+    if (word == "niche") numots.emplace_back(numot);
+    return SearchAnswer::Continue;
+  });
+  EXPECT_EQ(numots, (std::vector<std::string>{"00004", "00005"}));
+  int calls = 0;
+  SearchWordsFromLetters("abcdefghijklmnopqrstuvwxyz", 4, [&](std::string_view, std::string_view) {
+    ++calls;
+    return SearchAnswer::Stop;
+  });
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WordEngineTest, ProposalVerdicts) {
+  Draw("ELANMAISON");
+  struct Step { std::string text; ProposalResult result; };
+  const Step steps[] = {
+      {"\xe9lan", kAccepted},          {"ELAN", kAlreadyGiven},      {"elan", kAlreadyGiven},
+      {"\xc9LAN", kAlreadyGiven},      {"maison", kAccepted},        {"aimons", kAccepted},
+      {"xy", kTooShort},               {"\xe9t\xe9", kWrongLetters},  {"lande", kWrongLetters},
+      {"elanmaisonx", kWrongLetters},  {"mano", kNotAWord},          {"sima", kAccepted},
+  };
+  for (const Step& s : steps) EXPECT_EQ(ProposeWord(s.text), s.result) << s.text;
+  EXPECT_EQ(MaxiGame().GivenCount, 4);
+  EXPECT_STREQ(MaxiGame().GivenWords[0].word, "\xe9lan") << "kept as proposed";
+  EXPECT_EQ(GivenWordNumot(0), "00019");  // sima, the newest
+  EXPECT_EQ(GivenWordNumot(3), "00009");  // élan, the oldest
+  EXPECT_EQ(GivenWordNumot(-1), "");
+  EXPECT_EQ(GivenWordNumot(4), "");
+
+  MaxiGame().SolutionsShown = true;
+  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
+  EXPECT_EQ(ProposeWord("xy"), kGameClosed);
+}
+
+TEST_F(WordEngineTest, AHundredAndFirstWordIsRefused) {
+  Draw("ELANMAISON");
+  MaxiGame().GivenCount = kMaxGivenWords;
+  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
+  EXPECT_EQ(MaxiGame().GivenCount, kMaxGivenWords);
+}
+
+TEST_F(WordEngineTest, SearchFromTheDrawUsesItsTenLetters) {
+  Draw("ELANMAISON");
+  std::set<std::string> found;
+  SearchWordsFromDraw(6, [&](std::string_view word, std::string_view) {
+    found.emplace(word);
+    return SearchAnswer::Continue;
+  });
+  EXPECT_EQ(found, (std::set<std::string>{"aimons", "maison"}));
+}
+
+TEST(AnagramIndex, RefusedFileShowsItsMessage) {
+  test::Installation install;
+  install.WriteComplete(false);
+  std::filesystem::resize_file(install.Path("VUVERURE/VUVERURE.IND"), 100);
+  std::vector<std::string> messages;
+  SetMessageHandler([&](const MessageRequest& r) {
+    messages.push_back(r.text);
+    return MsgAnswer::Ok;
+  });
+  EXPECT_EQ(LoadDataSets(), kLoadAnagramsFailed);
+  EXPECT_EQ(messages, std::vector<std::string>{"Problème de chargement du fichier anagramme."});
+  SetMessageHandler({});
+}
+
+}  // namespace
+}  // namespace wl
