@@ -173,7 +173,7 @@ QImage WelcomeBackground(bool pseudonym) {
   DrawText(p, QRectF(150, 24, 481, 40), QStringLiteral("Bienvenue dans Wordlark"), 26, true, ScoreColour());
   const QString line = pseudonym ? QStringLiteral("Choisissez un jeu dans le menu : vos points seront gardés.")
                                  : QStringLiteral("Choisissez un jeu dans le menu pour commencer.");
-  DrawText(p, QRectF(160, 420, 460, 24), line, 14, false, kInk);
+  DrawText(p, QRectF(150, 444, 481, 24), line, 13, false, kInk);  // below the panels
   return image;
 }
 

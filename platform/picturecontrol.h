@@ -12,6 +12,8 @@
 
 namespace wl {
 
+struct ImageList;
+
 class PictureControl : public QLabel {
  public:
   using MouseHandler = std::function<void(PictureControl* sender, Qt::MouseButton button, QPoint pos)>;
@@ -20,6 +22,8 @@ class PictureControl : public QLabel {
   explicit PictureControl(QWidget* parent, const QString& objectName = {});
 
   int Tag = 0;
+  // The image list of a picture button's looks; none for plain pictures.
+  const ImageList* Looks = nullptr;
   MouseHandler onMouseDown;
   MouseHandler onMouseMove;
   MouseHandler onMouseUp;

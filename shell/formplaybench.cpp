@@ -1,9 +1,11 @@
 #include "shell/formplaybench.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "artwork/artwork.h"
@@ -15,6 +17,15 @@
 #include "platform/status.h"
 
 namespace wl {
+namespace {
+
+void SetScoreColour(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, art::ScoreColour());
+  widget->setPalette(palette);
+}
+
+}  // namespace
 
 TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   setObjectName(QStringLiteral("FormPlaybench"));
@@ -32,16 +43,18 @@ TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     return;
   }
 
-  QPalette scorePalette = LblTTPoints->palette();
-  scorePalette.setColor(QPalette::WindowText, art::ScoreColour());
-  LblTTPoints->setPalette(scorePalette);
-  LblScore->setPalette(scorePalette);
+  for (QWidget* label : {static_cast<QWidget*>(LblTTPoints), static_cast<QWidget*>(LblScore)}) SetScoreColour(label);
 
   MenuItems = {ImgRuviZoru, ImgZeravezErav, ImgCrypto, ImgVixoMots, ImgQuizz, ImgAnagrammes,
                ImgMotsCroises, ImgRimes, ImgPalmares, ImgAide, ImgQuitter};
   for (int tag = 0; tag < 11; ++tag) {
-    MenuItems[static_cast<size_t>(tag)]->Tag = tag;
-    ShowImageFromList(MenuItems[static_cast<size_t>(tag)], ILstMotsChoix, 3 * tag);
+    PictureControl* item = MenuItems[static_cast<size_t>(tag)];
+    item->Tag = tag;
+    ShowImageFromList(item, ILstMotsChoix, 3 * tag);
+    item->onClick = [this](PictureControl* s) { ImgChoixClick(s); };
+    item->onMouseDown = [this](auto* s, auto b, auto p) { ImgChoixDown(s, b, p); };
+    item->onMouseMove = [this](auto* s, auto b, auto p) { ImgChoixMove(s, b, p); };
+    item->onMouseUp = [this](auto* s, auto b, auto p) { ImgChoixUp(s, b, p); };
   }
   setFixedSize(640, 480);
 
@@ -52,6 +65,9 @@ TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
                    "Fonds\\vixomots.bmp", "Fonds\\vizozirire.bmp", "Fonds\\vixoanagrammes.bmp",
                    "Fonds\\vixomotscrois\xe9s.bmp", "Fonds\\vixorimes.bmp", "Fonds\\palmar\xe8s.bmp"});
 
+  // The form sees every key release before its controls.
+  qApp->installEventFilter(this);
+
   instanceServer_ = new SingleInstanceServer([this](int message) { HandleMessage(message); }, this);
   instanceServer_->Listen();
 
@@ -61,13 +77,34 @@ TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
   }
 }
 
-TFormPlaybench::~TFormPlaybench() { FormClose(); }
+TFormPlaybench::~TFormPlaybench() {
+  qApp->removeEventFilter(this);
+  FormClose();
+}
 
 void TFormPlaybench::PaintImageLists() {
   const std::pair<const char*, ImageList*> lists[] = {
-      {"ILstMin", &ILstMin},         {"ILstFermer", &ILstFermer}, {"ILstMotsChoix", &ILstMotsChoix},
-      {"ImgLstPalmares", &ImgLstPalmares}, {"ILstOK", &ILstOK},   {"ILstPseudo", &ILstPseudo},
-      {"ILstOuiNon", &ILstOuiNon}};
+      {"ILstMin", &ILstMin},
+      {"ILstFermer", &ILstFermer},
+      {"ILstMotsChoix", &ILstMotsChoix},
+      {"ImgLstPalmares", &ImgLstPalmares},
+      {"ILstOK", &ILstOK},
+      {"ILstJoker", &ILstJoker},
+      {"ILstNouvellePartie", &ILstNouvellePartie},
+      {"ILstRegle", &ILstRegle},
+      {"ILstNouvelleQuestion", &ILstNouvelleQuestion},
+      {"ILstCarte", &ILstCarte},
+      {"ILstAnaRimes", &ILstAnaRimes},
+      {"ILstPlusMoins", &ILstPlusMoins},
+      {"ILstPseudo", &ILstPseudo},
+      {"ILstOuiNon", &ILstOuiNon},
+      {"ILstPalmares", &ILstPalmares},
+      {"ILstLettres", &ILstLettres},
+      {"ILstLettresRoll", &ILstLettresRoll},
+      {"ILstLettresInactif", &ILstLettresInactif},
+      {"ILstLettresMinuscules", &ILstLettresMinuscules},
+      {"ILstFondAnaRimes", &ILstFondAnaRimes},
+  };
   for (art::NamedList& named : art::AllImageLists()) {
     for (const auto& [name, list] : lists) {
       if (named.name == QLatin1String(name)) *list = std::move(named.list);
@@ -116,10 +153,10 @@ void TFormPlaybench::BuildComponents() {
   }
 
   ImgReduire = Picture(this, "ImgReduire", 612, 4, 10, 10);
-  ShowImageFromList(ImgReduire, ILstMin, 0);
+  WireButton(ImgReduire, ILstMin, ButtonFamily::Chrome);
   ImgReduire->onClick = [this](PictureControl* s) { ImgReduireClick(s); };
   ImgFermer = Picture(this, "ImgFermer", 625, 4, 10, 10);
-  ShowImageFromList(ImgFermer, ILstFermer, 0);
+  WireButton(ImgFermer, ILstFermer, ButtonFamily::Chrome);
   ImgFermer->onClick = [this](PictureControl* s) { ImgFermerClick(s); };
 
   LblPseudo = Label(this, "LblPseudo", QRect(13, 19, 113, 20), 11, true);
@@ -127,36 +164,44 @@ void TFormPlaybench::BuildComponents() {
 
   ImgPseudo1 = Picture(this, "ImgPseudo1", 248, 225, 262, 25);
   ImgPseudo1->Tag = 0;
-  ShowImageFromList(ImgPseudo1, ILstPseudo, 0);
   ImgPseudo2 = Picture(this, "ImgPseudo2", 248, 259, 262, 25);
   ImgPseudo2->Tag = 1;
-  ShowImageFromList(ImgPseudo2, ILstPseudo, 3);
+  for (PictureControl* choice : {ImgPseudo1, ImgPseudo2}) {
+    WireButton(choice, ILstPseudo, ButtonFamily::Tagged);
+    choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
+  }
 
   EdtPseudo = new QLineEdit(this);
   EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
   EdtPseudo->setGeometry(286, 242, 169, 21);
+  EdtPseudo->setFont(PixelFont(13, false));
   EdtPseudo->hide();
   ImgPseudoOk = Picture(this, "ImgPseudoOk", 478, 240, 26, 25);
-  ShowImageFromList(ImgPseudoOk, ILstOK, 0);
+  WireButton(ImgPseudoOk, ILstOK, ButtonFamily::OK);
+  ImgPseudoOk->onClick = [this](PictureControl* s) { ImgPseudoOkClick(s); };
   ImgPseudoOk->hide();
 
   LblNewPseudo = Label(this, "LblNewPseudo", QRect(216, 216, 337, 41), 13, true);
   LblNewPseudo->setWordWrap(true);
+  SetScoreColour(LblNewPseudo);
   LblNewPseudo->hide();
   ImgPseudoOui = Picture(this, "ImgPseudoOui", 252, 259, 86, 25);
   ImgPseudoOui->Tag = 0;
-  ShowImageFromList(ImgPseudoOui, ILstOuiNon, 0);
-  ImgPseudoOui->hide();
   ImgPseudoNon = Picture(this, "ImgPseudoNon", 388, 259, 86, 25);
   ImgPseudoNon->Tag = 1;
-  ShowImageFromList(ImgPseudoNon, ILstOuiNon, 3);
-  ImgPseudoNon->hide();
+  for (PictureControl* answer : {ImgPseudoOui, ImgPseudoNon}) {
+    WireButton(answer, ILstOuiNon, ButtonFamily::Tagged);
+    answer->onClick = [this](PictureControl* s) { ImgPseudoOuiClick(s); };
+    answer->hide();
+  }
   LblBonjourPseudo = Label(this, "LblBonjourPseudo", QRect(216, 104, 345, 33), 21, true);
+  SetScoreColour(LblBonjourPseudo);
   LblBonjourPseudo->hide();
 
-  LblLicence = Label(this, "LblLicence", QRect(8, 448, 89, 25), 11, false);
-  LblLicence->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  LblLicence = Picture(this, "LblLicence", 8, 448, 89, 25);
   LblLicence->setCursor(Qt::PointingHandCursor);
+  LblLicence->setAttribute(Qt::WA_TranslucentBackground);
+  LblLicence->onClick = [this](PictureControl* s) { LblLicenceClick(s); };
 
   ImgTitres = Picture(this, "ImgTitres", 150, 20, 481, 43);
   LblScore = Label(this, "LblScore", QRect(456, 35, 145, 21), 13, true);
@@ -188,6 +233,81 @@ void TFormPlaybench::BuildPanels() {
   PnlQuizz = Panel("PnlQuizz", "ImgFondQuizz", ImgFondQuizz, 4);
   PnlAnagrammes = Panel("PnlAnagrammes", "ImgFondAnagrammes", ImgFondAnagrammes, 5);
   PnlPalmares = Panel("PnlPalmares", "ImgFondIdent", ImgFondIdent, 6);
+  BuildBoardPanel();
+  BuildSearchPanel();
+}
+
+void TFormPlaybench::BuildBoardPanel() {
+  LblPalmares = Label(PnlPalmares, "LblPalmares", QRect(24, 8, 417, 33), 19, true);
+  SetScoreColour(LblPalmares);
+  std::vector<QLabel*> scores;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "LblPalmaresNom" + std::to_string(i);
+    const std::string score = "LblPalmaresScore" + std::to_string(i);
+    BoardLabels.push_back(Label(PnlPalmares, name.c_str(), QRect(30, 64 + 40 * (i - 1), 217, 25), 13, true));
+    scores.push_back(Label(PnlPalmares, score.c_str(), QRect(244, 64 + 40 * (i - 1), 217, 25), 13, true));
+  }
+  BoardLabels.insert(BoardLabels.end(), scores.begin(), scores.end());
+  for (QLabel* label : BoardLabels) {
+    SetScoreColour(label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  ImgPalmaresRetour = Picture(PnlPalmares, "ImgPalmaresRetour", 80, 312, 129, 23);
+  ImgPalmaresRetour->Tag = 0;
+  ImgPalmaresRAZ = Picture(PnlPalmares, "ImgPalmaresRAZ", 232, 312, 129, 23);
+  ImgPalmaresRAZ->Tag = 1;
+  for (PictureControl* button : {ImgPalmaresRetour, ImgPalmaresRAZ}) {
+    WireButton(button, ILstPalmares, ButtonFamily::Tagged);
+    button->setScaledContents(true);
+    button->onClick = [this](PictureControl* s) { ImgPalmaresRetourClick(s); };
+  }
+}
+
+void TFormPlaybench::BuildSearchPanel() {
+  auto combo = [this](const char* name) {
+    auto* box = new QComboBox(PnlAnagrammes);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(28, 9, 205, 21);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::InsertAtTop);
+    box->setFont(PixelFont(13, false));
+    box->hide();
+    return box;
+  };
+  CbBoxAnagrammes = combo("CbBoxAnagrammes");
+  CbBoxMotsCroises = combo("CbBoxMotsCroises");
+  CbBoxRimes = combo("CbBoxRimes");
+  ImgAnagrammesChercher = Picture(PnlAnagrammes, "ImgAnagrammesChercher", 245, 9, 87, 23);
+  ImgAnagrammesChercher->setScaledContents(true);
+  WireButton(ImgAnagrammesChercher, ILstAnaRimes, ButtonFamily::Tagged);
+  LblAnagrammesMessages = Label(PnlAnagrammes, "LblAnagrammesMessages", QRect(28, 56, 479, 17), 12, true);
+  LblAnagrammesMessages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  LblAnagrammesMessages->hide();
+  LblAnagrammesUpDown = Label(PnlAnagrammes, "LblAnagrammesUpDown", QRect(112, 85, 22, 21), 16, true);
+  ImgAnagrammesPlus = Picture(PnlAnagrammes, "ImgAnagrammesPlus", 138, 83, 24, 23);
+  ImgAnagrammesPlus->Tag = 0;
+  ImgAnagrammesMoins = Picture(PnlAnagrammes, "ImgAnagrammesMoins", 165, 83, 24, 23);
+  ImgAnagrammesMoins->Tag = 1;
+  for (PictureControl* button : {ImgAnagrammesPlus, ImgAnagrammesMoins}) {
+    WireButton(button, ILstPlusMoins, ButtonFamily::PlusMinus);
+  }
+  LblAnagrammesMotsTrouves = Label(PnlAnagrammes, "LblAnagrammesMotsTrouves", QRect(121, 111, 105, 15), 12, true);
+  for (QLabel* label : {LblAnagrammesMessages, LblAnagrammesUpDown, LblAnagrammesMotsTrouves}) SetScoreColour(label);
+  LstViewAnagrammes = MakeResultListView(PnlAnagrammes, QStringLiteral("LstViewAnagrammes"));
+  LstViewAnagrammes->setGeometry(28, 129, 202, 188);
+  LstViewAnagrammes->setColumnWidth(0, 150);
+  LstViewAnagrammes->setFont(PixelFont(13, false));
+  REdtAnagrammes = new QTextEdit(PnlAnagrammes);
+  REdtAnagrammes->setObjectName(QStringLiteral("REdtAnagrammes"));
+  REdtAnagrammes->setGeometry(245, 128, 202, 188);
+  REdtAnagrammes->setReadOnly(true);
+  REdtAnagrammes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  REdtAnagrammes->setFocusPolicy(Qt::ClickFocus);
+  REdtAnagrammes->setFont(PixelFont(13, false));
+
+  Results.LstViewAnagrammes = LstViewAnagrammes;
+  Results.LblAnagrammesMotsTrouves = LblAnagrammesMotsTrouves;
+  Results.PnlAnagrammes = PnlAnagrammes;
 }
 
 void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames) {
@@ -216,37 +336,23 @@ void TFormPlaybench::HandleMessage(int message) {
   }
 }
 
-void TFormPlaybench::ImgReduireClick(PictureControl*) {
-  RememberedPosition = pos();
-  showMinimized();
-}
-
-void TFormPlaybench::ImgFermerClick(PictureControl*) { close(); }
-
-void TFormPlaybench::ImgFondMouseDown(PictureControl*, Qt::MouseButton, QPoint pos) {
-  dragging_ = true;
-  dragStart_ = pos;
-}
-
-void TFormPlaybench::ImgFondMouseMove(PictureControl*, Qt::MouseButton, QPoint pos) {
-  if (dragging_) move(this->pos() + pos - dragStart_);
-}
-
-void TFormPlaybench::ImgFondMouseUp(PictureControl*, Qt::MouseButton, QPoint pos) {
-  unsetCursor();
-  if (dragging_) move(this->pos() + pos - dragStart_);
-  dragging_ = false;
+bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
+  // A key event goes first to the focus widget (or to the form when nothing
+  // has the focus), then up to its parents: handle it once, at its first stop.
+  QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+  if (event->type() == QEvent::KeyRelease && watched == first && first->window() == this) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      if (watched == EdtPseudo) EdtPseudoKeyUp(key->key());
+      FormKeyUp(key->key());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFormPlaybench::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
-}
-
-void TFormPlaybench::FormClose() {
-  if (closed_) return;
-  closed_ = true;
-  CloseDataSets();
 }
 
 }  // namespace wl

@@ -1,0 +1,100 @@
+#include "shell/scoreboard.h"
+
+#include <algorithm>
+
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+#include "platform/registry.h"
+#include "platform/status.h"
+
+namespace wl {
+
+const std::array<const char*, kGameCount> kGameNames = {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots",
+                                                       "VizoziRire"};
+
+namespace {
+
+constexpr size_t kBoardRead = 50;
+constexpr size_t kBoardWithCurrent = 49;
+
+std::string BoardKey(std::string_view gameName) { return "Wordlark\\Palmares\\" + std::string(gameName); }
+
+// The integer of a board value; a value of the other type is the platform's error.
+std::int32_t IntegerOf(const reg::Value& value) {
+  if (value.type != reg::ValueType::Integer) {
+    throw PlatformError("Type de données incorrect pour '" + Cp1252ToUtf8(value.name) + "'");
+  }
+  return static_cast<std::int32_t>(value.integer);
+}
+
+// Runs visit on the game's key under the registry lock, creating the key.
+// False when the registry cannot be opened or written.
+template <typename Visit>
+bool WithBoardKey(std::string_view gameName, Visit visit) {
+  Status s = reg::RegistryFile::CurrentUser().Update([&](reg::Hive& hive) {
+    reg::Key* key = nullptr;
+    Status opened = hive.Open(BoardKey(gameName), key);
+    if (opened.ok()) visit(*key);
+    return opened;
+  });
+  return s.ok();
+}
+
+}  // namespace
+
+void SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points) {
+  const bool saved = WithBoardKey(gameName, [&](reg::Key& key) {
+    reg::Value* line = key.Find(pseudo);  // the first listed name equal to pseudo
+    const std::int32_t sum = line ? IntegerOf(*line) + points : points;
+    if (line) {
+      line->integer = static_cast<std::uint32_t>(sum);
+    } else {
+      key.SetInteger(pseudo, static_cast<std::uint32_t>(sum));
+    }
+  });
+  if (!saved) AppMessageBox("Sauvegarde des points de " + std::string(gameName) + " impossible");
+}
+
+std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
+  std::uint32_t total = 0;
+  for (const char* game : kGameNames) {
+    WithBoardKey(game, [&](reg::Key& key) {
+      for (const reg::Value& value : key.values) {
+        if (EqualsNoCase1252(value.name, pseudo)) total += static_cast<std::uint32_t>(IntegerOf(value));
+      }
+    });
+  }
+  return total;
+}
+
+bool BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
+  std::vector<BoardLine> lines;
+  const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [&](reg::Key& key) {
+    for (const reg::Value& value : key.values) {
+      if (lines.size() >= kBoardRead) break;
+      if (value.name.empty() || value.name == "0") continue;
+      lines.push_back({value.name, IntegerOf(value)});
+    }
+  });
+  if (!opened) {
+    AppMessageBox("Affichage du palmarès impossible");
+    return false;
+  }
+  auto current = std::find_if(lines.begin(), lines.end(),
+                              [&](const BoardLine& l) { return EqualsNoCase1252(l.name, pseudo); });
+  if (current != lines.end()) {
+    current->score += currentPoints;
+  } else if (lines.size() < kBoardWithCurrent) {
+    lines.push_back({std::string(pseudo), currentPoints});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const BoardLine& a, const BoardLine& b) { return a.score > b.score; });
+  ranked = std::move(lines);
+  return true;
+}
+
+void ResetBoard(int game) {
+  const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [](reg::Key& key) { key.values.clear(); });
+  if (!opened) AppMessageBox("Sauvegarde du palmarès impossible");
+}
+
+}  // namespace wl

@@ -1,0 +1,184 @@
+#include "shell/scoreboard.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/messages.h"
+#include "platform/registry.h"
+#include "platform/status.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScoreBoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/wordlark-board-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    ::setenv("WORDLARK_HKCU", (root_ + "/hkcu.reg").c_str(), 1);
+    SetMessageHandler([this](const MessageRequest& r) {
+      messages.push_back(r.text);
+      return MsgAnswer::Ok;
+    });
+  }
+  void TearDown() override {
+    SetMessageHandler({});
+    fs::remove_all(root_);
+  }
+
+  // Writes the values of a board key in this order.
+  void Board(const char* game, const std::vector<std::pair<std::string, std::int32_t>>& values) {
+    ASSERT_TRUE(reg::RegistryFile::CurrentUser().Update([&](reg::Hive& hive) {
+      reg::Key* key = nullptr;
+      Status s = hive.Open(std::string("Wordlark\\Palmares\\") + game, key);
+      for (const auto& [name, score] : values) key->SetInteger(name, static_cast<std::uint32_t>(score));
+      return s;
+    }).ok());
+  }
+
+  std::vector<std::pair<std::string, std::int32_t>> Values(const char* game) {
+    reg::Hive hive;
+    EXPECT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+    std::vector<std::pair<std::string, std::int32_t>> out;
+    if (const reg::Key* key = hive.Find(std::string("Wordlark\\Palmares\\") + game)) {
+      for (const reg::Value& v : key->values) out.emplace_back(v.name, static_cast<std::int32_t>(v.integer));
+    }
+    return out;
+  }
+
+  std::vector<std::pair<std::string, std::int32_t>> Ranked(int game, const std::string& pseudo, int points) {
+    std::vector<BoardLine> lines;
+    EXPECT_TRUE(BuildBoard(game, pseudo, points, lines));
+    std::vector<std::pair<std::string, std::int32_t>> out;
+    for (const BoardLine& l : lines) out.emplace_back(l.name, l.score);
+    return out;
+  }
+
+  std::string root_;
+  std::vector<std::string> messages;
+};
+
+using Lines = std::vector<std::pair<std::string, std::int32_t>>;
+
+TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
+  SavePoints("ana", "RuviZoru", 12);
+  SavePoints("ANA", "RuviZoru", 5);
+  SavePoints("Bob", "RuviZoru", -3);
+  SavePoints("bob", "RuviZoru", -4);
+  SavePoints("", "RuviZoru", 7);  // an anonymous run: the unnamed value
+  EXPECT_EQ(Values("RuviZoru"), (Lines{{"ana", 17}, {"Bob", -7}, {"", 7}}));
+  SavePoints("ana", "VixoMots", 3);
+  EXPECT_EQ(LoadPlayerTotal("Ana"), 20u);
+  EXPECT_EQ(LoadPlayerTotal("inconnu"), 0u);
+  EXPECT_EQ(Values("ZeravezErav"), Lines{}) << "reading the total created every game's key";
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  for (const char* game : kGameNames) EXPECT_NE(hive.Find(std::string("Wordlark\\Palmares\\") + game), nullptr);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScoreBoardTest, RankingKeepsListingOrderForEqualScores) {
+  EXPECT_EQ(Ranked(0, "moi", 0), (Lines{{"moi", 0}})) << "an empty board shows the player alone";
+  Board("RuviZoru", {{"", 99}, {"0", 98}, {"zoe", 10}, {"ana", 30}, {"luc", 10}, {"eve", 30}});
+  EXPECT_EQ(Ranked(0, "moi", 10), (Lines{{"ana", 30}, {"eve", 30}, {"zoe", 10}, {"luc", 10}, {"moi", 10}}));
+  EXPECT_EQ(Ranked(0, "ZOE", 25), (Lines{{"zoe", 35}, {"ana", 30}, {"eve", 30}, {"luc", 10}}))
+      << "the player's run points count as if saved, under the saved form";
+}
+
+TEST_F(ScoreBoardTest, OnlyTheFirstFiftyValuesAreRead) {
+  std::vector<std::pair<std::string, std::int32_t>> values;
+  for (int i = 0; i < 55; ++i) values.emplace_back("p" + std::to_string(i), i < 50 ? 1 : 100);
+  Board("VizoziRire", values);
+  Lines ranked = Ranked(4, "moi", 500);
+  ASSERT_EQ(ranked.size(), 50u) << "fifty read, no room for the current player";
+  EXPECT_EQ(ranked[0], (std::pair<std::string, std::int32_t>{"p0", 1}));
+  ranked = Ranked(4, "p3", 500);
+  EXPECT_EQ(ranked[0], (std::pair<std::string, std::int32_t>{"p3", 501}));
+
+  values.resize(48);
+  fs::remove(root_ + "/hkcu.reg");
+  Board("VizoziRire", values);
+  EXPECT_EQ(Ranked(4, "moi", 0).size(), 49u) << "forty-eight read: the current player is appended";
+  values.emplace_back("p48", 1);
+  fs::remove(root_ + "/hkcu.reg");
+  Board("VizoziRire", values);
+  EXPECT_EQ(Ranked(4, "moi", 0).size(), 49u) << "forty-nine read: no room left";
+}
+
+TEST_F(ScoreBoardTest, ResetDeletesEveryValueOfOneGame) {
+  Board("RuviZoru", {{"", 3}, {"ana", 5}});
+  Board("VixoMots", {{"ana", 2}});
+  ResetBoard(0);
+  EXPECT_EQ(Values("RuviZoru"), Lines{});
+  EXPECT_EQ(Values("VixoMots"), (Lines{{"ana", 2}}));
+}
+
+TEST_F(ScoreBoardTest, AValueOfTheWrongTypeIsAnErrorAndChangesNothing) {
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Update([](reg::Hive& hive) {
+    reg::Key* key = nullptr;
+    Status s = hive.Open("Wordlark\\Palmares\\RuviZoru", key);
+    key->SetString("ana", "douze");
+    key->SetInteger("bob", 4);
+    return s;
+  }).ok());
+  try {
+    SavePoints("ANA", "RuviZoru", 5);
+    FAIL() << "no error";
+  } catch (const PlatformError& e) {
+    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana'");
+  }
+  std::vector<BoardLine> lines;
+  EXPECT_THROW(BuildBoard(0, "bob", 0, lines), PlatformError);
+  SavePoints("bob", "RuviZoru", 1);
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  EXPECT_EQ(hive.Find("Wordlark\\Palmares\\RuviZoru")->Find("ana")->text, "douze");
+  EXPECT_EQ(hive.Find("Wordlark\\Palmares\\RuviZoru")->Find("bob")->integer, 5u);
+}
+
+TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
+  fs::create_directories(root_);
+  FILE* f = std::fopen((root_ + "/hkcu.reg").c_str(), "w");
+  std::fputs("pas un registre\n", f);
+  std::fclose(f);
+  SavePoints("ana", "RuviZoru", 5);
+  std::vector<BoardLine> lines;
+  EXPECT_FALSE(BuildBoard(0, "ana", 0, lines));
+  ResetBoard(0);
+  EXPECT_EQ(LoadPlayerTotal("ana"), 0u);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Sauvegarde des points de RuviZoru impossible",
+                                                "Affichage du palmarès impossible",
+                                                "Sauvegarde du palmarès impossible"}));
+}
+
+TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+  const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-savepoints";
+  constexpr int kPrograms = 2, kTimes = 200;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", "3", std::to_string(kTimes).c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 3 * kPrograms * kTimes}}));
+}
+
+}  // namespace
+}  // namespace wl

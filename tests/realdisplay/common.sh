@@ -1,0 +1,59 @@
+# Shared by the real-display tests: a small installed folder, an Xvfb server,
+# Wordlark started on them, and helpers to find windows, click and look.
+# Usage: source common.sh BIN ARTIFACTS SOURCE
+bin=$1
+artifacts=$2
+export WORDLARK_SOURCE=$3
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+app_pid=0
+xvfb_pid=0
+cleanup() { kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+export WORDLARK_BIN=$bin
+WORDLARK_HKCU=$(QT_QPA_PLATFORM=offscreen "$bin/wordlark-testfolder" "$work")
+export WORDLARK_HKCU
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export XDG_RUNTIME_DIR=$work/run
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "ÉCHEC : $*"; cat "$work/app.log" 2>/dev/null; exit 1; }
+
+start_wordlark() {
+  "$bin/Wordlark" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Prints the id of the visible window titled $1, waiting up to $2 tenths of a second.
+wait_window() {
+  local id=""
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# click WINDOW X Y: a left click at window coordinates, with the pointer moved
+# there first so the picture buttons see the hover, the press and the release.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.15
+  xdotool click 1
+  sleep 0.3
+}
+
+shot() { "$bin/wordlark-xshot" "$artifacts/realdisplay-$1.png"; }
+
+wait_exit() {
+  for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
+  wait $app_pid || fail "code de sortie non nul"
+}
