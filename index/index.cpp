@@ -30,7 +30,9 @@ constexpr char kDataMagic[8] = {'W', 'L', 'I', 'D', 'X', 'D', 'A', 'T'};
 constexpr char kIndexMagic[8] = {'W', 'L', 'I', 'D', 'X', 'K', 'E', 'Y'};
 constexpr std::uint32_t kMaxRecordLength = 65536;
 
-thread_local std::string lastError;
+// The message of the last failure. The library is used by one thread at a time;
+// a plain static also keeps dynamic TLS out of a library loaded with dlopen.
+std::string lastError;
 
 int Fail(int code, const std::string& path, const std::string& what) {
   lastError = path + " : " + what;

@@ -118,7 +118,7 @@ std::vector<DictionaryWord> FixtureWords() {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    char numot[6];
+    char numot[12];
     std::snprintf(numot, sizeof numot, "%05zu", words.size() + 1);
     words.push_back({Utf8ToCp1252(line), numot});
   }

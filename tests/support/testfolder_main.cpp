@@ -22,7 +22,7 @@ std::vector<wl::DictionaryWord> ReadWordList(const char* path) {
   std::vector<wl::DictionaryWord> words;
   std::string line;
   for (long n = 0; std::getline(in, line); ++n) {
-    char numot[6];
+    char numot[12];
     std::snprintf(numot, sizeof numot, "%05ld", n % 99999 + 1);
     words.push_back({wl::Utf8ToCp1252(line), numot});
   }
