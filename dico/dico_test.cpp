@@ -33,17 +33,17 @@ TEST(Dico, CommandsAndTheirAnswers) {
   const std::string folder = "--folder '" + install.folder() + "' ";
   struct Case { std::string args; int status; std::string out; };
   const Case cases[] = {
-      {"anagram NOSIAM", 0, "aimons\t00002\nmaison\t00001\n"},
+      {"anagram NOSIAM", 0, "aimons\t2\nmaison\t1\n"},
       {"anagram maisonelan --length 4", 0,
-       "aime\t00029\naimé\t00028\namis\t00016\nanna\t00054\nélan\t00009\nlies\t00041\nmais\t00015\n"
-       "noël\t00094\nsala\t00045\nsale\t00044\nsima\t00019\n"},
+       "aime\t29\naimé\t28\namis\t16\nanna\t54\nélan\t9\nlies\t41\nmais\t15\n"
+       "noël\t94\nsala\t45\nsale\t44\nsima\t19\n"},
       {"anagram ECRANEZ", 0,
-       "ancre\t00075\nancré\t00080\ncaner\t00078\ncarne\t00076\ncrane\t00072\ncrâne\t00073\nécran\t00074\n"
-       "nacre\t00071\nnacré\t00079\nrance\t00077\n"},
-      {"anagram niche", 0, "chien\t00003\nchine\t00006\nniche\t00004\n"},
-      {"anagram été --length 3", 0, "été\t00007\n"},
+       "ancre\t75\nancré\t80\ncaner\t78\ncarne\t76\ncrane\t72\ncrâne\t73\nécran\t74\n"
+       "nacre\t71\nnacré\t79\nrance\t77\n"},
+      {"anagram niche", 0, "chien\t3\nchine\t6\nniche\t4\n"},
+      {"anagram été --length 3", 0, "été\t7\n"},
       {"anagram zzz", 1, ""},
-      {"check ÉCRAN", 0, "00074\n"},
+      {"check ÉCRAN", 0, "74\n"},
       {"check maisons", 1, ""},
       {"anagram ''", 2, ""},
       {"anagram abc1", 2, ""},

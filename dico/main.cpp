@@ -29,8 +29,8 @@ const char kUsage[] =
     "Commandes :\n"
     "  anagram LETTRES [--length L]  les mots que forment les lettres (26 au plus) ;\n"
     "                                sans longueur, les plus longs possibles.\n"
-    "                                Une ligne par mot : mot<TAB>numot, dans l'ordre alphabétique.\n"
-    "  check MOT                     le numot de la définition du mot s'il est au dictionnaire.\n"
+    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
+    "  check MOT                     le numéro de la définition du mot s'il est au dictionnaire.\n"
     "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
@@ -66,6 +66,9 @@ int OpenDictionary() {
   return wl::OpenAnagramIndex() == 0 ? kFound : kNoData;
 }
 
+// A Numot as a number: its digits without the padding.
+std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
+
 struct Line {
   std::string word, numot;
 };
@@ -96,7 +99,7 @@ int Anagram(const std::string& request, long length) {
     return kNotFound;
   }
   std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return wl::CompareCaptions(a.word, b.word) < 0; });
-  for (const Line& l : lines) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), l.numot.c_str());
+  for (const Line& l : lines) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), Trimmed(l.numot).c_str());
   return kFound;
 }
 
@@ -111,7 +114,7 @@ int Check(const std::string& request) {
     std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
     return kNotFound;
   }
-  std::printf("%s\n", numot.c_str());
+  std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
 

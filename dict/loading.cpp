@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "dict/datasets.h"
+#include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "words/anagram.h"
@@ -34,6 +35,7 @@ std::uint32_t RandomSeed() {
 int LoadDataSets() {
   if (BindIndexLibrary() != 0) return kLoadLibraryFailed;
   if (OpenAnagramIndex() != 0) return kLoadAnagramsFailed;
+  if (OpenDefinitions() != 0) return kLoadDefinitionsFailed;
   if (int sets = OpenNumberedSets(); sets != kLoaded) return sets;
   SeedRandom(RandomSeed());
   BuildDrawTable();
@@ -41,6 +43,7 @@ int LoadDataSets() {
 }
 
 void CloseDataSets() {
+  CloseDefinitions();
   CloseAnagramIndex();
   CloseNumberedDataSet(QuizzSet());
   CloseNumberedDataSet(PenduSet());

@@ -103,9 +103,9 @@ class WordEngineTest : public ::testing::Test {
 TEST_F(WordEngineTest, FindsWordsWhateverTheirAccents) {
   std::string numot;
   EXPECT_EQ(FindWordNumot("maison", numot), 0);
-  EXPECT_EQ(numot, "00001");
+  EXPECT_EQ(numot, "    1");
   EXPECT_EQ(FindWordNumot("ete", numot), 0);
-  EXPECT_EQ(numot, "00007");
+  EXPECT_EQ(numot, "    7");
   EXPECT_EQ(FindWordNumot("ECRAN", numot), 0) << "écran";
   EXPECT_EQ(FindWordNumot("maisons", numot), 1);
   EXPECT_EQ(FindWordNumot("xyz", numot), 1);
@@ -150,7 +150,7 @@ TEST_F(WordEngineTest, HomographsComeOncePerMeaningAndAStopEndsTheSearch) {
     if (word == "niche") numots.emplace_back(numot);
     return SearchAnswer::Continue;
   });
-  EXPECT_EQ(numots, (std::vector<std::string>{"00004", "00005"}));
+  EXPECT_EQ(numots, (std::vector<std::string>{"    4", "    5"}));
   int calls = 0;
   SearchWordsFromLetters("abcdefghijklmnopqrstuvwxyz", 4, [&](std::string_view, std::string_view) {
     ++calls;
@@ -171,8 +171,8 @@ TEST_F(WordEngineTest, ProposalVerdicts) {
   for (const Step& s : steps) EXPECT_EQ(ProposeWord(s.text), s.result) << s.text;
   EXPECT_EQ(MaxiGame().GivenCount, 4);
   EXPECT_STREQ(MaxiGame().GivenWords[0].word, "\xe9lan") << "kept as proposed";
-  EXPECT_EQ(GivenWordNumot(0), "00019");  // sima, the newest
-  EXPECT_EQ(GivenWordNumot(3), "00009");  // élan, the oldest
+  EXPECT_EQ(GivenWordNumot(0), "   19");  // sima, the newest
+  EXPECT_EQ(GivenWordNumot(3), "    9");  // élan, the oldest
   EXPECT_EQ(GivenWordNumot(-1), "");
   EXPECT_EQ(GivenWordNumot(4), "");
 

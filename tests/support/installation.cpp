@@ -12,6 +12,7 @@
 #include "dict/indexbinding.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
+#include "setup/defstore.h"
 
 namespace fs = std::filesystem;
 
@@ -118,9 +119,7 @@ std::vector<DictionaryWord> FixtureWords() {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    char numot[12];
-    std::snprintf(numot, sizeof numot, "%05zu", words.size() + 1);
-    words.push_back({Utf8ToCp1252(line), numot});
+    words.push_back({Utf8ToCp1252(line), NumotOf(static_cast<int>(words.size() + 1))});
   }
   return words;
 }
@@ -128,6 +127,14 @@ std::vector<DictionaryWord> FixtureWords() {
 void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
   fs::create_directories(Path("VUVERURE"));
   Status s = WriteAnagramIndex(Path("VUVERURE/VUVERURE.IND"), words, nullptr);
+  if (!s.ok()) throw std::runtime_error(s.message());
+  std::vector<DefinitionEntry> entries;
+  for (const DictionaryWord& w : words) {
+    const int number = std::stoi(w.numot);
+    if (!entries.empty() && entries.back().number >= number) continue;
+    entries.push_back({number, w.word, {{'E', w.word + ", mot d'essai"}, {'C', "Num\xe9ro " + std::to_string(number)}}});
+  }
+  s = WriteDefinitionStore(folder_, entries);
   if (!s.ok()) throw std::runtime_error(s.message());
 }
 

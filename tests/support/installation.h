@@ -11,7 +11,8 @@
 
 namespace wl::test {
 
-// The words of tests/fixtures/words.txt (Windows-1252), Numot = rank on 5 digits.
+// The words of tests/fixtures/words.txt (Windows-1252); the Numot of a word is
+// its rank among the words, right-aligned on 5 characters.
 std::vector<DictionaryWord> FixtureWords();
 
 // One entry of a numbered set: its records, each padded with spaces to the
@@ -44,7 +45,8 @@ class Installation {
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
 
-  // Writes "VUVERURE/VUVERURE.IND" from words.
+  // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
+  // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Everything the loading sequence needs so far: the folder value, the three

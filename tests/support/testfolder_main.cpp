@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/cp1252.h"
+#include "setup/defstore.h"
 #include "tests/support/installation.h"
 
 namespace {
@@ -22,9 +23,7 @@ std::vector<wl::DictionaryWord> ReadWordList(const char* path) {
   std::vector<wl::DictionaryWord> words;
   std::string line;
   for (long n = 0; std::getline(in, line); ++n) {
-    char numot[12];
-    std::snprintf(numot, sizeof numot, "%05ld", n % 99999 + 1);
-    words.push_back({wl::Utf8ToCp1252(line), numot});
+    words.push_back({wl::Utf8ToCp1252(line), wl::NumotOf(static_cast<int>(n % 99999 + 1))});
   }
   return words;
 }

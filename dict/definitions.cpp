@@ -1,0 +1,79 @@
+#include "dict/definitions.h"
+
+#include <cstring>
+
+#include "dict/datasets.h"
+#include "dict/indexbinding.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "platform/messages.h"
+
+namespace wl {
+namespace {
+
+struct DefinitionStore {
+  IdxDataHandle data{};
+  IdxIndexHandle index{};
+  char entry[5] = {' ', ' ', ' ', ' ', ' '};
+  std::int32_t nextRecord = 0;
+  unsigned char record[kDefinitionRecordLength] = {};
+};
+
+DefinitionStore store;
+
+bool RecordIsOfEntry() { return std::memcmp(store.record, store.entry, 5) == 0; }
+
+int OpenFailed(const std::string& path, int result) {
+  AppMessageBox("Problème d'ouverture de " + path + ".");
+  return result;
+}
+
+}  // namespace
+
+int OpenDefinitions() {
+  std::string path;
+  if (MakeDataPath(path, "DEF\\DEF_AFFI.DAT") != 0) return 1;
+  if (Idx().IdxOpenData(path.c_str(), &store.data, kDefinitionRecordLength) != 1) return OpenFailed(path, 1);
+  if (MakeDataPath(path, "DEF\\DEF_AFFI.IDX") != 0) return 2;
+  if (Idx().IdxOpenIndex(path.c_str(), &store.index, 5, 1) != 1) return OpenFailed(path, 2);
+  return 0;
+}
+
+void CloseDefinitions() {
+  if (!Idx().bound()) return;
+  Idx().IdxCloseData(&store.data);
+  Idx().IdxCloseIndex(&store.index);
+}
+
+int FindDefinition(std::string_view numot) {
+  while (!numot.empty() && (numot.back() < '0' || numot.back() > '9')) numot.remove_suffix(1);
+  if (numot.size() > 5) numot = numot.substr(0, 5);
+  std::memset(store.entry, ' ', 5);
+  std::memcpy(store.entry + 5 - numot.size(), numot.data(), numot.size());
+  IdxKeyEntry key{};
+  std::memcpy(key.bytes + kIdxKeyOffset, store.entry, 5);
+  if (Idx().IdxFindKey(&store.index, &key) != 1) return -1;
+  std::int32_t first;
+  std::memcpy(&first, key.bytes + kIdxRecordOffset, 4);
+  store.nextRecord = first + 1;
+  if (Idx().IdxReadRecord(&store.data, first, store.record) != 1 || !RecordIsOfEntry()) return -1;
+  return 0;
+}
+
+std::string NextDefinitionType() {
+  const int read = Idx().IdxReadRecord(&store.data, store.nextRecord++, store.record);
+  if (read != 1 || !RecordIsOfEntry()) return {};
+  return std::string(1, static_cast<char>(store.record[5]));
+}
+
+std::string DefinitionText() {
+  char text[kDefinitionTextLength + 1] = {};
+  std::memcpy(text, store.record + 6, kDefinitionTextLength);
+  Descramble(text, kDefinitionTextLength);
+  ConvertOemText(text, static_cast<int>(std::strlen(text)));
+  std::string result(text);
+  while (!result.empty() && result.back() == ' ') result.pop_back();
+  return result;
+}
+
+}  // namespace wl

@@ -1,0 +1,34 @@
+// The definitions store "DEF\DEF_AFFI.DAT" (46-byte records) with its index
+// "DEF\DEF_AFFI.IDX" (5-character entry numbers). An entry is a run of
+// records with the same entry number; the first is read only to confirm the
+// number, the definition starts with the record after it. Each record has a
+// type letter (byte 5) and 40 bytes of scrambled code page 850 text.
+//
+// The store keeps one cursor for the process: the current entry number and
+// the next record to read, shared by the operations below.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wl {
+
+constexpr int kDefinitionRecordLength = 46;
+constexpr int kDefinitionTextLength = 40;
+
+// 0 opened; 1 the data file, 2 the index was not opened ("Problème
+// d'ouverture de <path>." is shown).
+int OpenDefinitions();
+void CloseDefinitions();
+
+// Positions the cursor on the entry of numot (its digits, right-aligned in
+// five characters): 0 found, -1 not.
+int FindDefinition(std::string_view numot);
+
+// The type letter of the next record of the current entry, or "" at its end.
+std::string NextDefinitionType();
+
+// The text of the record last read (Windows-1252, trailing spaces removed).
+std::string DefinitionText();
+
+}  // namespace wl

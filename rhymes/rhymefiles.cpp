@@ -1,0 +1,177 @@
+#include "rhymes/rhymefiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+
+namespace wl {
+namespace {
+
+constexpr int kField = 25;
+
+void Put32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t Get32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+Status WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return Status::Error("Écriture impossible : " + path);
+  return Status::Ok();
+}
+
+struct Placed {
+  std::string folded;
+  std::uint32_t offset;
+  int length;
+};
+
+// The letter table of index nn from its sorted keys (the folded words from
+// position nn on).
+std::string LetterTableOf(const std::vector<std::string>& keys) {
+  auto lowerBound = [&](const std::string& prefix) {
+    return static_cast<std::uint32_t>(std::lower_bound(keys.begin(), keys.end(), prefix) - keys.begin());
+  };
+  std::string table;
+  for (int row = 0; row < kLetterRows; ++row) {
+    if (row == 26) {
+      table.append(kLetterColumns * 4, '\0');
+      continue;
+    }
+    const char letter = static_cast<char>('a' + row);
+    Put32(table, lowerBound(std::string(1, letter)));
+    for (int j = 1; j <= 26; ++j) Put32(table, lowerBound(std::string{letter, static_cast<char>('a' + j - 1)}));
+    Put32(table, lowerBound(std::string(1, static_cast<char>(letter + 1))));
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string RhymeFileName(char kind, int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "VUVERURE\\ARM\\RM.%c%02d", kind, number);
+  return name;
+}
+
+std::string FoldedForm(const std::string& shown) {
+  std::string folded = shown;
+  FoldText(folded.data(), static_cast<int>(folded.size()));
+  return folded;
+}
+
+bool MakeRhymeRecord(const RhymeWord& word, unsigned char (&record)[kRhymeRecordLength]) {
+  if (word.shown.empty() || word.shown.size() > static_cast<size_t>(kField) || word.numot.size() != 5) return false;
+  std::memset(record, 0, sizeof record);
+  char shown[kField] = {}, folded[kField] = {};
+  const std::string f = FoldedForm(word.shown);
+  std::memcpy(shown, word.shown.data(), word.shown.size());
+  std::memcpy(folded, f.data(), f.size());
+  if (!ConvertToOemText(shown, kField) || !ConvertToOemText(folded, kField)) return false;
+  Descramble(shown, kField);
+  Descramble(folded, kField);
+  std::memcpy(record, shown, kField);
+  std::memcpy(record + 26, folded, kField);
+  std::memcpy(record + 52, word.numot.data(), 5);
+  return true;
+}
+
+Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& words) {
+  std::array<std::string, kRhymeFiles> wordFiles;
+  std::vector<Placed> placed;
+  for (const RhymeWord& word : words) {
+    unsigned char record[kRhymeRecordLength];
+    if (!MakeRhymeRecord(word, record)) continue;
+    const int length = static_cast<int>(word.shown.size());
+    std::string& file = wordFiles[static_cast<size_t>(length - 1)];
+    placed.push_back({FoldedForm(word.shown), static_cast<std::uint32_t>(file.size()), length});
+    file.append(reinterpret_cast<const char*>(record), kRhymeRecordLength);
+  }
+  for (int nn = 0; nn < kRhymeFiles; ++nn) {
+    std::vector<const Placed*> entries;
+    for (const Placed& p : placed) {
+      if (p.length > nn) entries.push_back(&p);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [nn](const Placed* a, const Placed* b) {
+      return a->folded.compare(static_cast<size_t>(nn), std::string::npos, b->folded, static_cast<size_t>(nn)) < 0;
+    });
+    std::string index;
+    std::vector<std::string> keys;
+    for (const Placed* p : entries) {
+      Put32(index, p->offset);
+      index += static_cast<char>(p->length);
+      keys.push_back(p->folded.substr(static_cast<size_t>(nn)));
+    }
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "%02d", nn);
+    for (const auto& [kind, bytes] : {std::pair<char, const std::string*>{'M', &wordFiles[static_cast<size_t>(nn)]},
+                                      {'I', &index}}) {
+      if (Status s = WriteFile(folder + "/RM." + kind + suffix, *bytes); !s.ok()) return s;
+    }
+    if (Status s = WriteFile(folder + "/RM.L" + suffix, LetterTableOf(keys)); !s.ok()) return s;
+  }
+  return Status::Ok();
+}
+
+Status ReadLetterTable(const std::string& path, LetterTable& table) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char bytes[kLetterTableBytes] = {};
+  in.read(reinterpret_cast<char*>(bytes), kLetterTableBytes);
+  if (in.gcount() != kLetterTableBytes) return Status::Error("Table de lettres illisible ou tronquée : " + path);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = Get32(bytes + 4 * i);
+  return Status::Ok();
+}
+
+Status ReadWholeIndex(const std::string& path, std::vector<RhymeIndexEntry>& entries) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Status::Error("Index illisible : " + path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  if (bytes.size() % kRhymeIndexEntryLength != 0) return Status::Error("Index tronqué : " + path);
+  entries.clear();
+  for (size_t at = 0; at < bytes.size(); at += kRhymeIndexEntryLength) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    entries.push_back({Get32(p), static_cast<signed char>(p[4])});
+  }
+  return Status::Ok();
+}
+
+Status ReadRhymeRecord(int fd, std::uint32_t offset, RhymeRecord& record) {
+  unsigned char bytes[kRhymeRecordLength] = {};
+  if (::pread(fd, bytes, kRhymeRecordLength, static_cast<off_t>(offset)) != kRhymeRecordLength) {
+    return Status::Error("Enregistrement de rime illisible à l'octet " + std::to_string(offset));
+  }
+  DecodeRhymeRecord(bytes, record);
+  return Status::Ok();
+}
+
+void DecodeRhymeRecord(const unsigned char* bytes, RhymeRecord& record) {
+  char shown[kField + 1] = {}, folded[kField + 1] = {};
+  std::memcpy(shown, bytes, kField);
+  std::memcpy(folded, bytes + 26, kField);
+  Descramble(shown, kField);
+  Descramble(folded, kField);
+  ConvertOemText(shown, static_cast<int>(std::strlen(shown)));
+  record.shown = shown;
+  record.folded = folded;
+  record.numot.assign(reinterpret_cast<const char*>(bytes + 52), 5);
+}
+
+std::pair<std::uint32_t, std::uint32_t> LetterRange(const LetterTable& table, int letter, int second) {
+  const size_t row = static_cast<size_t>(letter) * kLetterColumns;
+  if (second < 0) return {table[row], table[row + 27]};
+  return {table[row + static_cast<size_t>(second) + 1], table[row + static_cast<size_t>(second) + 2]};
+}
+
+}  // namespace wl

@@ -1,0 +1,223 @@
+#include "setup/verify.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <cstring>
+#include <set>
+
+#include "dict/datasets.h"
+#include "dict/definitions.h"
+#include "dict/indexbinding.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "rhymes/rhymefiles.h"
+#include "words/anagram.h"
+
+namespace wl {
+namespace {
+
+constexpr size_t kMaxProblemsListed = 50;
+
+class Checker {
+ public:
+  Checker(const std::string& folder, VerifyReport& report) : folder_(folder), report_(report) {}
+
+  void Problem(const std::string& text) {
+    if (report_.problems.size() < kMaxProblemsListed) report_.problems.push_back(text);
+    ++count_;
+  }
+
+  // 0 when numot's entry exists and shows at least one paragraph.
+  void CheckNumot(const std::string& numot, const std::string& where) {
+    if (!resolved_.insert(numot).second) return;
+    if (FindDefinition(numot) != 0 || NextDefinitionType().empty()) Problem(where + " : numot « " + numot + " » sans définition");
+  }
+
+  void CheckAnagrams() {
+    IdxIndexHandle index{};
+    const std::string path = folder_ + "/VUVERURE/VUVERURE.IND";
+    if (Idx().IdxOpenIndex(path.c_str(), &index, kAnagramEntryLength, 0) != 1) {
+      Problem(Idx().IdxLastError());
+      return;
+    }
+    IdxKeyEntry entry{};
+    unsigned char previous[kAnagramEntryLength] = {};
+    while (Idx().IdxNextKey(&index, &entry) == 1) {
+      const unsigned char* bytes = entry.bytes + kIdxKeyOffset;
+      ++report_.anagramEntries;
+      if (std::memcmp(previous, bytes, kAnagramEntryLength) > 0) Problem("index des anagrammes non trié");
+      std::memcpy(previous, bytes, kAnagramEntryLength);
+      char field[kWordFieldLength + 1] = {};
+      std::memcpy(field, bytes + kWordFieldOffset, kWordFieldLength);
+      Descramble(field, kWordFieldLength);
+      ConvertOemText(field, kWordFieldLength);
+      std::string word = field;
+      const std::string shown = Cp1252ToUtf8(word);
+      if (std::memcmp(MakeAnagramKey(word).data(), bytes, 14) != 0) Problem("clé ne correspondant pas au mot « " + shown + " »");
+      CheckNumot(std::string(reinterpret_cast<const char*>(bytes + kNumotOffset), kNumotLength), "anagramme « " + shown + " »");
+    }
+    Idx().IdxCloseIndex(&index);
+  }
+
+  void CheckDefinitions() {
+    IdxDataHandle data{};
+    IdxIndexHandle index{};
+    const std::string dataPath = folder_ + "/DEF/DEF_AFFI.DAT", indexPath = folder_ + "/DEF/DEF_AFFI.IDX";
+    if (Idx().IdxOpenData(dataPath.c_str(), &data, kDefinitionRecordLength) != 1 ||
+        Idx().IdxOpenIndex(indexPath.c_str(), &index, 5, 1) != 1) {
+      Problem(Idx().IdxLastError());
+      Idx().IdxCloseData(&data);
+      return;
+    }
+    const std::int32_t count = Idx().IdxRecordCount(&data);
+    unsigned char record[kDefinitionRecordLength];
+    std::string entry;
+    char lastType = 'E';
+    auto endEntry = [&] {
+      if (!entry.empty() && std::string("EGFCSRD").find(lastType) == std::string::npos) {
+        Problem("définition « " + entry + " » : paragraphe non fermé");
+      }
+    };
+    for (std::int32_t n = 1; n <= count; ++n) {
+      Idx().IdxReadRecord(&data, n, record);
+      ++report_.definitionRecords;
+      const std::string number(reinterpret_cast<char*>(record), 5);
+      if (number != entry) {
+        endEntry();
+        if (!entry.empty() && number <= entry) Problem("définitions non classées : « " + number + " »");
+        entry = number;
+        ++report_.definitionEntries;
+        if (record[5] != 'D') Problem("définition « " + number + " » : premier enregistrement de type " + char(record[5]));
+        IdxKeyEntry key{};
+        std::memcpy(key.bytes + kIdxKeyOffset, record, 5);
+        std::int32_t first = 0;
+        if (Idx().IdxFindKey(&index, &key) == 1) std::memcpy(&first, key.bytes + kIdxRecordOffset, 4);
+        if (first != n) Problem("définition « " + number + " » absente de l'index ou mal placée");
+      }
+      lastType = static_cast<char>(record[5]);
+    }
+    endEntry();
+    if (Idx().IdxKeyCount(&index) != static_cast<std::int32_t>(report_.definitionEntries)) {
+      Problem("index des définitions : nombre de clés différent du nombre de définitions");
+    }
+    Idx().IdxCloseData(&data);
+    Idx().IdxCloseIndex(&index);
+  }
+
+  void CheckRhymes() {
+    // Each word file is read and decoded once; the 25 indexes then refer to it.
+    std::array<std::vector<RhymeRecord>, kRhymeFiles> records;
+    for (int nn = 0; nn < kRhymeFiles; ++nn) {
+      std::ifstream in(PathOf(RhymeFileName('M', nn)), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+      if (!in.good() && !in.eof()) {
+        Problem("fichier de rimes illisible : " + RhymeFileName('M', nn));
+        continue;
+      }
+      if (bytes.size() % kRhymeRecordLength != 0) Problem("fichier de rimes tronqué : " + RhymeFileName('M', nn));
+      for (size_t at = 0; at + kRhymeRecordLength <= bytes.size(); at += kRhymeRecordLength) {
+        DecodeRhymeRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), records[size_t(nn)].emplace_back());
+      }
+    }
+    for (int nn = 0; nn < kRhymeFiles; ++nn) CheckRhymeIndex(nn, records);
+  }
+
+  size_t count() const { return count_; }
+
+ private:
+  std::string PathOf(const std::string& relative) {
+    std::string path = folder_ + "/" + relative;
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    return path;
+  }
+
+  void CheckRhymeIndex(int nn, const std::array<std::vector<RhymeRecord>, kRhymeFiles>& records) {
+    std::vector<RhymeIndexEntry> entries;
+    LetterTable table{};
+    Status s = ReadWholeIndex(PathOf(RhymeFileName('I', nn)), entries);
+    if (s.ok()) s = ReadLetterTable(PathOf(RhymeFileName('L', nn)), table);
+    if (!s.ok()) {
+      Problem(s.message());
+      return;
+    }
+    std::vector<std::string> keys;
+    for (const RhymeIndexEntry& e : entries) {
+      const size_t at = e.offset / kRhymeRecordLength;
+      if (e.length < nn + 1 || e.length > kRhymeFiles || e.offset % kRhymeRecordLength != 0 ||
+          at >= records[size_t(e.length - 1)].size()) {
+        Problem("rimes " + std::to_string(nn) + " : entrée illisible");
+        keys.emplace_back();
+        continue;
+      }
+      const RhymeRecord& record = records[size_t(e.length - 1)][at];
+      if (nn == 0) ++report_.rhymeWords;
+      if (record.folded != FoldedForm(record.shown) || static_cast<int>(record.shown.size()) != e.length) {
+        Problem("rimes : forme pliée de « " + Cp1252ToUtf8(record.shown) + " » incorrecte");
+      }
+      if (nn == 0) CheckNumot(record.numot, "rime « " + Cp1252ToUtf8(record.shown) + " »");
+      keys.push_back(record.folded.substr(static_cast<size_t>(nn)));
+      if (keys.size() > 1 && keys[keys.size() - 2] > keys.back()) {
+        Problem("index de rimes " + std::to_string(nn) + " non trié");
+      }
+    }
+    CheckLetterTable(nn, keys, table);
+  }
+
+  // Each range of the table must hold exactly the keys that begin with its
+  // letter (or its two letters): found in one pass over the sorted keys.
+  void CheckLetterTable(int nn, const std::vector<std::string>& keys, const LetterTable& table) {
+    struct Seen {
+      size_t first = 0, end = 0, count = 0;
+    };
+    std::array<Seen, 26 * 27> seen{};  // [letter][0] one letter, [letter][1 + second] two letters
+    auto note = [&](Seen& s, size_t i) {
+      if (s.count++ == 0) s.first = i;
+      s.end = i + 1;
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const std::string& k = keys[i];
+      if (k.empty() || k[0] < 'a' || k[0] > 'z') continue;
+      note(seen[size_t(k[0] - 'a') * 27], i);
+      if (k.size() > 1 && k[1] >= 'a' && k[1] <= 'z') note(seen[size_t(k[0] - 'a') * 27 + 1 + size_t(k[1] - 'a')], i);
+    }
+    for (int letter = 0; letter < 26; ++letter) {
+      for (int second = -1; second < 26; ++second) {
+        const Seen& s = seen[size_t(letter) * 27 + size_t(second + 1)];
+        const auto range = LetterRange(table, letter, second);
+        const bool ok = s.count == 0 ? range.first == range.second
+                                     : (s.end - s.first == s.count && range.first == s.first && range.second == s.end);
+        if (!ok) {
+          std::string prefix(1, char('a' + letter));
+          if (second >= 0) prefix += char('a' + second);
+          Problem("table de lettres " + std::to_string(nn) + " : plage de « " + prefix + " » incorrecte");
+        }
+      }
+    }
+  }
+
+  std::string folder_;
+  VerifyReport& report_;
+  std::set<std::string> resolved_;
+  size_t count_ = 0;
+};
+
+}  // namespace
+
+Status VerifyFolder(const std::string& folder, VerifyReport& report) {
+  UseInstalledFolder(folder);
+  if (OpenDefinitions() != 0) return Status::Error("Définitions illisibles dans " + folder);
+  Checker checker(folder, report);
+  checker.CheckDefinitions();
+  checker.CheckAnagrams();
+  checker.CheckRhymes();
+  CloseDefinitions();
+  ForgetInstalledFolder();
+  if (checker.count() > report.problems.size()) {
+    report.problems.push_back("… et " + std::to_string(checker.count() - report.problems.size()) + " autres");
+  }
+  return Status::Ok();
+}
+
+}  // namespace wl

@@ -1,0 +1,21 @@
+// Reads an installed folder back through the program's own readers (INDEX.so,
+// the scrambler, the code page conversion, the definitions store, the rhyme
+// files) and lists every inconsistency found.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/status.h"
+
+namespace wl {
+
+struct VerifyReport {
+  std::vector<std::string> problems;
+  size_t anagramEntries = 0, definitionEntries = 0, definitionRecords = 0, rhymeWords = 0;
+};
+
+// Fails only when the folder cannot be read at all; problems are in report.
+Status VerifyFolder(const std::string& folder, VerifyReport& report);
+
+}  // namespace wl
