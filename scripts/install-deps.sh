@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git time
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   # fonts drawn by the artwork and the widgets
