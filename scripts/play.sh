@@ -8,16 +8,10 @@ cd "$root"
 bash scripts/install-deps.sh
 bash scripts/build.sh build
 
-registry=${WORDLARK_HKCU:-${XDG_CONFIG_HOME:-$HOME/.config}/Wordlark/hkcu.reg}
-if ! grep -q '^\[Wordlark\\Chemin\]' "$registry" 2>/dev/null; then
-  if [ -x build/bin/wordlark-setup ]; then
-    build/bin/wordlark-setup install
-  else
-    echo "Wordlark n'est pas encore installé : le dossier de données (dictionnaire, définitions," >&2
-    echo "grilles, questions, images) n'existe pas, et le programme d'installation" >&2
-    echo "(wordlark-setup) qui le construit n'est pas encore livré avec ce projet." >&2
-    echo "Le programme est construit dans build/bin/Wordlark." >&2
-    exit 1
-  fi
+# The installed folder is built on first use (about ten seconds), and again
+# when it has disappeared.
+if ! build/bin/wordlark-setup verify >/dev/null 2>&1; then
+  echo "Construction du dossier de données de Wordlark…"
+  build/bin/wordlark-setup install
 fi
 exec build/bin/Wordlark

@@ -5,12 +5,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <thread>
 
 #include "dict/indexbinding.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
+#include "dict/textnorm.h"
+#include "grid/gridfile.h"
 #include "setup/compose.h"
+#include "setup/content.h"
+#include "setup/gridmaker.h"
+#include "setup/numberedsets.h"
 #include "setup/defstore.h"
 #include "setup/lexicon.h"
 #include "setup/progress.h"
@@ -36,6 +43,57 @@ std::vector<RhymeWord> RhymeWords(const std::vector<SourceWord>& words, const Le
   std::vector<RhymeWord> entries;
   for (size_t i = 0; i < words.size(); ++i) entries.push_back({words[i].text, NumotOf(lexicon.wordMeanings[i][0] + 1)});
   return entries;
+}
+
+std::string FoldedCapitals(const std::string& utf8) {
+  std::string text = DataText(utf8);
+  LowerCaseLatin1(text.data());
+  FoldText(text.data(), static_cast<int>(text.size()));
+  for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : '\0';
+  return text.find('\0') == std::string::npos ? text : std::string();
+}
+
+// The words of the grids: lemmas of common categories, 4 to 11 plain letters.
+std::vector<GridWord> GridPool(const Lexicon& lexicon) {
+  std::vector<GridWord> pool;
+  std::set<std::string> seen;
+  for (size_t k = 0; k < lexicon.meanings.size(); ++k) {
+    const Meaning& m = lexicon.meanings[k];
+    if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
+    const std::string letters = FoldedCapitals(m.lemma);
+    if (letters.size() >= 4 && letters.size() <= 11 && seen.insert(letters).second) {
+      pool.push_back({letters, NumotOf(static_cast<int>(k + 1))});
+    }
+  }
+  return pool;
+}
+
+// Grids, quiz, VixoMots words, quotations, help and pictures.
+Status BuildSets(const std::string& temp, const InstallOptions& options, const std::vector<SourceWord>& words,
+                 const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations,
+                 InstallSummary& summary) {
+  {
+    Progress progress("Grilles");
+    GridStats stats;
+    const std::vector<GridRecord> grids = MakeGrids(GridPool(lexicon), options.grids, 9, 11, 0.85, 7, stats);
+    if (Status s = WriteGridFiles(temp, grids); !s.ok()) return s;
+    summary.grids = grids.size();
+    summary.gridCoverage = stats.meanCoverage;
+    summary.lowestGridCoverage = stats.lowestCoverage;
+  }
+  {
+    Progress progress("Questions, mots et citations");
+    const auto quiz = MakeQuiz(lexicon, words, thesaurus, translations, options.quizQuestions, &summary.quizHandWritten);
+    if (Status s = WriteQuizSet(temp, quiz, summary.quiz); !s.ok()) return s;
+    const auto puzzles = MakeWordPuzzles(options.sources.kvtml, lexicon, thesaurus, translations, options.wordPuzzles);
+    if (Status s = WritePenduSet(temp, puzzles, summary.puzzles); !s.ok()) return s;
+    if (Status s = WriteCryptoSet(temp, ReadQuotes(), summary.quotes); !s.ok()) return s;
+  }
+  std::ofstream help(temp + "/Verbatoria.html", std::ios::binary);
+  help << HelpContent();
+  if (!help) return Status::Error("Écriture impossible de l'aide");
+  if (options.writePictures) return options.writePictures(temp);
+  return Status::Ok();
 }
 
 Status BuildFolder(const std::string& temp, const InstallOptions& options, InstallSummary& summary) {
@@ -95,6 +153,7 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
     Progress progress("Fichiers de rimes");
     if (Status s = WriteRhymeFiles(temp + "/VUVERURE/ARM", RhymeWords(words, lexicon)); !s.ok()) return s;
   }
+  if (Status s = BuildSets(temp, options, words, lexicon, thesaurus, translations, summary); !s.ok()) return s;
   // The library and the program beside the data.
   fs::copy_file(options.programFolder + "/INDEX.so", temp + "/INDEX.so", fs::copy_options::overwrite_existing);
   if (fs::exists(options.programFolder + "/Wordlark")) {
@@ -117,11 +176,21 @@ Status MoveIntoPlace(const std::string& temp, const std::string& target) {
   return Status::Ok();
 }
 
-Status RecordFolder(const std::string& folder) {
+// The folder and the number of entries of each numbered set, in one change.
+Status RecordFolder(const std::string& folder, const InstallSummary& summary) {
   return reg::RegistryFile::CurrentUser().Update([&](reg::Hive& hive) {
     reg::Key* key = nullptr;
     Status s = hive.Open("Wordlark\\Chemin", key);
-    if (s.ok()) key->SetString("", folder + "/");
+    if (!s.ok()) return s;
+    key->SetString("", folder + "/");
+    const std::pair<const char*, size_t> counts[] = {{"Wordlark\\Grilles", summary.grids},
+                                                     {"Wordlark\\Quizz", summary.quiz},
+                                                     {"Wordlark\\Pendu", summary.puzzles},
+                                                     {"Wordlark\\Crypto", summary.quotes}};
+    for (const auto& [path, count] : counts) {
+      if (!(s = hive.Open(path, key)).ok()) return s;
+      key->SetInteger("Nombres", static_cast<std::uint32_t>(count));
+    }
     return s;
   });
 }
@@ -158,7 +227,7 @@ Status Install(const InstallOptions& options, InstallSummary& summary) {
     return built;
   }
   for (const auto& entry : fs::recursive_directory_iterator(target)) summary.files += entry.is_regular_file();
-  if (Status s = RecordFolder(target); !s.ok()) return s;
+  if (Status s = RecordFolder(target, summary); !s.ok()) return s;
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Status::Ok();
 }

@@ -2,6 +2,7 @@
 // sources, verifies it, moves it into place and records it in the registry.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/status.h"
@@ -16,6 +17,7 @@ struct SourcePaths {
   std::string thesaurus = "/usr/share/mythes/th_fr_FR_v2.dat";
   std::string translationsIndex = "/usr/share/dictd/freedict-fra-eng.index";
   std::string translationsDict = "/usr/share/dictd/freedict-fra-eng.dict.dz";
+  std::string kvtml = "/usr/share/apps/kvtml/fr";  // French vocabulary files with hints
 };
 
 struct InstallOptions {
@@ -23,12 +25,19 @@ struct InstallOptions {
   std::string programFolder; // where INDEX.so and Wordlark are (the setup program's own folder)
   SourcePaths sources;
   unsigned threads = 0;      // 0: one per core
+  int grids = 1000;          // grids to make
+  size_t quizQuestions = 3000, wordPuzzles = 2500;  // at least, when the sources allow
+  // Writes the pictures of "Fonds" into the folder given; none when empty
+  // (the pictures are painted by the artwork, which needs Qt).
+  std::function<Status(const std::string& folder)> writePictures;
 };
 
 struct InstallSummary {
   std::string folder;
   size_t wordsRead = 0, words = 0, anagramEntries = 0, definitions = 0, definitionRecords = 0;
   size_t definedWords = 0, analysedWords = 0, withSynonyms = 0, withTranslations = 0, files = 0;
+  size_t grids = 0, quiz = 0, quizHandWritten = 0, puzzles = 0, quotes = 0;
+  double gridCoverage = 0, lowestGridCoverage = 0;
   double seconds = 0;
 };
 

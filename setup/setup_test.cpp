@@ -22,7 +22,10 @@
 #include "rhymes/rhymefiles.h"
 #include "setup/defstore.h"
 #include "setup/installer.h"
+#include "setup/gridmaker.h"
+#include "setup/setreaders.h"
 #include "setup/verify.h"
+#include "grid/gridfile.h"
 #include "words/anagram.h"
 
 namespace wl {
@@ -65,7 +68,9 @@ class SetupTest : public ::testing::Test {
     options.sources.thesaurus = fixtures + "thesaurus.dat";
     options.sources.translationsIndex = fixtures + "translations.index";
     options.sources.translationsDict = fixtures + "translations.dict";
+    options.sources.kvtml = fixtures + "kvtml";
     options.threads = 2;
+    options.grids = 10;
     return options;
   }
 
@@ -236,6 +241,106 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   ASSERT_TRUE(Verify(root + "/Corrupt", report).ok());
   ASSERT_FALSE(report.problems.empty());
   EXPECT_NE(report.problems[0].find("table de lettres 0"), std::string::npos) << report.problems[0];
+}
+
+TEST_F(SetupTest, NumberedSetsReadBackAsTheGamesReadThem) {
+  const std::string folder = root + "/Wordlark";
+  std::vector<std::vector<SetRecord>> quiz, puzzles, quotes;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(ReadSet(folder, SetKind::Quiz, quiz, problems).ok());
+  ASSERT_TRUE(ReadSet(folder, SetKind::Pendu, puzzles, problems).ok());
+  ASSERT_TRUE(ReadSet(folder, SetKind::Crypto, quotes, problems).ok());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+
+  // A quiz entry: the question's part, then three answers opening with their
+  // digit and a slash, each part closed by "R"; the right answer in byte 5.
+  ASSERT_GE(quiz.size(), 328u);
+  const auto& first = quiz[0];
+  EXPECT_EQ(first[0].text, "Quelle est la capitale de l'Italie ?");
+  EXPECT_EQ(first[0].type, 'R');
+  EXPECT_EQ(first[0].extra, '1');
+  EXPECT_EQ(first[1].text, "1/ Rome");
+  EXPECT_EQ(first[3].text, "3/ Naples");
+  std::array<int, 3> rightAt{};
+  for (const auto& entry : quiz) ++rightAt[size_t(entry[0].extra - '1')];
+  EXPECT_LE(rightAt[0] - rightAt[2], 1) << "the right answer is spread over 1, 2 and 3";
+  const auto& longQuestion = quiz[110];  // "Combien de temps la lumière du Soleil ..." runs over three records
+  EXPECT_EQ(longQuestion[0].type, 'S');
+  EXPECT_EQ(longQuestion[1].type, 'S');
+  EXPECT_EQ(longQuestion[2].type, 'R');
+  EXPECT_EQ(longQuestion[3].text.substr(0, 2), "1/");
+
+  // VixoMots: a word line and its explanation lines; too long or too telling
+  // words are left out.
+  ASSERT_GE(puzzles.size(), 3u);
+  EXPECT_EQ(puzzles[0][0].text, "chien");
+  EXPECT_EQ(puzzles[0][1].type, 'C');
+  EXPECT_EQ(puzzles[0][1].text, "Le meilleur ami de l'homme");
+  for (const auto& entry : puzzles) EXPECT_NE(entry[0].text, "lune") << "its explanation names it";
+  for (const auto& entry : puzzles) EXPECT_LE(entry[0].text.size(), 17u);
+
+  // A quotation: its lines of at most 39 characters, then its author.
+  ASSERT_GE(quotes.size(), 300u);
+  EXPECT_EQ(quotes[0][0].text, "Je pense, donc je suis.");
+  EXPECT_EQ(quotes[0][1].type, 'C');
+  EXPECT_EQ(quotes[0][1].text, Utf8ToCp1252("René Descartes"));
+
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  std::int32_t count = 0;
+  ASSERT_TRUE(hive.Find("Wordlark\\Quizz")->ReadInteger("Nombres", count).ok());
+  EXPECT_EQ(size_t(count), quiz.size());
+  ASSERT_TRUE(hive.Find("Wordlark\\Crypto")->ReadInteger("Nombres", count).ok());
+  EXPECT_EQ(size_t(count), quotes.size());
+}
+
+TEST_F(SetupTest, GridRecordsParseAndFit) {
+  std::string text;
+  ASSERT_TRUE(ReadGridRecord(root + "/Wordlark", 0, text).ok());
+  const GridRecord grid = ParseGridRecord(text);
+  ASSERT_EQ(grid.rows, 9);
+  ASSERT_EQ(grid.cols, 11);
+  ASSERT_FALSE(grid.words.empty());
+  int covered = 0;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 11; ++c) covered += grid.cover[size_t(r)][size_t(c)] > 0;
+  }
+  EXPECT_GE(covered, 85 * 99 / 100);
+  EXPECT_EQ(text.substr(0, 6), "9,11\r\n");
+  // The sample record of the file format reads back as written.
+  const GridRecord sample = ParseGridRecord(
+      "4,4\r\nCHAT\r\nORNE\r\nURES\r\nPIED\r\nCHAT 0,0 2    12\r\nCOUP 0,0 4    13\r\n2,1,1,1,\r\n1,0,0,0,\n1,0,0,0,\n"
+      "1,0,0,0,\n");
+  ASSERT_EQ(sample.words.size(), 2u);
+  EXPECT_EQ(sample.words[1].word, "COUP");
+  EXPECT_EQ(sample.words[1].direction, 4);
+  EXPECT_EQ(sample.words[1].numot, "   13");
+  EXPECT_EQ(sample.cover[0], (std::vector<int>{2, 1, 1, 1}));
+  EXPECT_EQ(sample.cover[3], (std::vector<int>{1, 0, 0, 0}));
+}
+
+TEST(GridMaker, DenseGridsInEveryDirection) {
+  std::vector<GridWord> pool;
+  const char* words[] = {"CHAT", "CHIEN", "MAISON", "ARBRE", "FLEUR", "SOLEIL", "LUNE", "ETOILE", "RIVIERE", "MONTAGNE",
+                         "JARDIN", "ECOLE", "TABLE", "CHAISE", "PORTE", "FENETRE", "OISEAU", "CHEVAL", "POMME", "POIRE",
+                         "ORANGE", "CITRON", "SALADE", "TOMATE", "CAROTTE", "NAVET", "RADIS", "OLIVE", "NOIX", "NOISETTE",
+                         "AMANDE", "PRUNE", "CERISE", "FRAISE", "MELON", "RAISIN", "TIGRE", "LION", "ZEBRE", "GIRAFE"};
+  for (const char* w : words) pool.push_back({w, "    1"});
+  for (int i = 0; i < 2000; ++i) {  // filler words of every length and letter
+    std::string w;
+    for (int k = 0; k < 4 + i % 8; ++k) w += static_cast<char>('A' + (i * 7 + k * 13) % 26);
+    pool.push_back({w, "    2"});
+  }
+  GridStats stats;
+  const std::vector<GridRecord> grids = MakeGrids(pool, 40, 9, 11, 0.85, 3, stats);
+  ASSERT_EQ(grids.size(), 40u);
+  EXPECT_GE(stats.lowestCoverage, 0.85);
+  for (size_t d : stats.directions) EXPECT_GT(d, 0u);
+  for (const GridRecord& grid : grids) {
+    std::set<std::string> seen;
+    for (const HiddenWordLine& w : grid.words) EXPECT_TRUE(seen.insert(w.word).second) << w.word;
+    EXPECT_EQ(ParseGridRecord(GridRecordText(grid)).cover, grid.cover) << "the text form reads back";
+  }
 }
 
 TEST(SetupProgram, ScrambleTwiceGivesTheInputBack) {

@@ -11,6 +11,8 @@
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
+#include "grid/gridfile.h"
+#include "setup/setreaders.h"
 #include "platform/cp1252.h"
 #include "rhymes/rhymefiles.h"
 #include "words/anagram.h"
@@ -124,6 +126,35 @@ class Checker {
     for (int nn = 0; nn < kRhymeFiles; ++nn) CheckRhymeIndex(nn, records);
   }
 
+  void CheckSets() {
+    const std::pair<SetKind, size_t*> sets[] = {
+        {SetKind::Quiz, &report_.quiz}, {SetKind::Pendu, &report_.puzzles}, {SetKind::Crypto, &report_.quotes}};
+    for (const auto& [kind, count] : sets) {
+      std::vector<std::vector<SetRecord>> entries;
+      std::vector<std::string> problems;
+      if (Status s = ReadSet(folder_, kind, entries, problems); !s.ok()) {
+        Problem(s.message());
+        continue;
+      }
+      *count = entries.size();
+      if (entries.empty()) Problem("jeu de données vide");
+      for (const std::string& p : problems) Problem(p);
+    }
+  }
+
+  void CheckGrids() {
+    for (int i = 0; i < kMaxGrids; ++i) {
+      std::string text;
+      if (Status s = ReadGridRecord(folder_, i, text); !s.ok()) {
+        Problem(s.message());
+        return;
+      }
+      if (text.empty()) return;  // the grids end here
+      ++report_.grids;
+      CheckGrid(i, ParseGridRecord(text));
+    }
+  }
+
   size_t count() const { return count_; }
 
  private:
@@ -197,6 +228,41 @@ class Checker {
     }
   }
 
+  void CheckGrid(int index, const GridRecord& grid) {
+    const std::string where = "grille " + std::to_string(index) + " : ";
+    if (grid.rows < 1 || grid.rows > kMaxGridSide || grid.cols < 1 || grid.cols > kMaxGridSide ||
+        grid.cells.size() != size_t(grid.rows) || grid.cover.size() != size_t(grid.rows)) {
+      Problem(where + "dimensions ou lignes incorrectes");
+      return;
+    }
+    std::vector<std::vector<int>> cover(size_t(grid.rows), std::vector<int>(size_t(grid.cols), 0));
+    std::set<std::string> seen;
+    for (const HiddenWordLine& w : grid.words) {
+      const auto [dr, dc] = DirectionStep(w.direction);
+      if (!seen.insert(w.word).second) Problem(where + "mot en double " + w.word);
+      if (w.numot.size() != 5) Problem(where + "numot incorrect pour " + w.word);
+      CheckNumot(w.numot, where + w.word);
+      for (size_t k = 0; k < w.word.size(); ++k) {
+        const int r = w.row + int(k) * dr, c = w.col + int(k) * dc;
+        if (r < 0 || r >= grid.rows || c < 0 || c >= grid.cols || grid.cells[size_t(r)][size_t(c)] != w.word[k]) {
+          Problem(where + "mot mal placé " + w.word);
+          break;
+        }
+        ++cover[size_t(r)][size_t(c)];
+      }
+    }
+    for (int r = 0; r < grid.rows; ++r) {
+      for (int c = 0; c < grid.cols; ++c) {
+        const char cell = grid.cells[size_t(r)][size_t(c)];
+        const bool covered = cover[size_t(r)][size_t(c)] > 0;
+        if (cover[size_t(r)][size_t(c)] != grid.cover[size_t(r)][size_t(c)] ||
+            (covered ? !(cell >= 'A' && cell <= 'Z') : !(cell >= 'a' && cell <= 'z'))) {
+          Problem(where + "case " + std::to_string(r) + "," + std::to_string(c) + " incohérente");
+        }
+      }
+    }
+  }
+
   std::string folder_;
   VerifyReport& report_;
   std::set<std::string> resolved_;
@@ -212,6 +278,8 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   checker.CheckDefinitions();
   checker.CheckAnagrams();
   checker.CheckRhymes();
+  checker.CheckSets();
+  checker.CheckGrids();
   CloseDefinitions();
   ForgetInstalledFolder();
   if (checker.count() > report.problems.size()) {

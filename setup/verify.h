@@ -13,6 +13,7 @@ namespace wl {
 struct VerifyReport {
   std::vector<std::string> problems;
   size_t anagramEntries = 0, definitionEntries = 0, definitionRecords = 0, rhymeWords = 0;
+  size_t quiz = 0, puzzles = 0, quotes = 0, grids = 0;
 };
 
 // Fails only when the folder cannot be read at all; problems are in report.

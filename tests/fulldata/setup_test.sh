@@ -8,7 +8,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WORDLARK_HKCU=$work/hkcu.reg
 "$bin/wordlark-setup" install --folder "$work/Wordlark"
-"$bin/wordlark-setup" verify --folder "$work/Wordlark"
+"$bin/wordlark-setup" verify --folder "$work/Wordlark" | tee "$work/verify.log"
+# The counts the product needs: 1000 grids, 3000 questions, 2000 words, 300 quotations.
+read -r quiz puzzles quotes grids < <(grep -o '[0-9]* questions, [0-9]* mots de VixoMots, [0-9]* citations, [0-9]* grilles' \
+  "$work/verify.log" | tr -dc '0-9 ' | awk '{print $1, $2, $3, $4}')
+[ "$grids" -eq 1000 ] && [ "$quiz" -ge 3000 ] && [ "$puzzles" -ge 2000 ] && [ "$quotes" -ge 300 ] ||
+  { echo "ÉCHEC : $quiz questions, $puzzles mots, $quotes citations, $grids grilles"; exit 1; }
 # Every word of 25 characters or fewer is in the anagram index, whatever its accents.
 for word in cheval chevaux niche été élève maison anticonstitutionnellement; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }

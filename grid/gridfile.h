@@ -1,0 +1,58 @@
+// The grid files "GRILLE\GRILLES.OFFSET" (1001 little-endian 32-bit offsets)
+// and "GRILLE\GRILLES.DATA" (the records, each scrambled per 256-byte block),
+// and the text of one grid record: a "rows,cols" line, the rows (a lower-case
+// letter is a cell shown blank), one "WORD r,c d NUMOT" line per hidden word,
+// and one line of cover counts per row ("n," for each cell). No Qt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/status.h"
+
+namespace wl {
+
+constexpr int kMaxGrids = 1000;
+constexpr int kGridOffsetEntries = kMaxGrids + 1;
+constexpr int kMaxGridRecord = 2000;
+constexpr int kMaxGridSide = 13;
+constexpr int kMaxHiddenWords = 100;
+constexpr int kGridLineLimit = 100;
+
+struct HiddenWordLine {
+  std::string word;   // A-Z
+  int row = 0, col = 0, direction = 0;
+  std::string numot;  // 5 characters
+};
+
+struct GridRecord {
+  int rows = 0, cols = 0;
+  std::vector<std::string> cells;  // rows strings of cols characters
+  std::vector<HiddenWordLine> words;
+  std::vector<std::vector<int>> cover;  // rows x cols
+};
+
+// The row and column steps of directions 0 to 7 (up, then clockwise); any
+// other direction makes no step.
+std::pair<int, int> DirectionStep(int direction);
+
+// The plain text of a record (lines ended by "\r\n").
+std::string GridRecordText(const GridRecord& grid);
+
+// Reads a record's plain text by the program's rules: lines end at any run of
+// CR and LF, a line holds at most 100 characters, word lines are those that
+// start with a capital A to Z.
+GridRecord ParseGridRecord(const std::string& text);
+
+// Scrambles or descrambles a record in place, each 256-byte block on its own.
+void ScrambleGridRecord(std::string& record);
+
+// Writes both files into folder/GRILLE; at most 1000 grids.
+Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids);
+
+// Reads grid i back (descrambled plain text).
+Status ReadGridRecord(const std::string& folder, int index, std::string& text);
+
+}  // namespace wl

@@ -1,0 +1,281 @@
+#include "setup/content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "setup/defstore.h"
+
+namespace wl {
+namespace {
+
+constexpr size_t kLine = 39;
+
+std::string Trim(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '|');) fields.push_back(Trim(field));
+  return fields;
+}
+
+std::vector<std::string> ContentLines(std::string_view content) {
+  std::vector<std::string> lines;
+  std::istringstream in{std::string(content)};
+  for (std::string line; std::getline(in, line);) {
+    if (!Trim(line).empty() && line[0] != '#') lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Folded(const std::string& utf8) {
+  std::string text = Utf8ToCp1252(utf8);
+  LowerCaseLatin1(text.data());
+  FoldText(text.data(), static_cast<int>(text.size()));
+  return text;
+}
+
+size_t Characters(const std::string& utf8) { return Utf8ToCp1252(utf8).size(); }
+
+bool PlainWord(const std::string& utf8, size_t shortest, size_t longest) {
+  const std::string folded = Folded(utf8);
+  return folded.size() >= shortest && folded.size() <= longest &&
+         std::all_of(folded.begin(), folded.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool FitsTwoLines(const std::string& utf8) { return WrapText(DataText(utf8), kLine).size() <= 2; }
+
+// Picks up to `count` values from pool other than those in `avoid`.
+std::vector<std::string> Others(std::mt19937& rng, const std::vector<std::string>& pool,
+                                const std::set<std::string>& avoid, size_t count) {
+  std::vector<std::string> picked;
+  for (int tries = 0; picked.size() < count && tries < 50 && !pool.empty(); ++tries) {
+    const std::string& candidate = pool[rng() % pool.size()];
+    if (avoid.count(Folded(candidate)) || std::find(picked.begin(), picked.end(), candidate) != picked.end()) continue;
+    picked.push_back(candidate);
+  }
+  return picked;
+}
+
+// The first word of a translation ("horse, steed" gives "horse").
+// Proper nouns ("Adrianople") give no fair question: they are left out.
+std::string FirstEnglish(const std::string& text) {
+  const std::string first = Trim(text.substr(0, text.find(',')));
+  return !first.empty() && first[0] >= 'A' && first[0] <= 'Z' ? std::string() : first;
+}
+
+struct Pools {
+  std::map<std::string, std::vector<std::string>> synonymsByPos;    // thesaurus part of speech -> words
+  std::map<std::string, std::vector<std::string>> englishByPos;     // dictionary part of speech -> English words
+  std::map<std::string, std::vector<std::string>> frenchByPos;      // dictionary part of speech -> headwords
+};
+
+}  // namespace
+
+bool Mentions(const std::string& explanation, const std::string& word) {
+  return Folded(explanation).find(Folded(word)) != std::string::npos;
+}
+
+std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>&, const Thesaurus& thesaurus,
+                                   const Translations& translations, size_t generated, size_t* handWritten) {
+  std::vector<std::pair<std::string, std::array<std::string, 3>>> raw;  // question, {right, wrong, wrong}
+  for (const std::string& line : ContentLines(QuizContent())) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() == 4) raw.push_back({f[0], {f[1], f[2], f[3]}});
+  }
+  if (handWritten) *handWritten = raw.size();
+
+  std::mt19937 rng(2026);
+  std::set<std::string> known;  // folded lemmas of the dictionary
+  for (const Meaning& m : lexicon.meanings) {
+    if (!m.cls.empty()) known.insert(Folded(m.lemma));
+  }
+  Pools pools;
+  for (const auto& [word, senses] : thesaurus) {
+    for (const Sense& s : senses) {
+      for (const std::string& syn : s.synonyms) {
+        if (PlainWord(syn, 3, 14) && translations.count(syn)) pools.synonymsByPos[s.partOfSpeech].push_back(syn);
+      }
+    }
+  }
+  for (const auto& [word, list] : translations) {
+    for (const Translation& t : list) {
+      const std::string english = FirstEnglish(t.text);
+      if (english.empty() || !PlainWord(word, 3, 16)) continue;
+      pools.englishByPos[t.partOfSpeech].push_back(english);
+      pools.frenchByPos[t.partOfSpeech].push_back(word);
+    }
+  }
+
+  const size_t target = raw.size() + generated;
+  std::vector<std::string> headwords;
+  // Words common enough to be in the French-English dictionary make fair
+  // questions; the thesaurus alone holds many rare ones.
+  for (const auto& [word, senses] : thesaurus) {
+    if (PlainWord(word, 4, 14) && known.count(Folded(word)) && translations.count(word)) headwords.push_back(word);
+  }
+  std::vector<std::string> translated;
+  for (const auto& [word, list] : translations) {
+    if (PlainWord(word, 3, 16) && known.count(Folded(word))) translated.push_back(word);
+  }
+  std::vector<const Meaning*> nouns;
+  for (const Meaning& m : lexicon.meanings) {
+    if (m.cls == "nom" && (m.gender == "mas" || m.gender == "fem") && PlainWord(m.lemma, 4, 14) &&
+        translations.count(m.lemma)) {
+      nouns.push_back(&m);
+    }
+  }
+  // Five kinds in turn, each word asked once per kind.
+  std::set<std::string> asked;
+  for (size_t round = 0; raw.size() < target && round < target * 4; ++round) {
+    switch (round % 5) {
+      case 0:
+      case 1: {  // a synonym among three words
+        if (headwords.empty()) break;
+        const std::string& word = headwords[rng() % headwords.size()];
+        const Sense& sense = thesaurus.at(word).front();
+        std::vector<std::string> plain;
+        for (const std::string& s : sense.synonyms) {
+          if (PlainWord(s, 3, 14) && !Mentions(s, word) && !Mentions(word, s)) plain.push_back(s);
+        }
+        if (plain.empty() || !asked.insert("s:" + word).second) break;
+        std::set<std::string> avoid = {Folded(word)};
+        for (const std::string& s : sense.synonyms) avoid.insert(Folded(s));
+        const auto wrong = Others(rng, pools.synonymsByPos[sense.partOfSpeech], avoid, 2);
+        if (wrong.size() == 2) raw.push_back({"Quel mot est un synonyme de \"" + word + "\" ?", {plain[0], wrong[0], wrong[1]}});
+        break;
+      }
+      case 2: {  // the English of a French word
+        if (translated.empty()) break;
+        const std::string& word = translated[rng() % translated.size()];
+        const Translation& t = translations.at(word).front();
+        const std::string english = FirstEnglish(t.text);
+        if (english.empty() || Folded(english) == Folded(word) || !asked.insert("e:" + word).second) break;
+        std::set<std::string> avoid;
+        for (const Translation& other : translations.at(word)) {
+          std::istringstream in(other.text);
+          for (std::string w; std::getline(in, w, ',');) avoid.insert(Folded(Trim(w)));
+        }
+        const auto wrong = Others(rng, pools.englishByPos[t.partOfSpeech], avoid, 2);
+        if (wrong.size() == 2) raw.push_back({"Que veut dire \"" + word + "\" en anglais ?", {english, wrong[0], wrong[1]}});
+        break;
+      }
+      case 3: {  // the French of an English word
+        if (translated.empty()) break;
+        const std::string& word = translated[rng() % translated.size()];
+        const Translation& t = translations.at(word).front();
+        const std::string english = FirstEnglish(t.text);
+        if (english.empty() || Folded(english) == Folded(word) || !asked.insert("f:" + word).second) break;
+        const auto wrong = Others(rng, pools.frenchByPos[t.partOfSpeech], {Folded(word)}, 2);
+        if (wrong.size() == 2) raw.push_back({"Comment dit-on \"" + english + "\" en français ?", {word, wrong[0], wrong[1]}});
+        break;
+      }
+      case 4: {  // the gender of a noun
+        if (nouns.empty()) break;
+        const Meaning& m = *nouns[rng() % nouns.size()];
+        if (!asked.insert("g:" + m.lemma).second) break;
+        const bool masculine = m.gender == "mas";
+        raw.push_back({"Quel est le genre du nom \"" + m.lemma + "\" ?",
+                       {masculine ? "Masculin" : "Féminin", masculine ? "Féminin" : "Masculin", "Les deux"}});
+        break;
+      }
+    }
+  }
+  std::vector<QuizQuestion> questions;
+  for (size_t k = 0; k < raw.size(); ++k) {
+    QuizQuestion q;
+    q.question = raw[k].first;
+    q.right = static_cast<int>(k % 3) + 1;
+    const auto& [right, wrong1, wrong2] = raw[k].second;
+    std::array<std::string, 2> wrong = {wrong1, wrong2};
+    size_t w = 0;
+    for (int place = 1; place <= 3; ++place) q.answers[size_t(place - 1)] = place == q.right ? right : wrong[w++];
+    questions.push_back(std::move(q));
+  }
+  return questions;
+}
+
+std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
+                                        const Thesaurus& thesaurus, const Translations& translations, size_t count) {
+  std::vector<WordPuzzle> puzzles;
+  std::set<std::string> seen;
+  auto add = [&](const std::string& word, const std::string& explanation) {
+    if (puzzles.size() >= count || Characters(word) > 17 || !PlainWord(word, 3, 17) || explanation.empty() ||
+        !FitsTwoLines(explanation) || Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
+      return;
+    }
+    puzzles.push_back({word, explanation});
+  };
+  std::error_code ec;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kvtmlFolder, ec)) {
+    if (entry.path().extension() == ".kvtml") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& file : files) {
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    for (size_t at = xml.find("<translation id=\"0\""); at != std::string::npos;
+         at = xml.find("<translation id=\"0\"", at + 1)) {
+      const size_t text = xml.find("<text>", at), textEnd = xml.find("</text>", at);
+      const size_t hint = xml.find("<comment>", at), hintEnd = xml.find("</comment>", at);
+      const size_t close = xml.find("</translation>", at);
+      if (text == std::string::npos || hint == std::string::npos || hint > close || textEnd > close) continue;
+      add(Trim(xml.substr(text + 6, textEnd - text - 6)), Trim(xml.substr(hint + 9, hintEnd - hint - 9)));
+    }
+  }
+  static const std::map<std::string, std::string> labels = {
+      {"nom", "Nom"}, {"verbe", "Verbe"}, {"adj", "Adjectif"}, {"adv", "Adverbe"}};
+  // Common words (those of the French-English dictionary) first, then the
+  // others, each group taken evenly over the alphabet.
+  std::vector<const Meaning*> common, rare;
+  for (const Meaning& m : lexicon.meanings) {
+    if (labels.count(m.cls) && thesaurus.count(m.lemma) && PlainWord(m.lemma, 5, 12)) {
+      (translations.count(m.lemma) ? common : rare).push_back(&m);
+    }
+  }
+  std::vector<const Meaning*> ordered = common;
+  const size_t wanted = count > puzzles.size() + common.size() ? count - puzzles.size() - common.size() : 0;
+  const size_t stride = wanted ? std::max<size_t>(1, rare.size() / wanted) : rare.size() + 1;
+  for (size_t i = 0; i < rare.size(); i += stride) ordered.push_back(rare[i]);
+  for (const Meaning* meaning : ordered) {
+    const Meaning& m = *meaning;
+    auto label = labels.find(m.cls);
+    auto entry = thesaurus.find(m.lemma);
+    if (puzzles.size() >= count) break;
+    std::string explanation = label->second + (m.cls == "nom" && m.gender == "fem" ? " féminin" : "") +
+                              (m.cls == "nom" && m.gender == "mas" ? " masculin" : "") + " :";
+    size_t used = 0;
+    for (const std::string& syn : entry->second.front().synonyms) {
+      const std::string longer = explanation + (used ? ", " : " ") + syn;
+      if (Mentions(syn, m.lemma) || Mentions(m.lemma, syn) || !FitsTwoLines(longer)) continue;
+      explanation = longer;
+      if (++used == 4) break;
+    }
+    if (used >= 2) add(m.lemma, explanation);
+  }
+  return puzzles;
+}
+
+std::vector<Quote> ReadQuotes() {
+  std::vector<Quote> quotes;
+  for (const std::string& line : ContentLines(QuotesContent())) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() == 2) quotes.push_back({f[0], f[1]});
+  }
+  return quotes;
+}
+
+}  // namespace wl

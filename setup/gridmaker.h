@@ -1,0 +1,30 @@
+// Word-search grids made from the dictionary: dense grids of hidden words
+// running in the eight directions, crossing where their letters agree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grid/gridfile.h"
+
+namespace wl {
+
+struct GridWord {
+  std::string letters;  // A-Z, 4 to 11 letters
+  std::string numot;
+};
+
+struct GridStats {
+  double meanCoverage = 0;  // share of cells that hidden words cover
+  double lowestCoverage = 1;
+  std::array<size_t, 8> directions{};
+};
+
+// count grids of rows x cols; every grid has its words covering at least
+// minCoverage of its cells, no word twice, every other cell a random small
+// letter; cover counts are exact. The same pool and seed give the same grids.
+std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, int rows, int cols, double minCoverage,
+                                  std::uint32_t seed, GridStats& stats);
+
+}  // namespace wl

@@ -1,0 +1,144 @@
+#include "setup/setreaders.h"
+
+#include <cstring>
+
+#include "dict/datasets.h"
+#include "dict/indexbinding.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+
+namespace wl {
+namespace {
+
+struct Layout {
+  const char* data;
+  const char* index;
+  int recordLength;
+  int textOffset;
+};
+
+Layout LayoutOf(SetKind kind) {
+  switch (kind) {
+    case SetKind::Quiz: return {"/Quizz/QUIZZ.DAT", "/Quizz/QUIZZ.IDX", 47, 8};
+    case SetKind::Pendu: return {"/PENDU/PENDU.DAT", "/PENDU/PENDU.IDX", 46, 7};
+    case SetKind::Crypto: return {"/Crypto2/Crypto2.DAT", "/Crypto2/Crypto2.IDX", 46, 7};
+  }
+  return {};
+}
+
+SetRecord Decode(SetKind kind, const unsigned char* record, const Layout& layout) {
+  char text[40] = {};
+  std::memcpy(text, record + layout.textOffset, 39);
+  Descramble(text, 39);
+  ConvertOemText(text, static_cast<int>(std::strlen(text)));
+  std::string t(text);
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  SetRecord r;
+  r.text = t;
+  if (kind == SetKind::Quiz) {
+    r.type = static_cast<char>(record[6]);
+    r.extra = static_cast<char>(record[5]);
+  } else {
+    r.type = static_cast<char>(record[5]);
+  }
+  return r;
+}
+
+void CheckEntry(SetKind kind, size_t number, const std::vector<SetRecord>& entry, std::vector<std::string>& problems) {
+  const std::string where = "entrée " + std::to_string(number) + " : ";
+  if (kind == SetKind::Quiz) {
+    int parts = 0, answers = 0;
+    bool answer = false;
+    for (const SetRecord& r : entry) {
+      answer = answer || (r.text.size() > 1 && r.text[1] == '/');
+      if (r.type == 'R') {
+        ++parts;
+        answers += answer;
+        answer = false;
+      }
+    }
+    if (entry.empty() || entry[0].extra < '1' || entry[0].extra > '3') problems.push_back(where + "bonne réponse absente");
+    if (answers != 3 || parts != 4 || entry.back().type != 'R') problems.push_back(where + "question mal formée");
+    return;
+  }
+  size_t lines = 0, notes = 0;
+  for (size_t i = 0; i < entry.size(); ++i) {
+    if (i == 0 || (entry[i].type == 'Q' && notes == 0)) {
+      ++lines;
+    } else if (entry[i].type == 'C') {
+      ++notes;
+    } else {
+      problems.push_back(where + "enregistrement inattendu");
+    }
+  }
+  const size_t maxLines = kind == SetKind::Pendu ? 1 : 7;
+  if (lines < 1 || lines > maxLines || notes < 1 || notes > 2) problems.push_back(where + "nombre de lignes incorrect");
+  if (kind == SetKind::Pendu && !entry.empty()) {
+    std::string word = entry[0].text, explanation;
+    for (size_t i = 1; i < entry.size(); ++i) explanation += entry[i].text + " ";
+    if (word.size() > 17) problems.push_back(where + "mot de plus de 17 lettres");
+    LowerCaseLatin1(word.data());
+    FoldText(word.data(), static_cast<int>(word.size()));
+    LowerCaseLatin1(explanation.data());
+    FoldText(explanation.data(), static_cast<int>(explanation.size()));
+    if (explanation.find(word) != std::string::npos) problems.push_back(where + "l'explication contient le mot");
+  }
+}
+
+}  // namespace
+
+Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<SetRecord>>& entries,
+               std::vector<std::string>& problems) {
+  const IndexLibrary& lib = Idx();
+  const Layout layout = LayoutOf(kind);
+  const std::string dataPath = folder + layout.data, indexPath = folder + layout.index;
+  IdxDataHandle data{};
+  IdxIndexHandle index{};
+  if (lib.IdxOpenData(dataPath.c_str(), &data, layout.recordLength) != 1 ||
+      lib.IdxOpenIndex(indexPath.c_str(), &index, 5, 1) != 1) {
+    const Status failed = Status::Error(lib.IdxLastError());
+    lib.IdxCloseData(&data);
+    return failed;
+  }
+  IdxKeyEntry key{};
+  unsigned char record[47];
+  while (lib.IdxNextKey(&index, &key) == 1) {
+    const size_t number = entries.size() + 1;
+    const std::string expected = [&] {
+      std::string k(5, ' ');
+      WriteEntryKey(reinterpret_cast<unsigned char*>(k.data()), 5, static_cast<std::int32_t>(number));
+      return k;
+    }();
+    if (std::memcmp(key.bytes + kIdxKeyOffset, expected.data(), 5) != 0) {
+      problems.push_back(std::string(layout.index + 1) + " : clés non consécutives à l'entrée " + std::to_string(number));
+      break;
+    }
+    std::int32_t at;
+    std::memcpy(&at, key.bytes + kIdxRecordOffset, 4);
+    std::vector<SetRecord>& entry = entries.emplace_back();
+    while (lib.IdxReadRecord(&data, at++, record) == 1 && std::memcmp(record, expected.data(), 5) == 0) {
+      entry.push_back(Decode(kind, record, layout));
+    }
+    CheckEntry(kind, number, entry, problems);
+  }
+  lib.IdxCloseData(&data);
+  lib.IdxCloseIndex(&index);
+  return Status::Ok();
+}
+
+std::string DescribeEntry(SetKind kind, const std::vector<SetRecord>& entry) {
+  std::string out;
+  std::string part;
+  for (const SetRecord& r : entry) {
+    part += (part.empty() ? "" : " ") + Cp1252ToUtf8(r.text);
+    const bool ends = kind == SetKind::Quiz ? r.type == 'R' : true;
+    if (!ends) continue;
+    out += (kind != SetKind::Quiz && r.type == 'C' ? "  — " : "  ") + part + "\n";
+    part.clear();
+  }
+  if (kind == SetKind::Quiz && !entry.empty()) out += std::string("  (bonne réponse : ") + entry[0].extra + ")\n";
+  return out;
+}
+
+}  // namespace wl
