@@ -332,6 +332,14 @@ ImageList SmallTiles() {
   return list;
 }
 
+ImageList LengthTiles() {
+  ImageList list{QSize(24, 31), {}};
+  for (int length = 3; length <= 10; ++length) {
+    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString::number(length), TileLook::Normal)));
+  }
+  return list;
+}
+
 ImageList PlusMinusLooks() {
   ImageList list{QSize(24, 24), {}};
   for (const QString& label : {QStringLiteral("+"), QStringLiteral("−")}) {
@@ -368,6 +376,7 @@ std::vector<NamedList> AllImageLists() {
       {"ILstLettresInactif", LetterTiles(TileLook::Spent)},
       {"ILstLettresMinuscules", SmallTiles()},
       {"ILstFondAnaRimes", SearchBackgrounds()},
+      {"ILstLongueurs", LengthTiles()},
   };
 }
 

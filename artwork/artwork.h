@@ -42,6 +42,8 @@ enum class TileLook { Normal, Hover, Spent };
 ImageList LetterTiles(TileLook look);
 // Small tiles A..Z then a star (24 x 31).
 ImageList SmallTiles();
+// The length buttons of RuviZoru's solutions (24 x 31): lengths 3 to 10.
+ImageList LengthTiles();
 // Plus then minus (24 x 24): normal, greyed, highlighted each.
 ImageList PlusMinusLooks();
 

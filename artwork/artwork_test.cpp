@@ -23,6 +23,7 @@ TEST(Artwork, EveryListHasItsSizeAndCount) {
       {"ILstPalmares", {{130, 25}, 6}},    {"ILstLettres", {{32, 44}, 26}},
       {"ILstLettresRoll", {{32, 44}, 26}}, {"ILstLettresInactif", {{32, 44}, 26}},
       {"ILstLettresMinuscules", {{24, 31}, 27}}, {"ILstFondAnaRimes", {{481, 348}, 3}},
+      {"ILstLongueurs", {{24, 31}, 8}},
   };
   const std::vector<NamedList> lists = AllImageLists();
   ASSERT_EQ(lists.size(), expected.size());
@@ -59,7 +60,7 @@ TEST(Artwork, ButtonLooksAreDistinctAndPaintingIsRepeatable) {
     }
     // Within a button, normal, pressed and hover looks all differ.
     const bool buttons = list.size.width() < 300 && first[l].name != "ImgLstPalmares" &&
-                         !first[l].name.startsWith("ILstLettres");
+                         !first[l].name.startsWith("ILstLettres") && first[l].name != "ILstLongueurs";
     for (int k = 0; buttons && k + 2 < list.count(); k += 3) {
       const QImage a = list.images[size_t(k)].toImage(), b = list.images[size_t(k + 1)].toImage(),
                    c = list.images[size_t(k + 2)].toImage();

@@ -77,3 +77,36 @@ std::string DefinitionText() {
 }
 
 }  // namespace wl
+
+namespace wl {
+namespace {
+
+DefinitionColour ColourOf(char type) {
+  switch (type) {
+    case 'E': case 'e': case 'F': return DefinitionColour::Blue;
+    case 'G': case 'g': return DefinitionColour::Red;
+    default: return DefinitionColour::Black;
+  }
+}
+
+bool ClosesParagraph(char type) { return std::string_view("EGCSRF").find(type) != std::string_view::npos; }
+
+}  // namespace
+
+std::vector<DefinitionParagraph> DefinitionParagraphs(std::string_view numot) {
+  std::vector<DefinitionParagraph> paragraphs;
+  FindDefinition(numot);  // a failed search leaves no record of the entry to read
+  std::string pending;
+  bool newParagraph = true;
+  for (std::string type = NextDefinitionType(); !type.empty(); type = NextDefinitionType()) {
+    const char letter = type[0];
+    const std::string text = DefinitionText();
+    if (letter == 'V' || letter == 'v') break;
+    pending = newParagraph ? text : pending + " " + text;
+    newParagraph = ClosesParagraph(letter);
+    if (newParagraph) paragraphs.push_back({ColourOf(letter), pending});
+  }
+  return paragraphs;
+}
+
+}  // namespace wl

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wl {
 
@@ -30,5 +31,20 @@ std::string NextDefinitionType();
 
 // The text of the record last read (Windows-1252, trailing spaces removed).
 std::string DefinitionText();
+
+enum class DefinitionColour { Black, Blue, Red };
+
+// One paragraph of a definition as shown: its colour and its text.
+struct DefinitionParagraph {
+  DefinitionColour colour;
+  std::string text;  // Windows-1252
+};
+
+// The paragraphs of numot's entry: records are joined by single spaces until
+// one whose type letter closes a paragraph ("E", "G", "F", "C", "S", "R"),
+// whose colour the paragraph takes (blue for "E" and "F", red for "G", black
+// otherwise); "V" or "v" ends the display; an unclosed paragraph at the end is
+// not shown. An unknown numot gives none.
+std::vector<DefinitionParagraph> DefinitionParagraphs(std::string_view numot);
 
 }  // namespace wl

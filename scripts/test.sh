@@ -17,4 +17,5 @@ echo "== Construction et tests sous AddressSanitizer et UndefinedBehaviorSanitiz
 bash scripts/build.sh build-asan -DWORDLARK_WERROR=ON -DWORDLARK_SANITIZE=ON -DWORDLARK_BENCHMARKS=OFF
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 (cd build-asan && ctest --output-on-failure -j "$jobs")

@@ -104,6 +104,7 @@ void TFormPlaybench::PaintImageLists() {
       {"ILstLettresInactif", &ILstLettresInactif},
       {"ILstLettresMinuscules", &ILstLettresMinuscules},
       {"ILstFondAnaRimes", &ILstFondAnaRimes},
+      {"ILstLongueurs", &ILstLongueurs},
   };
   for (art::NamedList& named : art::AllImageLists()) {
     for (const auto& [name, list] : lists) {
@@ -235,6 +236,7 @@ void TFormPlaybench::BuildPanels() {
   PnlPalmares = Panel("PnlPalmares", "ImgFondIdent", ImgFondIdent, 6);
   BuildBoardPanel();
   BuildSearchPanel();
+  BuildRuviZoruPanel();
 }
 
 void TFormPlaybench::BuildBoardPanel() {
@@ -344,6 +346,8 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
       if (watched == EdtPseudo) EdtPseudoKeyUp(key->key());
+      if (watched == Edit1) Edit1KeyUp(key->key());
+      if (watched == LstViewRuviZoru) LstViewRuviZoruKeyUp(key->key());
       FormKeyUp(key->key());
     }
   }

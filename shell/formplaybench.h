@@ -9,12 +9,14 @@
 //
 // The handlers of each subsystem are defined in that subsystem's folder:
 // chrome.cpp (button looks, dragging), menu.cpp (menu, help, keys, close),
-// identity.cpp (welcome screen), palmares.cpp (score board).
+// identity.cpp (welcome screen), palmares.cpp (score board); words/ruvizoru.cpp
+// (the RuviZoru game).
 #pragma once
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -117,6 +119,21 @@ class TFormPlaybench : public QWidget {
   void ShowBoard(int game, std::int32_t currentPoints);
   void ImgPalmaresRetourClick(PictureControl* sender);
 
+  // ---- RuviZoru (words/ruvizoru.cpp) ----
+  void ImgRuviZoruNouvellePartieClick();
+  void ShowDrawnTiles();
+  void ImgLClick(PictureControl* sender);
+  void Edit1KeyUp(int key);
+  void ImgRuviZoruOKClick();
+  void ImgRuviZoruJokerClick();
+  void ImgLenClick(PictureControl* sender);
+  void ListBox1Click();
+  void LstViewRuviZoruClick();
+  void LstViewRuviZoruKeyUp(int key);
+  // Points of an accepted word of length characters (3 to 10).
+  static std::int32_t MaxiPoints(int length);
+  std::int32_t LastWordPoints = 0;
+
   // ---- Shell state ----
   int CurrentSection = -1;
   int LastGame = -1;
@@ -151,6 +168,16 @@ class TFormPlaybench : public QWidget {
       *ImgFondAnagrammes, *ImgFondIdent;
   QTimer* Timer3;
 
+  // RuviZoru panel.
+  PictureControl *ImgRuviZoruJoker, *ImgRuviZoruNouvellePartie, *ImgRuviZoruRegle, *ImgRuviZoruOK;
+  std::array<PictureControl*, 10> ImgL{};            // ImgL1..ImgL10
+  std::array<PictureControl*, 8> LengthButtons{};    // Img10L, Img9L, ..., Img3L
+  QLabel *LblRuviZoruTrouves, *MessageRuviZoru;
+  QLineEdit* Edit1;
+  QListWidget* ListBox1;
+  QTreeWidget* LstViewRuviZoru;
+  QTextEdit* RichEdit1;
+
   // Score board panel.
   QLabel* LblPalmares;
   PictureControl *ImgPalmaresRetour, *ImgPalmaresRAZ;
@@ -177,7 +204,7 @@ class TFormPlaybench : public QWidget {
   // ---- Image lists of the button looks ----
   ImageList ILstMin, ILstFermer, ILstMotsChoix, ImgLstPalmares, ILstOK, ILstJoker, ILstNouvellePartie, ILstRegle,
       ILstNouvelleQuestion, ILstCarte, ILstAnaRimes, ILstPlusMoins, ILstPseudo, ILstOuiNon, ILstPalmares,
-      ILstLettres, ILstLettresRoll, ILstLettresInactif, ILstLettresMinuscules, ILstFondAnaRimes;
+      ILstLettres, ILstLettresRoll, ILstLettresInactif, ILstLettresMinuscules, ILstFondAnaRimes, ILstLongueurs;
 
   // Left and top of the window when it was last minimised; (0, 0) before.
   QPoint RememberedPosition;
@@ -190,6 +217,9 @@ class TFormPlaybench : public QWidget {
   void BuildComponents();
   void BuildPanels();
   void BuildBoardPanel();
+  void BuildRuviZoruPanel();
+  // Runs search with the wait cursor; true when the list got words.
+  bool SearchDrawInto(int length);
   void BuildSearchPanel();
   void PaintImageLists();
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);

@@ -57,9 +57,9 @@ bool TFormPlaybench::AskAbandon() {
   return ShowMessage(question) == MsgAnswer::Yes;
 }
 
-void TFormPlaybench::StartNewGame(int) {
-  // Each game's new-game operation is called from here once the game exists;
-  // until then choosing it shows its panel and background.
+void TFormPlaybench::StartNewGame(int game) {
+  // Games not built yet show their panel and background only.
+  if (game == 0) ImgRuviZoruNouvellePartieClick();
 }
 
 void TFormPlaybench::ResetSearchPanel(int background, bool plusMinus, QComboBox* combo) {
