@@ -58,7 +58,7 @@ void TFormPlaybench::BuildRuviZoruPanel() {
     ImgL[size_t(k - 1)] = tile;
   }
   LblRuviZoruTrouves = ScoreLabel(panel, "LblRuviZoruTrouves", QRect(56, 99, 369, 25), 12);
-  LblRuviZoruTrouves->setAlignment(Qt::AlignCenter);
+  LblRuviZoruTrouves->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LblRuviZoruTrouves->setText(QStringLiteral("Solutions :"));
   LblRuviZoruTrouves->hide();
   static constexpr int kLeft[8] = {104, 138, 172, 206, 240, 274, 308, 340};

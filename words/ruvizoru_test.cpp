@@ -1,0 +1,221 @@
+// The definition display and the RuviZoru game on the small installed folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <deque>
+
+#include "dict/datasets.h"
+#include "dict/definitions.h"
+#include "dict/definitionview.h"
+#include "platform/messages.h"
+#include "platform/qtext.h"
+#include "setup/defstore.h"
+#include "shell/formplaybench.h"
+#include "tests/support/installation.h"
+#include "words/anagram.h"
+
+namespace wl {
+namespace {
+
+// ---- Definitions ----
+
+class DefinitionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::vector<DefinitionEntry> entries = {
+        {1, "un", {{'g', "premier"}, {'e', "second"}, {'E', "dernier"}}},
+        {2, "deux", {{'E', "bleu"}, {'V', "arret"}, {'G', "rouge"}}},
+        {3, "trois", {}},
+        {4, "quatre", {{'R', "noir"}, {'e', "jamais ferme"}}},
+        {5, "cinq", {{'F', "bleu aussi"}, {'S', "noir aussi"}, {'g', "rouge"}, {'G', "encore"}}},
+        {123, "cent", {{'C', "cent vingt-trois"}}},
+    };
+    ASSERT_TRUE(WriteDefinitionStore(install.folder(), entries).ok());
+    UseInstalledFolder(install.folder());
+    ASSERT_EQ(OpenDefinitions(), 0);
+  }
+  void TearDown() override { CloseDefinitions(); }
+
+  static std::vector<std::pair<DefinitionColour, std::string>> ShownFor(std::string_view numot) {
+    std::vector<std::pair<DefinitionColour, std::string>> out;
+    for (const DefinitionParagraph& p : DefinitionParagraphs(numot)) out.emplace_back(p.colour, p.text);
+    return out;
+  }
+
+  test::Installation install;
+};
+
+using Paragraphs = std::vector<std::pair<DefinitionColour, std::string>>;
+
+TEST_F(DefinitionTest, ParagraphsFollowTheTypeLetters) {
+  const auto B = DefinitionColour::Blue, R = DefinitionColour::Red, K = DefinitionColour::Black;
+  struct Case { const char* numot; Paragraphs expected; };
+  const Case cases[] = {
+      {"    1", {{B, "premier second dernier"}}},          // g, e, E: one blue paragraph
+      {"    2", {{B, "bleu"}}},                            // E, V, G: the display stops at V
+      {"    3", {}},                                       // only the first record
+      {"    4", {{K, "noir"}}},                            // a pending line is left unshown
+      {"    5", {{B, "bleu aussi"}, {K, "noir aussi"}, {R, "rouge encore"}}},
+      {"123  ", {{K, "cent vingt-trois"}}},                // trailing spaces: the digits count
+      {"123ab", {{K, "cent vingt-trois"}}},
+      {"   99", {}},                                       // no such entry
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownFor(c.numot), c.expected) << c.numot;
+}
+
+TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
+  QTextEdit box;
+  box.setPlainText("avant");
+  ShowDefinition("    5", &box);
+  EXPECT_EQ(box.toPlainText(), "bleu aussi\nnoir aussi\nrouge encore");
+  const QTextBlock first = box.document()->firstBlock();
+  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+  EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_NE(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  ShowDefinition("    3", &box);
+  EXPECT_TRUE(box.toPlainText().isEmpty());
+}
+
+// ---- The game ----
+
+class RuviZoruTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install.WriteComplete(true);
+    SetMessageHandler([this](const MessageRequest& r) {
+      shown.push_back(r.text);
+      return answers.empty() ? r.defaultAnswer : Take();
+    });
+    form = std::make_unique<TFormPlaybench>();
+    ASSERT_FALSE(form->loadFailed());
+    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
+    form->ImgChoixClick(form->ImgRuviZoru);
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler({});
+  }
+  MsgAnswer Take() {
+    const MsgAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void Draw(const char* letters) {
+    std::strcpy(MaxiGame().DrawnLetters, letters);
+    form->ShowDrawnTiles();
+  }
+  void Propose(const std::string& utf8) {
+    form->Edit1->setText(QString::fromStdString(utf8));
+    form->ImgRuviZoruOKClick();
+  }
+  std::vector<std::string> Solutions() {
+    std::vector<std::string> out;
+    for (int i = 0; i < form->LstViewRuviZoru->topLevelItemCount(); ++i) {
+      out.push_back(CaptionOf(form->LstViewRuviZoru->topLevelItem(i)));
+    }
+    return out;
+  }
+  std::vector<int> VisibleLengths() {
+    std::vector<int> out;
+    for (PictureControl* b : form->LengthButtons) {
+      if (b->isVisibleTo(form->PnlRuviZoru)) out.push_back(b->Tag);
+    }
+    return out;
+  }
+
+  test::Installation install;
+  std::unique_ptr<TFormPlaybench> form;
+  std::vector<std::string> shown;
+  std::deque<MsgAnswer> answers;
+};
+
+TEST_F(RuviZoruTest, TilesAndTyping) {
+  Draw("ELANMAISON");
+  TFormPlaybench& f = *form;
+  EXPECT_EQ(f.ImgL[0]->Tag, 104);
+  f.ImgLClick(f.ImgL[0]);
+  f.ImgLClick(f.ImgL[0]);
+  EXPECT_EQ(f.Edit1->text(), "E") << "a tile clicked twice gives its letter once";
+  EXPECT_EQ(f.ImgL[0]->Tag, 2104);
+  f.Edit1KeyUp(Qt::Key_A);
+  EXPECT_GE(f.ImgL[2]->Tag, 2000) << "the first free A";
+  EXPECT_LT(f.ImgL[5]->Tag, 2000);
+  f.Edit1KeyUp(Qt::Key_A);
+  EXPECT_GE(f.ImgL[5]->Tag, 2000) << "then the second one";
+  f.Edit1KeyUp(Qt::Key_Backspace);
+  Propose("xq");
+  EXPECT_EQ(f.MessageRuviZoru->text(), "Mot trop court");
+  for (PictureControl* tile : f.ImgL) EXPECT_LT(tile->Tag, 2000) << "a refused word frees the tiles";
+  EXPECT_TRUE(f.Edit1->text().isEmpty());
+}
+
+TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {
+  Draw("ELANMAISON");
+  TFormPlaybench& f = *form;
+  Propose("élan");
+  EXPECT_TRUE(f.MessageRuviZoru->text().isEmpty());
+  EXPECT_EQ(f.ListBox1->item(0)->text(), QString::fromUtf8("élan"));
+  EXPECT_EQ(f.RichEdit1->toPlainText(), QString::fromUtf8("élan, mot d'essai\nNuméro 9"));
+  EXPECT_EQ(f.LblScore->text(), QString::fromUtf8(" élan : 4"));
+  for (const char* again : {"ELAN", "Élan", "elan"}) {
+    Propose(again);
+    EXPECT_EQ(f.MessageRuviZoru->text(), QString::fromUtf8("Mot déjà donné")) << again;
+  }
+  Propose("mai");
+  EXPECT_EQ(f.LblScore->text(), " mai : 1");
+  Propose("lande");
+  EXPECT_EQ(f.MessageRuviZoru->text(), "Lettres incorrectes");
+  Propose("mano");
+  EXPECT_EQ(f.MessageRuviZoru->text(), "Mot incorrect");
+  f.ListBox1->setCurrentRow(1);
+  f.ListBox1Click();
+  EXPECT_TRUE(f.RichEdit1->toPlainText().startsWith(QString::fromUtf8("élan")));
+  Draw("INVENTAIRE");
+  Propose("inventaire");
+  EXPECT_EQ(f.LblScore->text(), " inventaire : 96");
+  EXPECT_EQ(f.PendingPoints[0], 4 + 1 + 96);
+  EXPECT_EQ(f.TotalPoints, 101u);
+  EXPECT_EQ(f.LblTTPoints->text(), "101");
+}
+
+TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
+  Draw("BATEAUXZZZ");
+  TFormPlaybench& f = *form;
+  f.ImgRuviZoruJokerClick();
+  EXPECT_EQ(Solutions(), std::vector<std::string>{"bateaux"});
+  EXPECT_EQ(VisibleLengths(), (std::vector<int>{7, 6, 5, 4, 3}));
+  EXPECT_TRUE(f.LblRuviZoruTrouves->isVisibleTo(f.PnlRuviZoru));
+  EXPECT_FALSE(f.Edit1->isVisibleTo(f.PnlRuviZoru));
+  EXPECT_EQ(f.RichEdit1->toPlainText().left(7), "bateaux") << "the top word's definition";
+  Propose("bateau");
+  EXPECT_EQ(f.PendingPoints[0], 0) << "no more words after the joker";
+  f.ImgLenClick(f.LengthButtons[4]);  // six letters
+  EXPECT_EQ(Solutions(), std::vector<std::string>{"bateau"});
+  const QImage grabbed = f.grab().toImage();
+  grabbed.save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru-solutions.png"));
+
+  Draw("ZZZZZZZZZZ");
+  f.ImgRuviZoruNouvellePartieClick();
+  Draw("ZZZZZZZZZZ");
+  f.ImgRuviZoruJokerClick();
+  EXPECT_TRUE(Solutions().empty());
+  EXPECT_EQ(VisibleLengths(), std::vector<int>{3});
+}
+
+TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {
+  form->ImgChoixClick(form->ImgZeravezErav);
+  EXPECT_TRUE(shown.empty()) << "right after a new game nothing is asked";
+  form->ImgChoixClick(form->ImgRuviZoru);
+  form->ImgLClick(form->ImgL[0]);
+  answers = {MsgAnswer::No};
+  form->ImgChoixClick(form->ImgQuizz);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "Voulez-vous abandonner cette partie ?");
+  EXPECT_EQ(form->CurrentSection, 0);
+  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru.png"));
+}
+
+}  // namespace
+}  // namespace wl
