@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "dict/datasets.h"
+#include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
@@ -31,6 +34,9 @@ const char kUsage[] =
     "                                sans longueur, les plus longs possibles.\n"
     "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
     "  check MOT                     le numéro de la définition du mot s'il est au dictionnaire.\n"
+    "  define MOT                    la définition de chaque sens du mot, un paragraphe par ligne ;\n"
+    "                                en couleurs sur un terminal, sinon précédé de [bleu], [rouge]\n"
+    "                                ou [noir].\n"
     "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
@@ -118,6 +124,46 @@ int Check(const std::string& request) {
   return kFound;
 }
 
+int Define(const std::string& request) {
+  std::string word = wl::Utf8ToCp1252(request);
+  if (word.empty()) return Usage("aucun mot donné");
+  if (word.size() > 25) return Usage("25 lettres au plus");
+  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  if (wl::OpenDefinitions() != 0) return kNoData;
+  wl::LowerCaseLatin1(word.data());
+  // The meanings of the word as typed (niche), else of the words that fold
+  // like it (niché for niche typed without its accent), each shown once.
+  const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
+  const bool exact = std::any_of(meanings.begin(), meanings.end(),
+                                 [&](const wl::WordMeaning& m) { return wl::EqualsNoCase1252(m.word, word); });
+  std::vector<std::string> numots;
+  for (const wl::WordMeaning& m : meanings) {
+    if ((!exact || wl::EqualsNoCase1252(m.word, word)) &&
+        std::find(numots.begin(), numots.end(), m.numot) == numots.end()) {
+      numots.push_back(m.numot);
+    }
+  }
+  if (numots.empty()) {
+    std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
+    return kNotFound;
+  }
+  const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+  for (size_t m = 0; m < numots.size(); ++m) {
+    if (m > 0) std::printf("\n");
+    for (const wl::DefinitionParagraph& p : wl::DefinitionParagraphs(numots[m])) {
+      const char* tag = p.colour == wl::DefinitionColour::Blue ? "bleu" : p.colour == wl::DefinitionColour::Red ? "rouge" : "noir";
+      const char* ansi = p.colour == wl::DefinitionColour::Blue ? "\033[34m" : p.colour == wl::DefinitionColour::Red ? "\033[31m" : "";
+      const std::string text = wl::Cp1252ToUtf8(p.text);
+      if (terminal) {
+        std::printf("%s%s%s\n", ansi, text.c_str(), *ansi ? "\033[0m" : "");
+      } else {
+        std::printf("[%s] %s\n", tag, text.c_str());
+      }
+    }
+  }
+  return kFound;
+}
+
 int Draw(bool seeded, long seed) {
   wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
   wl::BuildDrawTable();
@@ -160,6 +206,7 @@ int main(int argc, char** argv) {
   const std::string& command = words[0];
   if (command == "anagram" && words.size() <= 2) return Anagram(words.size() == 2 ? words[1] : "", length);
   if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
+  if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
   return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
 }

@@ -60,7 +60,7 @@ std::string FoldedLower(std::string_view text) {
 bool LookUpKey(const AnagramKey& key, const WordSink& sink) {
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
-  while (result != -2 && SameKey(buffer, key)) {
+  while (result == 1 && SameKey(buffer, key)) {
     const std::string numot(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
     if (sink(EntryWord(buffer), numot) == SearchAnswer::Stop) return false;
     std::memset(buffer.bytes + kWordAt, 0, kIdxKeyOffset + kAnagramEntryLength - kWordAt);
@@ -110,20 +110,45 @@ int CloseAnagramIndex() {
   return 0;
 }
 
-int FindWordNumot(std::string word, std::string& numot) {
+namespace {
+
+// Walks the entries of the word's key and hands each whose folded word
+// equals the folded word to take, until take answers false.
+void ForEachMeaning(std::string word, const std::function<bool(WordMeaning meaning)>& take) {
   const AnagramKey key = MakeAnagramKey(word);
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
-  while (result != -2 && SameKey(buffer, key)) {
-    std::string stored = EntryWord(buffer);
-    FoldText(stored.data(), static_cast<int>(stored.size()));
-    if (EqualsNoCase1252(stored, word)) {
-      numot.assign(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
-      return 0;
+  while (result == 1 && SameKey(buffer, key)) {
+    const std::string shown = EntryWord(buffer);
+    std::string folded = shown;
+    FoldText(folded.data(), static_cast<int>(folded.size()));
+    if (EqualsNoCase1252(folded, word) &&
+        !take({shown, std::string(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength)})) {
+      return;
     }
     result = Idx().IdxNextKey(&anagramIndex, &buffer);
   }
-  return 1;
+}
+
+}  // namespace
+
+int FindWordNumot(std::string word, std::string& numot) {
+  bool found = false;
+  ForEachMeaning(std::move(word), [&](WordMeaning first) {
+    numot = std::move(first.numot);
+    found = true;
+    return false;
+  });
+  return found ? 0 : 1;
+}
+
+std::vector<WordMeaning> WordMeanings(std::string word) {
+  std::vector<WordMeaning> meanings;
+  ForEachMeaning(std::move(word), [&](WordMeaning meaning) {
+    meanings.push_back(std::move(meaning));
+    return true;
+  });
+  return meanings;
 }
 
 void EnumerateLetterChoices(std::string_view letters, int length,

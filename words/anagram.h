@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "index/index.h"
 
@@ -57,6 +58,14 @@ using WordSink = std::function<SearchAnswer(std::string_view word, std::string_v
 // false. The working data is fixed: 26 letter groups and a 200-entry stack.
 void EnumerateLetterChoices(std::string_view letters, int length,
                             const std::function<bool(const AnagramKey& key)>& visit);
+
+// Every entry whose word folds like word (niche, niché...), one per meaning,
+// in index order: the word as the dictionary writes it and its Numot.
+struct WordMeaning {
+  std::string word;   // Windows-1252
+  std::string numot;
+};
+std::vector<WordMeaning> WordMeanings(std::string word);
 
 // The words of length L that the letters make (letters a-z, at most 26; case
 // is ignored; others are not counted). Each distinct choice of L letters is

@@ -1,0 +1,61 @@
+// On the complete installed folder (registry in $WORDLARK_HKCU, prepared by
+// bench/ruvizoru_bench.sh): the RuviZoru joker from click to filled list and
+// shown definition, over 1000 seeded draws; and ShowDefinition of 1000 random
+// entries. Qt's offscreen platform; the window is never shown.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <random>
+
+#include "dict/definitionview.h"
+#include "dict/random.h"
+#include "platform/messages.h"
+#include "setup/defstore.h"
+#include "shell/formplaybench.h"
+
+namespace {
+
+wl::TFormPlaybench* Form() {
+  static std::unique_ptr<wl::TFormPlaybench> form = [] {
+    auto f = std::make_unique<wl::TFormPlaybench>();
+    if (f->loadFailed()) std::abort();
+    f->ImgPseudoClick(f->ImgPseudo2);
+    f->ImgChoixClick(f->ImgRuviZoru);
+    return f;
+  }();
+  return form.get();
+}
+
+void BM_JokerClickToList(benchmark::State& state) {
+  static std::uint32_t seed = 0;
+  wl::TFormPlaybench* form = Form();
+  wl::SeedRandom(++seed);
+  form->ImgRuviZoruNouvellePartieClick();
+  for (auto _ : state) form->ImgRuviZoruJokerClick();
+  state.counters["mots"] = form->LstViewRuviZoru->topLevelItemCount();
+}
+BENCHMARK(BM_JokerClickToList)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ShowDefinition(benchmark::State& state) {
+  static std::mt19937 rng(5);
+  wl::TFormPlaybench* form = Form();
+  const std::string numot = wl::NumotOf(static_cast<int>(rng() % 65000 + 1));
+  for (auto _ : state) wl::ShowDefinition(numot, form->RichEdit1);
+}
+BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  wl::SetMessageHandler([](const wl::MessageRequest& r) { return r.defaultAnswer; });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
