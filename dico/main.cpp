@@ -109,28 +109,35 @@ int Anagram(const std::string& request, long length) {
   return kFound;
 }
 
-int Check(const std::string& request) {
-  std::string word = wl::Utf8ToCp1252(request);
+// The word of a check or define request, in small letters, with the
+// dictionary opened; kFound, or the exit code of the refusal.
+int PrepareWord(const std::string& request, std::string& word) {
+  word = wl::Utf8ToCp1252(request);
   if (word.empty()) return Usage("aucun mot donné");
   if (word.size() > 25) return Usage("25 lettres au plus");
   if (int opened = OpenDictionary(); opened != kFound) return opened;
   wl::LowerCaseLatin1(word.data());
+  return kFound;
+}
+
+int NotInDictionary(const std::string& request) {
+  std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
+  return kNotFound;
+}
+
+int Check(const std::string& request) {
+  std::string word;
+  if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
   std::string numot;
-  if (wl::FindWordNumot(word, numot) != 0) {
-    std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
-    return kNotFound;
-  }
+  if (wl::FindWordNumot(word, numot) != 0) return NotInDictionary(request);
   std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
 
 int Define(const std::string& request) {
-  std::string word = wl::Utf8ToCp1252(request);
-  if (word.empty()) return Usage("aucun mot donné");
-  if (word.size() > 25) return Usage("25 lettres au plus");
-  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  std::string word;
+  if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
   if (wl::OpenDefinitions() != 0) return kNoData;
-  wl::LowerCaseLatin1(word.data());
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
@@ -143,10 +150,7 @@ int Define(const std::string& request) {
       numots.push_back(m.numot);
     }
   }
-  if (numots.empty()) {
-    std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
-    return kNotFound;
-  }
+  if (numots.empty()) return NotInDictionary(request);
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   for (size_t m = 0; m < numots.size(); ++m) {
     if (m > 0) std::printf("\n");
