@@ -172,8 +172,13 @@ void TFormPlaybench::ImgRuviZoruOKClick() {
     case kAlreadyGiven: MessageRuviZoru->setText(QStringLiteral("Mot déjà donné")); break;
     case kWrongLetters: MessageRuviZoru->setText(QStringLiteral("Lettres incorrectes")); break;
     case kNotAWord: MessageRuviZoru->setText(QStringLiteral("Mot incorrect")); break;
-    case kTooShort:
-    case kGameClosed: MessageRuviZoru->setText(QStringLiteral("Mot trop court")); break;
+    case kTooShort: MessageRuviZoru->setText(QStringLiteral("Mot trop court")); break;
+    case kGameClosed:
+      // After the joker the entry is hidden; a full list of a hundred words
+      // gets words of its own rather than a misleading "too short".
+      MessageRuviZoru->setText(MaxiGame().GivenCount >= kMaxGivenWords ? QStringLiteral("Cent mots donnés : partie finie")
+                                                                        : QStringLiteral("Mot trop court"));
+      break;
   }
   for (PictureControl* tile : ImgL) {
     if (tile->Tag > kSpent) {

@@ -172,6 +172,11 @@ TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {
   f.ListBox1->setCurrentRow(1);
   f.ListBox1Click();
   EXPECT_TRUE(f.RichEdit1->toPlainText().startsWith(QString::fromUtf8("élan")));
+  MaxiGame().GivenCount = kMaxGivenWords;
+  Propose("amis");
+  EXPECT_EQ(f.MessageRuviZoru->text(), QString::fromUtf8("Cent mots donnés : partie finie"));
+  EXPECT_EQ(f.PendingPoints[0], 5) << "the 101st word scores nothing";
+  MaxiGame().GivenCount = 2;
   Draw("INVENTAIRE");
   Propose("inventaire");
   EXPECT_EQ(f.LblScore->text(), " inventaire : 96");
