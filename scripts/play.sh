@@ -10,7 +10,7 @@ bash scripts/build.sh build
 
 # The installed folder is built on first use (about ten seconds), and again
 # when it has disappeared.
-if ! build/bin/wordlark-setup verify >/dev/null 2>&1; then
+if ! build/bin/wordlark-setup where >/dev/null 2>&1; then
   echo "Construction du dossier de données de Wordlark…"
   build/bin/wordlark-setup install
 fi

@@ -39,6 +39,7 @@ const char kUsage[] =
     "                              (par défaut le dossier inscrit dans le registre)\n"
     "  show quiz|pendu|crypto|grid [--folder DOSSIER]   montre un échantillon des questions, des mots,\n"
     "                              des citations ou des grilles\n"
+    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a pas)\n"
     "  scramble                    brouille l'entrée standard (un champ) vers la sortie standard\n";
 
 int Usage(const std::string& problem) {
@@ -143,6 +144,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "scramble") return argc == 2 ? Scramble() : Usage("scramble ne prend pas d'argument");
+  if (command == "where") {
+    // The registered folder, when it still holds the library: a quick test of
+    // whether the product is installed.
+    const std::string folder = RegisteredFolder();
+    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so")) return 1;
+    std::printf("%s\n", folder.c_str());
+    return 0;
+  }
   wl::InstallOptions options;
   options.programFolder = ProgramFolder();
   options.writePictures = [argc, argv](const std::string& folder) mutable {
