@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -76,10 +77,133 @@ std::string FirstEnglish(const std::string& text) {
   return !first.empty() && first[0] >= 'A' && first[0] <= 'Z' ? std::string() : first;
 }
 
-struct Pools {
-  std::map<std::string, std::vector<std::string>> synonymsByPos;    // thesaurus part of speech -> words
-  std::map<std::string, std::vector<std::string>> englishByPos;     // dictionary part of speech -> English words
-  std::map<std::string, std::vector<std::string>> frenchByPos;      // dictionary part of speech -> headwords
+// A question before its answers are placed: the right one first.
+struct RawQuestion {
+  std::string question;
+  std::array<std::string, 3> answers;  // right, wrong, wrong
+};
+
+// What the generated questions draw from.
+class QuestionMaker {
+ public:
+  QuestionMaker(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations)
+      : thesaurus_(thesaurus), translations_(translations) {
+    std::set<std::string> known;  // folded lemmas of the dictionary
+    for (const Meaning& m : lexicon.meanings) {
+      if (!m.cls.empty()) known.insert(Folded(m.lemma));
+    }
+    // Words common enough to be in the French-English dictionary make fair
+    // questions and answers; the thesaurus alone holds many rare ones.
+    for (const auto& [word, senses] : thesaurus) {
+      if (PlainWord(word, 4, 14) && known.count(Folded(word)) && translations.count(word)) headwords_.push_back(word);
+      for (const Sense& s : senses) {
+        for (const std::string& syn : s.synonyms) {
+          if (PlainWord(syn, 3, 14) && translations.count(syn)) synonymsByPos_[s.partOfSpeech].push_back(syn);
+        }
+      }
+    }
+    for (const auto& [word, list] : translations) {
+      if (PlainWord(word, 3, 16) && known.count(Folded(word))) translated_.push_back(word);
+      for (const Translation& t : list) {
+        const std::string english = FirstEnglish(t.text);
+        if (english.empty() || !PlainWord(word, 3, 16)) continue;
+        englishByPos_[t.partOfSpeech].push_back(english);
+        frenchByPos_[t.partOfSpeech].push_back(word);
+      }
+    }
+    for (const Meaning& m : lexicon.meanings) {
+      if (m.cls == "nom" && (m.gender == "mas" || m.gender == "fem") && PlainWord(m.lemma, 4, 14) &&
+          translations.count(m.lemma)) {
+        nouns_.push_back(&m);
+      }
+    }
+  }
+
+  // The question of round's kind, when the word drawn makes a fair one.
+  std::optional<RawQuestion> Make(size_t round, std::mt19937& rng) {
+    switch (round % 5) {
+      case 0:
+      case 1: return Synonym(rng);
+      case 2: return English(rng);
+      case 3: return French(rng);
+      default: return Gender(rng);
+    }
+  }
+
+ private:
+  // A synonym among three words.
+  std::optional<RawQuestion> Synonym(std::mt19937& rng) {
+    if (headwords_.empty()) return std::nullopt;
+    const std::string& word = headwords_[rng() % headwords_.size()];
+    const Sense& sense = thesaurus_.at(word).front();
+    std::vector<std::string> plain;
+    for (const std::string& s : sense.synonyms) {
+      if (PlainWord(s, 3, 14) && !Mentions(s, word) && !Mentions(word, s)) plain.push_back(s);
+    }
+    if (plain.empty() || !asked_.insert("s:" + word).second) return std::nullopt;
+    std::set<std::string> avoid = {Folded(word)};
+    for (const std::string& s : sense.synonyms) avoid.insert(Folded(s));
+    const auto wrong = Others(rng, synonymsByPos_[sense.partOfSpeech], avoid, 2);
+    if (wrong.size() != 2) return std::nullopt;
+    return RawQuestion{"Quel mot est un synonyme de \"" + word + "\" ?", {plain[0], wrong[0], wrong[1]}};
+  }
+
+  // The word and its first translation, when they make a fair question of
+  // kind ('e' English, 'f' French) not asked yet.
+  std::optional<std::pair<std::string, const Translation*>> Translated(char kind, std::mt19937& rng) {
+    if (translated_.empty()) return std::nullopt;
+    const std::string& word = translated_[rng() % translated_.size()];
+    const Translation& t = translations_.at(word).front();
+    const std::string english = FirstEnglish(t.text);
+    if (english.empty() || Folded(english) == Folded(word) || !asked_.insert(std::string{kind, ':'} + word).second) {
+      return std::nullopt;
+    }
+    return std::pair{word, &t};
+  }
+
+  // The English of a French word.
+  std::optional<RawQuestion> English(std::mt19937& rng) {
+    const auto drawn = Translated('e', rng);
+    if (!drawn) return std::nullopt;
+    const auto& [word, t] = *drawn;
+    std::set<std::string> avoid;
+    for (const Translation& other : translations_.at(word)) {
+      std::istringstream in(other.text);
+      for (std::string w; std::getline(in, w, ',');) avoid.insert(Folded(Trim(w)));
+    }
+    const auto wrong = Others(rng, englishByPos_[t->partOfSpeech], avoid, 2);
+    if (wrong.size() != 2) return std::nullopt;
+    return RawQuestion{"Que veut dire \"" + word + "\" en anglais ?", {FirstEnglish(t->text), wrong[0], wrong[1]}};
+  }
+
+  // The French of an English word.
+  std::optional<RawQuestion> French(std::mt19937& rng) {
+    const auto drawn = Translated('f', rng);
+    if (!drawn) return std::nullopt;
+    const auto& [word, t] = *drawn;
+    const auto wrong = Others(rng, frenchByPos_[t->partOfSpeech], {Folded(word)}, 2);
+    if (wrong.size() != 2) return std::nullopt;
+    return RawQuestion{"Comment dit-on \"" + FirstEnglish(t->text) + "\" en français ?", {word, wrong[0], wrong[1]}};
+  }
+
+  // The gender of a noun.
+  std::optional<RawQuestion> Gender(std::mt19937& rng) {
+    if (nouns_.empty()) return std::nullopt;
+    const Meaning& m = *nouns_[rng() % nouns_.size()];
+    if (!asked_.insert("g:" + m.lemma).second) return std::nullopt;
+    const bool masculine = m.gender == "mas";
+    return RawQuestion{"Quel est le genre du nom \"" + m.lemma + "\" ?",
+                       {masculine ? "Masculin" : "Féminin", masculine ? "Féminin" : "Masculin", "Les deux"}};
+  }
+
+  const Thesaurus& thesaurus_;
+  const Translations& translations_;
+  std::vector<std::string> headwords_, translated_;
+  std::vector<const Meaning*> nouns_;
+  std::map<std::string, std::vector<std::string>> synonymsByPos_;  // thesaurus part of speech -> words
+  std::map<std::string, std::vector<std::string>> englishByPos_;   // dictionary part of speech -> English words
+  std::map<std::string, std::vector<std::string>> frenchByPos_;    // dictionary part of speech -> headwords
+  std::set<std::string> asked_;                                    // each word asked once per kind
 };
 
 }  // namespace
@@ -90,118 +214,28 @@ bool Mentions(const std::string& explanation, const std::string& word) {
 
 std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>&, const Thesaurus& thesaurus,
                                    const Translations& translations, size_t generated, size_t* handWritten) {
-  std::vector<std::pair<std::string, std::array<std::string, 3>>> raw;  // question, {right, wrong, wrong}
+  std::vector<RawQuestion> raw;
   for (const std::string& line : ContentLines(QuizContent())) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() == 4) raw.push_back({f[0], {f[1], f[2], f[3]}});
   }
   if (handWritten) *handWritten = raw.size();
-
   std::mt19937 rng(2026);
-  std::set<std::string> known;  // folded lemmas of the dictionary
-  for (const Meaning& m : lexicon.meanings) {
-    if (!m.cls.empty()) known.insert(Folded(m.lemma));
-  }
-  Pools pools;
-  for (const auto& [word, senses] : thesaurus) {
-    for (const Sense& s : senses) {
-      for (const std::string& syn : s.synonyms) {
-        if (PlainWord(syn, 3, 14) && translations.count(syn)) pools.synonymsByPos[s.partOfSpeech].push_back(syn);
-      }
-    }
-  }
-  for (const auto& [word, list] : translations) {
-    for (const Translation& t : list) {
-      const std::string english = FirstEnglish(t.text);
-      if (english.empty() || !PlainWord(word, 3, 16)) continue;
-      pools.englishByPos[t.partOfSpeech].push_back(english);
-      pools.frenchByPos[t.partOfSpeech].push_back(word);
-    }
-  }
-
+  QuestionMaker maker(lexicon, thesaurus, translations);
   const size_t target = raw.size() + generated;
-  std::vector<std::string> headwords;
-  // Words common enough to be in the French-English dictionary make fair
-  // questions; the thesaurus alone holds many rare ones.
-  for (const auto& [word, senses] : thesaurus) {
-    if (PlainWord(word, 4, 14) && known.count(Folded(word)) && translations.count(word)) headwords.push_back(word);
-  }
-  std::vector<std::string> translated;
-  for (const auto& [word, list] : translations) {
-    if (PlainWord(word, 3, 16) && known.count(Folded(word))) translated.push_back(word);
-  }
-  std::vector<const Meaning*> nouns;
-  for (const Meaning& m : lexicon.meanings) {
-    if (m.cls == "nom" && (m.gender == "mas" || m.gender == "fem") && PlainWord(m.lemma, 4, 14) &&
-        translations.count(m.lemma)) {
-      nouns.push_back(&m);
-    }
-  }
-  // Five kinds in turn, each word asked once per kind.
-  std::set<std::string> asked;
   for (size_t round = 0; raw.size() < target && round < target * 4; ++round) {
-    switch (round % 5) {
-      case 0:
-      case 1: {  // a synonym among three words
-        if (headwords.empty()) break;
-        const std::string& word = headwords[rng() % headwords.size()];
-        const Sense& sense = thesaurus.at(word).front();
-        std::vector<std::string> plain;
-        for (const std::string& s : sense.synonyms) {
-          if (PlainWord(s, 3, 14) && !Mentions(s, word) && !Mentions(word, s)) plain.push_back(s);
-        }
-        if (plain.empty() || !asked.insert("s:" + word).second) break;
-        std::set<std::string> avoid = {Folded(word)};
-        for (const std::string& s : sense.synonyms) avoid.insert(Folded(s));
-        const auto wrong = Others(rng, pools.synonymsByPos[sense.partOfSpeech], avoid, 2);
-        if (wrong.size() == 2) raw.push_back({"Quel mot est un synonyme de \"" + word + "\" ?", {plain[0], wrong[0], wrong[1]}});
-        break;
-      }
-      case 2: {  // the English of a French word
-        if (translated.empty()) break;
-        const std::string& word = translated[rng() % translated.size()];
-        const Translation& t = translations.at(word).front();
-        const std::string english = FirstEnglish(t.text);
-        if (english.empty() || Folded(english) == Folded(word) || !asked.insert("e:" + word).second) break;
-        std::set<std::string> avoid;
-        for (const Translation& other : translations.at(word)) {
-          std::istringstream in(other.text);
-          for (std::string w; std::getline(in, w, ',');) avoid.insert(Folded(Trim(w)));
-        }
-        const auto wrong = Others(rng, pools.englishByPos[t.partOfSpeech], avoid, 2);
-        if (wrong.size() == 2) raw.push_back({"Que veut dire \"" + word + "\" en anglais ?", {english, wrong[0], wrong[1]}});
-        break;
-      }
-      case 3: {  // the French of an English word
-        if (translated.empty()) break;
-        const std::string& word = translated[rng() % translated.size()];
-        const Translation& t = translations.at(word).front();
-        const std::string english = FirstEnglish(t.text);
-        if (english.empty() || Folded(english) == Folded(word) || !asked.insert("f:" + word).second) break;
-        const auto wrong = Others(rng, pools.frenchByPos[t.partOfSpeech], {Folded(word)}, 2);
-        if (wrong.size() == 2) raw.push_back({"Comment dit-on \"" + english + "\" en français ?", {word, wrong[0], wrong[1]}});
-        break;
-      }
-      case 4: {  // the gender of a noun
-        if (nouns.empty()) break;
-        const Meaning& m = *nouns[rng() % nouns.size()];
-        if (!asked.insert("g:" + m.lemma).second) break;
-        const bool masculine = m.gender == "mas";
-        raw.push_back({"Quel est le genre du nom \"" + m.lemma + "\" ?",
-                       {masculine ? "Masculin" : "Féminin", masculine ? "Féminin" : "Masculin", "Les deux"}});
-        break;
-      }
-    }
+    if (auto question = maker.Make(round, rng)) raw.push_back(std::move(*question));
   }
+  // The right answer's place turns 1, 2, 3 from one question to the next.
   std::vector<QuizQuestion> questions;
   for (size_t k = 0; k < raw.size(); ++k) {
     QuizQuestion q;
-    q.question = raw[k].first;
+    q.question = raw[k].question;
     q.right = static_cast<int>(k % 3) + 1;
-    const auto& [right, wrong1, wrong2] = raw[k].second;
-    std::array<std::string, 2> wrong = {wrong1, wrong2};
-    size_t w = 0;
-    for (int place = 1; place <= 3; ++place) q.answers[size_t(place - 1)] = place == q.right ? right : wrong[w++];
+    size_t wrong = 1;
+    for (int place = 1; place <= 3; ++place) {
+      q.answers[size_t(place - 1)] = place == q.right ? raw[k].answers[0] : raw[k].answers[wrong++];
+    }
     questions.push_back(std::move(q));
   }
   return questions;
