@@ -41,19 +41,30 @@ wait_window() {
   echo "$id"
 }
 
+# Waits until the windows titled $1 number at least $2 (a message box shares
+# the main window's title), up to ten seconds.
+wait_windows() {
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # click WINDOW X Y: a left click at window coordinates, with the pointer moved
 # there first so the picture buttons see the hover, the press and the release.
+# The pauses leave a loaded machine (sanitizers, parallel tests) time to draw.
 click() {
   xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.15
-  xdotool click 1
   sleep 0.3
+  xdotool click 1
+  sleep 0.6
 }
 
 shot() { "$bin/wordlark-xshot" "$artifacts/realdisplay-$1.png"; }
 
 wait_exit() {
-  for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 150); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
   wait $app_pid || fail "code de sortie non nul"
 }

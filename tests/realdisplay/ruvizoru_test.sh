@@ -31,7 +31,7 @@ click "$main" 69 97             # RuviZoru
 shot ruvizoru-1-tirage
 xdotool type --delay 60 "$word"
 xdotool key Return
-sleep 0.4
+sleep 1
 shot ruvizoru-2-mot
 click "$main" 228 104           # Solution
 sleep 0.5
@@ -40,7 +40,7 @@ click "$main" 499 216           # the three-letter words
 click "$main" 219 271           # the first of them
 shot ruvizoru-4-definition
 click "$main" 69 419            # Quitter: the game is under way, the question comes
-sleep 0.5
+wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
 shot ruvizoru-5-question
 xdotool key Return              # Oui, the default answer
 wait_exit "le programme ne s'est pas fermé"

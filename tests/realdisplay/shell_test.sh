@@ -16,7 +16,7 @@ xdotool type --delay 40 "Zoé"
 sleep 0.2
 shot shell-2-pseudo
 xdotool key Return
-sleep 0.4
+sleep 1
 shot shell-3-question
 click "$main" 295 271           # Oui
 shot shell-4-menu
