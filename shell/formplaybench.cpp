@@ -17,16 +17,6 @@
 #include "platform/status.h"
 
 namespace wl {
-namespace {
-
-void SetScoreColour(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, art::ScoreColour());
-  widget->setPalette(palette);
-}
-
-}  // namespace
-
 TFormPlaybench::TFormPlaybench() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   setObjectName(QStringLiteral("FormPlaybench"));
   setWindowTitle(QStringLiteral("Playbench"));
@@ -111,6 +101,12 @@ void TFormPlaybench::PaintImageLists() {
       if (named.name == QLatin1String(name)) *list = std::move(named.list);
     }
   }
+}
+
+void TFormPlaybench::SetScoreColour(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, art::ScoreColour());
+  widget->setPalette(palette);
 }
 
 PictureControl* TFormPlaybench::Picture(QWidget* parent, const char* name, int x, int y, int w, int h) {

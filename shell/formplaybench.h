@@ -225,6 +225,8 @@ class TFormPlaybench : public QWidget {
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);
   PictureControl* Picture(QWidget* parent, const char* name, int x, int y, int w, int h);
   QLabel* Label(QWidget* parent, const char* name, QRect geometry, int pixelHeight, bool bold);
+  // Red 180, green 78, blue 0: the colour of scores and titles.
+  static void SetScoreColour(QWidget* widget);
   QWidget* Panel(const char* name, const char* backgroundName, PictureControl*& background, int art);
   void ResetSearchPanel(int background, bool plusMinus, QComboBox* combo);
   void StartNewGame(int game);

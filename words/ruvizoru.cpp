@@ -16,19 +16,6 @@ namespace {
 
 constexpr int kSpent = 2000;
 
-QLabel* ScoreLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(geometry);
-  label->setFont(PixelFont(pixelHeight, true));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(180, 78, 0));
-  label->setPalette(palette);
-  label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return label;
-}
-
 }  // namespace
 
 std::int32_t TFormPlaybench::MaxiPoints(int length) {
@@ -57,7 +44,8 @@ void TFormPlaybench::BuildRuviZoruPanel() {
     tile->onClick = [this](PictureControl* s) { ImgLClick(s); };
     ImgL[size_t(k - 1)] = tile;
   }
-  LblRuviZoruTrouves = ScoreLabel(panel, "LblRuviZoruTrouves", QRect(56, 99, 369, 25), 12);
+  LblRuviZoruTrouves = Label(panel, "LblRuviZoruTrouves", QRect(56, 99, 369, 25), 12, true);
+  SetScoreColour(LblRuviZoruTrouves);
   LblRuviZoruTrouves->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LblRuviZoruTrouves->setText(QStringLiteral("Solutions :"));
   LblRuviZoruTrouves->hide();
@@ -80,7 +68,9 @@ void TFormPlaybench::BuildRuviZoruPanel() {
   ImgRuviZoruOK = Picture(panel, "ImgRuviZoruOK", 385, 113, 26, 25);
   WireButton(ImgRuviZoruOK, ILstOK, ButtonFamily::OK);
   ImgRuviZoruOK->onClick = [this](PictureControl*) { ImgRuviZoruOKClick(); };
-  MessageRuviZoru = ScoreLabel(panel, "MessageRuviZoru", QRect(64, 143, 281, 17), 12);
+  MessageRuviZoru = Label(panel, "MessageRuviZoru", QRect(64, 143, 281, 17), 12, true);
+  MessageRuviZoru->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetScoreColour(MessageRuviZoru);
 
   ListBox1 = new QListWidget(panel);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
