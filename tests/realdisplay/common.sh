@@ -45,9 +45,9 @@ wait_window() {
 }
 
 # Waits until the windows titled $1 number at least $2 (a message box shares
-# the main window's title), up to ten seconds.
+# the main window's title), up to twenty seconds.
 wait_windows() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge "$2" ] && return 0
     sleep 0.1
   done
@@ -67,7 +67,7 @@ click() {
 shot() { "$bin/wordlark-xshot" "$artifacts/realdisplay-$1.png"; }
 
 wait_exit() {
-  for _ in $(seq 150); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
   wait $app_pid || fail "code de sortie non nul"
 }

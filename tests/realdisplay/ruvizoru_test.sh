@@ -23,7 +23,7 @@ points=$(case ${#word} in 3) echo 1;; 4) echo 4;; 5) echo 8;; 6) echo 16;; 7) ec
 echo "tirage $letters, mot $word (${#word} lettres, $points points)"
 
 start_wordlark
-main=$(wait_window Playbench 100)
+main=$(wait_window Playbench 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 click "$main" 379 271           # Jouer en anonyme

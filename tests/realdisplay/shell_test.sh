@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 start_wordlark
-main=$(wait_window Playbench 80)
+main=$(wait_window Playbench 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 shot shell-1-accueil

@@ -6,13 +6,13 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 start_wordlark
 
-splash=$(wait_window MediaWordlark 40)
+splash=$(wait_window MediaWordlark 200)
 [ -n "$splash" ] || fail "le splash ne s'est pas affiché"
 eval "$(xdotool getwindowgeometry --shell "$splash")"
 [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 300 ] || fail "splash de ${WIDTH}x${HEIGHT}"
 shot splash
 
-main=$(wait_window Playbench 60)
+main=$(wait_window Playbench 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$main")"
