@@ -136,20 +136,24 @@ Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& 
   for (const auto& [name, bytes] : {std::pair{"/GRILLE/GRILLES.OFFSET", &offsets}, {"/GRILLE/GRILLES.DATA", &data}}) {
     std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
     out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    out.close();
     if (!out) return Status::Error("Écriture impossible : " + folder + name);
   }
   return Status::Ok();
 }
 
 Status ReadGridRecord(const std::string& folder, int index, std::string& text) {
-  std::ifstream offsetsFile(folder + "/GRILLE/GRILLES.OFFSET", std::ios::binary);
+  const std::string offsetsPath = folder + "/GRILLE/GRILLES.OFFSET", dataPath = folder + "/GRILLE/GRILLES.DATA";
+  std::ifstream offsetsFile(offsetsPath, std::ios::binary);
+  if (!offsetsFile) return Status::Error("Lecture impossible : " + offsetsPath);
   const std::string offsets((std::istreambuf_iterator<char>(offsetsFile)), {});
   if (offsets.size() < kGridOffsetEntries * 4) return Status::Error("Table des grilles tronquée");
   const std::uint32_t begin = Get32(offsets, size_t(index) * 4), end = Get32(offsets, size_t(index + 1) * 4);
   if (end < begin || end - begin > static_cast<std::uint32_t>(kMaxGridRecord)) {
     return Status::Error("Grille " + std::to_string(index) + " : décalages incohérents");
   }
-  std::ifstream data(folder + "/GRILLE/GRILLES.DATA", std::ios::binary);
+  std::ifstream data(dataPath, std::ios::binary);
+  if (!data) return Status::Error("Lecture impossible : " + dataPath);
   text.assign(end - begin, '\0');
   data.seekg(begin);
   data.read(text.data(), static_cast<std::streamsize>(text.size()));

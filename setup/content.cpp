@@ -252,6 +252,8 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
     }
     puzzles.push_back({word, explanation});
   };
+  // The vocabulary files' hints are a bonus: a folder or a file that cannot be
+  // read only means fewer of them, and the lemmas below fill the set.
   std::error_code ec;
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(kvtmlFolder, ec)) {

@@ -294,6 +294,31 @@ TEST_F(SetupTest, NumberedSetsReadBackAsTheGamesReadThem) {
   EXPECT_EQ(size_t(count), quotes.size());
 }
 
+// A grid folder with one file missing or cut short names what is wrong.
+TEST_F(SetupTest, DamagedGridFilesAreReported) {
+  const std::string installed = root + "/Wordlark/GRILLE/", damaged = root + "/damaged";
+  struct Case {
+    const char* file;
+    std::uintmax_t keptBytes;  // 0: the file is missing
+    const char* message;
+  };
+  const Case cases[] = {{"GRILLES.OFFSET", 0, "Lecture impossible"},
+                        {"GRILLES.OFFSET", 100, "Table des grilles tronquée"},
+                        {"GRILLES.DATA", 0, "Lecture impossible"},
+                        {"GRILLES.DATA", 10, "Grille 0 illisible"}};
+  for (const Case& c : cases) {
+    fs::remove_all(damaged);
+    fs::create_directories(damaged);
+    fs::copy(installed, damaged + "/GRILLE");
+    if (c.keptBytes == 0) fs::remove(damaged + "/GRILLE/" + c.file);
+    else fs::resize_file(damaged + "/GRILLE/" + c.file, c.keptBytes);
+    std::string text;
+    const Status s = ReadGridRecord(damaged, 0, text);
+    EXPECT_FALSE(s.ok()) << c.file << " " << c.keptBytes;
+    EXPECT_NE(s.message().find(c.message), std::string::npos) << s.message();
+  }
+}
+
 TEST_F(SetupTest, GridRecordsParseAndFit) {
   std::string text;
   ASSERT_TRUE(ReadGridRecord(root + "/Wordlark", 0, text).ok());
