@@ -99,4 +99,10 @@ bool EqualsNoCase1252(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t count = 0;
+  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
 }  // namespace wl

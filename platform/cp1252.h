@@ -6,6 +6,7 @@
 // UTF-8 for terminals, file names and Qt, Windows-1252 inside.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ std::string Cp1252ToUtf8(std::string_view text);
 // capitals 0xC0-0xDE except the multiplication sign, and S, Z, OE, Y with
 // caron or diaeresis). Other bytes are returned unchanged.
 unsigned char LowerCp1252(unsigned char c);
+
+// The number of characters of a UTF-8 text (its bytes that do not continue a
+// character).
+std::size_t Utf8Length(std::string_view utf8);
 
 // Equality without regard to case, as a French reader compares names.
 bool EqualsNoCase1252(std::string_view a, std::string_view b);

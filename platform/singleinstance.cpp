@@ -1,15 +1,13 @@
 #include "platform/singleinstance.h"
 
-#include <unistd.h>
-
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "platform/instancechannel.h"
+
 namespace wl {
 
-QString SingleInstanceName() {
-  return QStringLiteral("TFormPlaybench-%1").arg(static_cast<qulonglong>(::getuid()));
-}
+QString SingleInstanceName() { return QString::fromStdString(instance::SocketPath()); }
 
 SingleInstanceServer::SingleInstanceServer(std::function<void(int)> handler, QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), handler_(std::move(handler)) {
@@ -18,13 +16,12 @@ SingleInstanceServer::SingleInstanceServer(std::function<void(int)> handler, QOb
 }
 
 bool SingleInstanceServer::Listen() {
+  // Whoever holds the lock owns the name; a socket file found then was left
+  // behind by a program that ended without removing it.
+  if (!instance::ClaimLock()) return false;
   if (server_->listen(SingleInstanceName())) return true;
-  // A socket left behind by a program that crashed: nobody answers on it.
-  if (server_->serverError() == QAbstractSocket::AddressInUseError && !SendToRunningInstance(0, 200)) {
-    QLocalServer::removeServer(SingleInstanceName());
-    return server_->listen(SingleInstanceName());
-  }
-  return false;
+  QLocalServer::removeServer(SingleInstanceName());
+  return server_->listen(SingleInstanceName());
 }
 
 void SingleInstanceServer::OnConnection() {
@@ -42,16 +39,6 @@ void SingleInstanceServer::OnConnection() {
   }
 }
 
-bool SendToRunningInstance(int message, int timeoutMs) {
-  QLocalSocket socket;
-  socket.connectToServer(SingleInstanceName());
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write(QByteArray::number(message) + "\n");
-  if (!socket.waitForBytesWritten(timeoutMs)) return false;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(timeoutMs)) return false;
-  }
-  return socket.readLine(32).trimmed() == "0";
-}
+bool SendToRunningInstance(int message, int timeoutMs) { return instance::Send(message, timeoutMs); }
 
 }  // namespace wl

@@ -15,6 +15,8 @@ packages=(
   # lexical sources of the data folder
   wfrench hunspell-fr-comprehensive libhunspell-dev hunspell
   mythes-fr dict-freedict-fra-eng kdeedu-kvtml-data
+  # desktop integration: checks of the menu entry, the metadata and the Debian package
+  desktop-file-utils appstream lintian fakeroot dpkg-dev file
   # peers measured side by side by the benchmark scripts
   an
 )

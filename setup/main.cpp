@@ -16,6 +16,7 @@
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "platform/messages.h"
+#include "platform/process.h"
 #include "platform/registry.h"
 #include "setup/installer.h"
 #include "grid/gridfile.h"
@@ -47,7 +48,9 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+// The folder holding INDEX.so and the program: beside the setup program in the
+// build tree, the private folder of the installed tree otherwise.
+std::string ProgramFolder() { return wl::CompanionFolder("INDEX.so"); }
 
 int Scramble() {
   std::string field((std::istreambuf_iterator<char>(std::cin)), {});

@@ -1,6 +1,7 @@
 // Wordlark: the program's entry point. The command line is not read.
 #include <QApplication>
 
+#include "platform/instancechannel.h"
 #include "platform/messagebox_qt.h"
 #include "platform/messages.h"
 #include "platform/status.h"
@@ -8,9 +9,16 @@
 #include "shell/formpreok.h"
 
 int main(int argc, char** argv) {
+  // One program per user: a second one hands the first the message that
+  // brings it back, and ends before loading anything.
+  if (!wl::instance::ClaimLock()) {
+    wl::instance::Send(wl::instance::kRestoreMessage, 5000);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Wordlark"));
   QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.wordlark.Wordlark"));
   QApplication::setQuitOnLastWindowClosed(true);
   wl::InstallQtMessageHandlers();
   try {

@@ -1,0 +1,30 @@
+// The autorun starter: runs the product's setup program from the medium it
+// lies on when the product is not installed yet.
+//
+// Its settings are "autorun.ini" beside it, section "AutoRun":
+//   key   a key path of the machine registry whose presence means that the
+//         product is installed (default empty: no check)
+//   exec  the command to run, relative to the starter's folder, arguments
+//         after the program (default "Kelvora.exe")
+// The command is split into the program and its arguments and started without
+// a shell (platform/process.h). Nothing is shown.
+//
+// Plain C++: no Qt.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace wl::autorun {
+
+// The longest command line, the starter's folder and "/" included: the room of
+// a 260-character buffer.
+inline constexpr std::size_t kMaxCommandChars = 259;
+
+// Does the starter's work once for a starter whose file lies in folder.
+// Returns the exit code: 0 when the product is installed or the command was
+// started, 1 when the command was refused or could not be started (the reason
+// is written on standard error).
+int Run(const std::string& folder);
+
+}  // namespace wl::autorun

@@ -1,0 +1,119 @@
+#include "autorun/autorun.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/registry.h"
+
+namespace wl::autorun {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A medium folder with a fake setup program that writes its arguments, and a
+// private machine registry holding "Software\Wordlark".
+class AutorunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("wl_autorun_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "medium" / "sous dossier");
+    ::setenv("WORDLARK_HKLM", (dir_ / "hklm.reg").c_str(), 1);
+    ASSERT_TRUE(reg::RegistryFile::LocalMachine()
+                    .Update([](reg::Hive& hive) {
+                      reg::Key* key = nullptr;
+                      return hive.Open("Software\\Wordlark", key);
+                    })
+                    .ok());
+    for (const char* name : {"Kelvora.exe", "sous dossier/setup"}) {
+      const fs::path program = Medium() / name;
+      std::ofstream(program) << "#!/bin/sh\necho \"$0\" > \"" << Out() << ".tmp\"\n"
+                             << "for a in \"$@\"; do echo \"$a\"; done >> \"" << Out() << ".tmp\"\n"
+                             << "mv \"" << Out() << ".tmp\" \"" << Out() << "\"\n";
+      fs::permissions(program, fs::perms::owner_all);
+    }
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path Medium() const { return dir_ / "medium"; }
+  std::string Out() const { return (dir_ / "ran").string(); }
+  void WriteIni(const std::string& text) { std::ofstream(Medium() / "autorun.ini") << text; }
+
+  // The program's path and arguments, one a line, once it ran; "" when
+  // nothing ran within five seconds (or one second when none is expected).
+  std::string Ran(bool expected = true) const {
+    for (int i = 0; i < (expected ? 100 : 20) && !fs::exists(Out()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::ifstream in(Out());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(AutorunTest, InstalledProductRunsNothing) {
+  WriteIni("[AutoRun]\nkey=software\\WORDLARK\nexec=Kelvora.exe\n");
+  EXPECT_EQ(autorun::Run(Medium().string()), 0);
+  EXPECT_EQ(Ran(false), "");
+}
+
+TEST_F(AutorunTest, MissingOrEmptyKeyRunsTheCommandWithItsArguments) {
+  for (const char* key : {"key=Software\\Absent\n", "key=\n", ""}) {
+    fs::remove(Out());
+    WriteIni(std::string("[AutoRun]\n") + key + "exec=\"sous dossier/setup\" install --folder \"a b\"\n");
+    EXPECT_EQ(autorun::Run(Medium().string()), 0) << key;
+    EXPECT_EQ(Ran(), (Medium() / "sous dossier/setup").string() + "\ninstall\n--folder\na b\n") << key;
+  }
+}
+
+TEST_F(AutorunTest, WithoutSettingsTheDefaultProgramRuns) {
+  EXPECT_EQ(autorun::Run(Medium().string()), 0);
+  EXPECT_EQ(Ran(), (Medium() / "Kelvora.exe").string() + "\n");
+}
+
+TEST_F(AutorunTest, UnreadableMachineRegistryCountsAsNotInstalled) {
+  std::ofstream(dir_ / "hklm.reg") << "garbage\n";
+  WriteIni("[AutoRun]\nkey=Software\\Wordlark\n");
+  EXPECT_EQ(autorun::Run(Medium().string()), 0);
+  EXPECT_EQ(Ran(), (Medium() / "Kelvora.exe").string() + "\n");
+}
+
+TEST_F(AutorunTest, OverlongCommandIsRefused) {
+  const std::string folder = Medium().string();
+  // The folder, "/", "Kelvora.exe", a space and the padding: 259 characters run, 260 not.
+  const size_t room = kMaxCommandChars - folder.size() - 1 - std::string("Kelvora.exe ").size();
+  WriteIni("[AutoRun]\nexec=Kelvora.exe " + std::string(room, 'x') + "\n");
+  EXPECT_EQ(autorun::Run(folder), 0);
+  EXPECT_EQ(Ran(), (Medium() / "Kelvora.exe").string() + "\n" + std::string(room, 'x') + "\n");
+  fs::remove(Out());
+  WriteIni("[AutoRun]\nexec=Kelvora.exe " + std::string(room + 1, 'x') + "\n");
+  EXPECT_EQ(autorun::Run(folder), 1);
+  EXPECT_EQ(Ran(false), "");
+}
+
+TEST_F(AutorunTest, MissingProgramFailsQuietly) {
+  WriteIni("[AutoRun]\nexec=absent.exe\n");
+  EXPECT_EQ(autorun::Run(Medium().string()), 1);
+}
+
+TEST_F(AutorunTest, TheProgramReadsTheSettingsBesideItsOwnFile) {
+  const char* bin = std::getenv("WORDLARK_BIN");
+  ASSERT_NE(bin, nullptr);
+  fs::copy_file(fs::path(bin) / "wordlark-autorun", Medium() / "wordlark-autorun");
+  WriteIni("[AutoRun]\nexec=Kelvora.exe depuis-le-programme\n");
+  EXPECT_EQ(std::system((Medium() / "wordlark-autorun").c_str()), 0);
+  EXPECT_EQ(Ran(), (Medium() / "Kelvora.exe").string() + "\ndepuis-le-programme\n");
+}
+
+}  // namespace
+}  // namespace wl::autorun

@@ -1,0 +1,14 @@
+# Where the installed tree puts each file (GNU layout, under any prefix):
+#   bin/                  wordlark (the launcher), wordlark-setup, wordlark-dico
+#   lib/wordlark/         Wordlark (the program), INDEX.so, wordlark-box.so,
+#                         wordlark-autorun and its autorun.ini
+#   share/applications/, share/metainfo/, share/icons/hicolor/   desktop integration
+# Programs find one another through the relative path between the two
+# folders, so the tree works wherever it is extracted.
+include(GNUInstallDirs)
+set(WORDLARK_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/wordlark)
+file(RELATIVE_PATH WORDLARK_COMPANIONS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${WORDLARK_INSTALL_PKGLIBDIR})
+file(RELATIVE_PATH WORDLARK_BIN_FROM_COMPANIONS ${CMAKE_INSTALL_PREFIX}/${WORDLARK_INSTALL_PKGLIBDIR}
+     ${CMAKE_INSTALL_FULL_BINDIR})
+set(WORDLARK_APP_ID org.wordlark.Wordlark)

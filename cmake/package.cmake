@@ -1,0 +1,35 @@
+# Install rules of the programs and the Debian package built by `cpack`.
+install(TARGETS wordlark wordlark-setup wordlark-dico RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Wordlark wordlark-autorun RUNTIME DESTINATION ${WORDLARK_INSTALL_PKGLIBDIR})
+install(TARGETS INDEX wordlark-box LIBRARY DESTINATION ${WORDLARK_INSTALL_PKGLIBDIR})
+install(FILES ${CMAKE_BINARY_DIR}/autorun/autorun.ini DESTINATION ${WORDLARK_INSTALL_PKGLIBDIR})
+
+# Debian wants the copyright and a compressed changelog under the package's name.
+set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/wordlark)
+set(changelog_gz ${CMAKE_BINARY_DIR}/desktop/changelog.gz)
+add_custom_command(OUTPUT ${changelog_gz}
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/changelog > ${changelog_gz}
+  DEPENDS ${PROJECT_SOURCE_DIR}/desktop/changelog)
+add_custom_target(wordlark-changelog ALL DEPENDS ${changelog_gz})
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/copyright ${changelog_gz} DESTINATION ${doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wordlark)
+set(CPACK_PACKAGE_VENDOR "Wordlark")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French word games and dictionary tools")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Wordlark offers five French word games (longest words from ten letters, hidden\n words in a letter grid, hidden quotations, words guessed from an explanation,\n a quiz) and three dictionary tools: anagrams, crosswords and rhymes, each word\n with its definition. Its data folder is built on first use from the French\n word list, spelling dictionary, thesaurus and translations that Debian ships.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wordlark developers <wordlark@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The lexical sources the setup program reads, and the font of the pictures.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "wfrench, hunspell-fr-comprehensive | hunspell-fr, mythes-fr, dict-freedict-fra-eng, kdeedu-kvtml-data, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

@@ -1,0 +1,44 @@
+// Starting programs without a shell, and finding a program's companions.
+//
+// Plain C++ (POSIX): the launcher and the autorun starter use it without Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/status.h"
+
+namespace wl {
+
+// Splits a command line into the program and its arguments, as a shell would
+// split words but without running one: words are separated by spaces or tabs;
+// double or single quotes group a text holding spaces (the quotes are
+// dropped, "" gives an empty word); nothing else is special: no variables, no
+// wildcards, no redirections, and a backslash is an ordinary character.
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// Starts argv[0] with the arguments argv[1...] and does not wait for it. The
+// program is started directly (no shell, no search of PATH: argv[0] is a path),
+// in a session of its own so that it outlives the starter and its terminal.
+// Fails with a French sentence that names the file and says why, in the words
+// of SystemErrorText.
+Status StartProgram(const std::vector<std::string>& argv);
+
+// The system's text for an errno value, in French: "Le fichier est
+// introuvable." and the like for the failures of starting a program, the C
+// library's text under the user's language for the others.
+std::string SystemErrorText(int error);
+
+// The folder of the running program's own file (resolved through links).
+std::string OwnFolder();
+
+// The folder holding the programs and libraries that come with the running
+// one (Wordlark, INDEX.so, the launcher's message box): the program's own
+// folder when name lies there (the build tree, a folder copied as one), else
+// the private folder of the installed tree, found from the program's folder
+// through the relative path fixed at build time (bin/ -> lib/wordlark/), so
+// that an extracted or moved tree works as installed.
+std::string CompanionFolder(std::string_view name);
+
+}  // namespace wl
