@@ -64,7 +64,10 @@ click "$main" 630 9
 wait_gone "le programme ne s'est pas fermé"
 
 # 4. Two launchers at once leave one program.
-launch & launch & wait
+launch &
+first=$!
+launch &
+wait $first $! || fail "un des deux lanceurs a échoué"
 wait_one_program "deux lanceurs à la fois"
 [ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" = 1 ] || fail "plusieurs fenêtres principales"
 click "$main" 630 9
