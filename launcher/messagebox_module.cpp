@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/messagebox_qt.h"
+#include "platform/qt/messagebox.h"
 #include "platform/messages.h"
 
 extern "C" __attribute__((visibility("default"))) void WordlarkShowMessage(const char* title, const char* text,
