@@ -3,7 +3,7 @@
 # lintian (no error), extracted with dpkg-deb -x into a temporary root; its menu
 # entry and metadata pass the desktop's validators; that tree's setup program
 # builds the installed folder in an empty home; the menu entry's Exec line,
-# run under Xvfb with that tree's bin/ first in PATH, shows the window.
+# run under Xvfb with that tree's games/ first in PATH, shows the window.
 # Usage: package_test.sh BUILD_DIR ARTIFACTS SOURCE
 set -euo pipefail
 build=$1
@@ -14,7 +14,7 @@ xvfb_pid=0
 cleanup() {
   local p
   for p in $(programs); do kill "$p" 2>/dev/null || true; done
-  kill $xvfb_pid 2>/dev/null || true
+  [ $xvfb_pid = 0 ] || kill $xvfb_pid 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,7 +25,7 @@ programs() {
   local p
   for p in /proc/[0-9]*; do
     [ "$(cat "$p/comm" 2>/dev/null)" = Wordlark ] || continue
-    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$work/run" && echo "${p#/proc/}"
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$work/run" && echo "${p#/proc/}"
   done
   return 0
 }
@@ -56,10 +56,10 @@ for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb n'a pas démarré"
 display=":$(head -n1 "$work/display")"
 fresh() {
-  env -i HOME="$home" PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$display" XDG_RUNTIME_DIR="$work/run" \
+  env -i HOME="$home" PATH="$root/usr/games:/usr/bin:/bin" DISPLAY="$display" XDG_RUNTIME_DIR="$work/run" \
       LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 "$@"
 }
-fresh "$root/usr/bin/wordlark-setup" install >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "wordlark-setup install"; }
+fresh "$root/usr/games/wordlark-setup" install >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "wordlark-setup install"; }
 tail -n 8 "$work/setup.log"
 [ -x "$home/.local/share/Wordlark/Wordlark" ] || fail "le programme n'est pas dans le dossier installé"
 grep -q '^\[Wordlark\\Chemin\]' "$home/.config/Wordlark/hkcu.reg" || fail "Wordlark\\Chemin absent du registre"
