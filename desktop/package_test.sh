@@ -79,7 +79,7 @@ sleep 1
 DISPLAY=$display "$build/bin/wordlark-xshot" "$artifacts/package-window.png"
 [ "$(programs | wc -l)" = 1 ] || fail "$(programs | wc -l) programmes en cours"
 case $(readlink -f "/proc/$(programs)/exe") in
-  "$root"/usr/lib/*/Wordlark|"$root"/usr/lib/wordlark/Wordlark) ;;
+  "$root"/usr/lib/*/Wordlark) ;;
   *) fail "le programme lancé n'est pas celui du paquet : $(readlink -f "/proc/$(programs)/exe")" ;;
 esac
 echo "OK : paquet construit, lintian sans erreur, arbre extrait installé et lancé par son entrée de menu"

@@ -11,7 +11,7 @@
 extern char** environ;
 
 #ifndef WORDLARK_COMPANIONS_FROM_BIN
-#define WORDLARK_COMPANIONS_FROM_BIN "../lib/wordlark"
+#define WORDLARK_COMPANIONS_FROM_BIN "../lib/games/wordlark"
 #endif
 
 namespace wl {

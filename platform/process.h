@@ -37,7 +37,7 @@ std::string OwnFolder();
 // one (Wordlark, INDEX.so, the launcher's message box): the program's own
 // folder when name lies there (the build tree, a folder copied as one), else
 // the private folder of the installed tree, found from the program's folder
-// through the relative path fixed at build time (games/ -> lib/wordlark/), so
+// through the relative path fixed at build time (games/ -> lib/games/wordlark/), so
 // that an extracted or moved tree works as installed.
 std::string CompanionFolder(std::string_view name);
 
