@@ -13,6 +13,17 @@ add_custom_command(OUTPUT ${changelog_gz}
 add_custom_target(wordlark-changelog ALL DEPENDS ${changelog_gz})
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/copyright ${changelog_gz} DESTINATION ${doc_dir})
 
+# The manual pages of the three commands, compressed as Debian wants them.
+foreach(page wordlark wordlark-setup wordlark-dico)
+  set(page_gz ${CMAKE_BINARY_DIR}/desktop/${page}.6.gz)
+  add_custom_command(OUTPUT ${page_gz}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/man/${page}.6 > ${page_gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/desktop/man/${page}.6)
+  list(APPEND pages_gz ${page_gz})
+endforeach()
+add_custom_target(wordlark-manpages ALL DEPENDS ${pages_gz})
+install(FILES ${pages_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wordlark)
 set(CPACK_PACKAGE_VENDOR "Wordlark")

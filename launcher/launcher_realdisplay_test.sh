@@ -80,7 +80,14 @@ box=$(wait_window Wordlark 200)
 [ -n "$box" ] || fail "la boîte d'erreur ne s'est pas affichée"
 sleep 0.5
 shot launcher-3-erreur
-xdotool key --window "$box" Return
+# Qt may replace the box's X window once shown: each try looks for it again.
+for _ in $(seq 10); do
+  kill -0 $launcher_pid 2>/dev/null || break
+  for id in $(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null || true); do
+    xdotool key --window "$id" Return 2>/dev/null || true
+  done
+  sleep 1
+done
 code=0
 wait $launcher_pid || code=$?
 [ "$code" = 1 ] || fail "code de sortie $code après l'erreur"
