@@ -165,26 +165,39 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
                                                 "Sauvegarde du palmarès impossible"}));
 }
 
-TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+// Runs wordlark-savepoints in `programs` processes at once, each adding points
+// `times` times to Ana's RuviZoru line; true when every one ended well.
+bool SaveAtOnce(int programs, int points, int times) {
   const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-savepoints";
-  constexpr int kPrograms = 2, kTimes = 200;
   std::vector<pid_t> children;
-  for (int p = 0; p < kPrograms; ++p) {
+  for (int p = 0; p < programs; ++p) {
     pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) return false;
     if (pid == 0) {
-      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", "3", std::to_string(kTimes).c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", std::to_string(points).c_str(),
+              std::to_string(times).c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     children.push_back(pid);
   }
+  bool allWell = true;
   for (pid_t pid : children) {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    allWell = allWell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  return allWell;
+}
+
+TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+  constexpr int kPrograms = 2, kTimes = 200;
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 3, kTimes));
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 3 * kPrograms * kTimes}}));
+  // Near the limit: the sum stops at the largest score, without overflowing
+  // (the sanitizer pass would stop a program that did).
+  Board("RuviZoru", {{"Ana", 0x7fffffff - 96 * 150}});
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 96, 100));
+  EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 0x7fffffff}}));
 }
 
 TEST_F(ScoreBoardTest, PointsSaturateAtTheLimitsOfAScore) {
