@@ -3,6 +3,7 @@
 // registry like the program, or from --folder. Output and arguments in UTF-8.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -175,9 +176,8 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, run; main adds the last resort for exceptions.
+int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
     std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
     return r.defaultAnswer;
@@ -213,4 +213,19 @@ int main(int argc, char** argv) {
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
   return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
+}
+
+}  // namespace
+
+// Whatever escapes a command is reported in French and ends the program with
+// code 1, never with an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wordlark-dico : erreur inattendue : %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "wordlark-dico : erreur inattendue d'origine inconnue\n");
+  }
+  return 1;
 }

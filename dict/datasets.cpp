@@ -63,8 +63,8 @@ int ReadInstalledFolder() {
     if (!read.ok()) throw PlatformError(read.message());
   }
   if (CharCount(folder) > kMaxPathChars) {
-    AppMessageBox("Exécution Impossible ! Le dossier d'installation " + folder +
-                  " dépasse 259 caractères.");
+    AppMessageBox("Exécution Impossible ! Le dossier d'installation " + folder + " dépasse " +
+                  std::to_string(kMaxPathChars) + " caractères.");
     return 1;
   }
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -76,13 +76,10 @@ int ReadInstalledFolder() {
 
 int MakeDataPath(std::string& destination, std::string_view relativeName) {
   if (!InstalledFolder() && ReadInstalledFolder() != 0) return 1;
-  std::string relative = Cp1252ToUtf8(relativeName);
-  for (char& c : relative) {
-    if (c == '\\') c = '/';
-  }
-  std::string full = *InstalledFolder() + relative;
+  std::string full = *InstalledFolder() + OnDiskName(Cp1252ToUtf8(relativeName));
   if (CharCount(full) > kMaxPathChars) {
-    AppMessageBox("Exécution Impossible ! Le chemin " + full + " dépasse 259 caractères.");
+    AppMessageBox("Exécution Impossible ! Le chemin " + full + " dépasse " + std::to_string(kMaxPathChars) +
+                  " caractères.");
     return 2;
   }
   destination = std::move(full);
@@ -99,13 +96,14 @@ NumberedDataSet& QuizzSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& PenduSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& CryptoSet() { static NumberedDataSet set; return set; }
 
-int OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
-                        int recordLength, std::string_view registryKey, std::int32_t maxCount) {
+int OpenNumberedDataSet(NumberedDataSet& set, const NumberedSetLayout& layout) {
+  const std::string_view registryKey = layout.registryKey;
+  const std::int32_t maxCount = layout.maxEntries;
   std::string path;
-  if (MakeDataPath(path, dataName) != 0) return kSetDataPathFailed;
-  if (Idx().IdxOpenData(path.c_str(), &set.data, recordLength) != 1) return kSetDataNotOpened;
-  if (MakeDataPath(path, indexName) != 0) return kSetIndexPathFailed;
-  if (Idx().IdxOpenIndex(path.c_str(), &set.index, 5, 1) != 1) return kSetIndexNotOpened;
+  if (MakeDataPath(path, layout.dataName) != 0) return kSetDataPathFailed;
+  if (Idx().IdxOpenData(path.c_str(), &set.data, layout.recordLength) != 1) return kSetDataNotOpened;
+  if (MakeDataPath(path, layout.indexName) != 0) return kSetIndexPathFailed;
+  if (Idx().IdxOpenIndex(path.c_str(), &set.index, kSetEntryNumberLength, 1) != 1) return kSetIndexNotOpened;
   reg::Key key;
   if (!ReadRequiredKey(registryKey, registryKey, key)) return kSetKeyMissing;
   std::int32_t count = 0;
@@ -137,7 +135,7 @@ int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry) {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     std::memset(keyEntry.bytes, 0, sizeof keyEntry.bytes);
     const std::int32_t n = NextRandom() % set.count + 1;
-    WriteEntryKey(keyEntry.bytes + kIdxKeyOffset, 5, n);
+    WriteEntryKey(keyEntry.bytes + kIdxKeyOffset, kSetEntryNumberLength, n);
     if (Idx().IdxSeekKey(&set.index, &keyEntry) != -2) return 1;
   }
   return -2;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "dict/numberedsets_layout.h"
 #include "index/index.h"
 
 namespace wl {
@@ -21,8 +22,8 @@ constexpr int kMaxPathChars = 259;
 // Fills destination with the full path of relativeName (Windows-1252, '\'
 // separators). 0 done; 1 no installed folder: the key is missing (its message
 // is shown, and the next call tries again), the registry cannot be read, or the
-// folder is longer than 259 characters; 2 the full path is longer than 259
-// characters. On failure destination is left as it was, and a message is shown.
+// folder is longer than kMaxPathChars characters; 2 the full path is longer
+// than kMaxPathChars characters. On failure destination is left as it was, and a message is shown.
 // Throws PlatformError when the folder value is not a string.
 int MakeDataPath(std::string& destination, std::string_view relativeName);
 
@@ -34,9 +35,7 @@ void UseInstalledFolder(const std::string& folder);
 // again. For tests, which run several installations in one process.
 void ForgetInstalledFolder();
 
-// One numbered data set: an entry is one or more consecutive records of the
-// data file; the index maps the entry number (5 characters, right-aligned,
-// space-padded) to the record number of its first record.
+// One numbered data set, open (file layouts in dict/numberedsets_layout.h).
 struct NumberedDataSet {
   IdxDataHandle data{};
   IdxIndexHandle index{};
@@ -59,12 +58,11 @@ enum NumberedSetResult : int {
   kSetCountInvalid = 4,  // count outside 1..maxCount, or an index without keys
 };
 
-// Opens the data and index files and reads the count. maxCount is 99999 for
-// the quiz (32-bit count) and 32767 for the others (16-bit counts). Shows
-// "Exécution Impossible ! Clé <key> Introuvable." when the key is missing.
+// Opens the data and index files of layout and reads the count from the
+// layout's registry key (at most layout.maxEntries). Shows "Exécution
+// Impossible ! Clé <key> Introuvable." when the key is missing.
 // Throws PlatformError when "Nombres" is missing or not an integer.
-int OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
-                        int recordLength, std::string_view registryKey, std::int32_t maxCount);
+[[nodiscard]] int OpenNumberedDataSet(NumberedDataSet& set, const NumberedSetLayout& layout);
 
 void CloseNumberedDataSet(NumberedDataSet& set);
 
@@ -72,7 +70,7 @@ void CloseNumberedDataSet(NumberedDataSet& set);
 // bytes 4 to 7 then hold the record number of its first record. Returns 1, or
 // -2 when 1000 draws found no key (an index that lost its keys), keyEntry then
 // holding the last key tried.
-int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry);
+[[nodiscard]] int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry);
 
 // Writes number, right-aligned in a field of width characters padded with
 // spaces, at key (bytes, no terminator). The entry number 42 in 5 gives "   42".

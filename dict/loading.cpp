@@ -14,10 +14,8 @@ namespace wl {
 namespace {
 
 int OpenNumberedSets() {
-  if (OpenNumberedDataSet(QuizzSet(), "Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", 47, "Wordlark\\Quizz", 99999) != 0 ||
-      OpenNumberedDataSet(PenduSet(), "PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", 46, "Wordlark\\Pendu", 32767) != 0 ||
-      OpenNumberedDataSet(CryptoSet(), "Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", 46, "Wordlark\\Crypto",
-                          32767) != 0) {
+  if (OpenNumberedDataSet(QuizzSet(), kQuizLayout) != 0 || OpenNumberedDataSet(PenduSet(), kPenduLayout) != 0 ||
+      OpenNumberedDataSet(CryptoSet(), kCryptoLayout) != 0) {
     return kLoadSetsFailed;
   }
   return kLoaded;

@@ -2,6 +2,8 @@
 //
 // A Status is either ok or carries one French sentence saying what failed and
 // on what (a file name, a key, a value name). Readers never answer a bare false.
+// A Status returned must be looked at: ignoring one is a compile error under
+// -Werror.
 #pragma once
 
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace wl {
 
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   static Status Ok() { return Status(); }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "artwork/artwork.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
+#include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "setup/installer.h"
@@ -47,7 +49,14 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+// The folder of this program, where INDEX.so and Wordlark were built beside it.
+wl::Status ProgramFolder(std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return wl::FileError("trouver le programme", "/proc/self/exe", ec);
+  folder = self.parent_path().string();
+  return wl::Status::Ok();
+}
 
 int Scramble() {
   std::string field((std::istreambuf_iterator<char>(std::cin)), {});
@@ -60,7 +69,8 @@ std::string RegisteredFolder() {
   wl::reg::Hive hive;
   std::string folder;
   if (wl::reg::RegistryFile::CurrentUser().Load(hive).ok()) {
-    if (const wl::reg::Key* key = hive.Find("Wordlark\\Chemin")) key->ReadString("", folder);
+    const wl::reg::Key* key = hive.Find("Wordlark\\Chemin");
+    if (key && !key->ReadString("", folder).ok()) folder.clear();  // a value of another type: no folder
   }
   return folder;
 }
@@ -68,7 +78,9 @@ std::string RegisteredFolder() {
 int Verify(std::string folder) {
   if (folder.empty()) folder = RegisteredFolder();
   if (folder.empty()) return Usage("aucun dossier : donnez --folder ou installez d'abord");
-  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0 && wl::BindIndexLibraryAt(ProgramFolder() + "/INDEX.so") != 0) {
+  std::string programFolder;
+  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0 &&
+      (!ProgramFolder(programFolder).ok() || wl::BindIndexLibraryAt(programFolder + "/INDEX.so") != 0)) {
     std::fprintf(stderr, "wordlark-setup : INDEX.so introuvable\n");
     return 1;
   }
@@ -134,9 +146,8 @@ int Install(const wl::InstallOptions& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, run; main adds the last resort for exceptions.
+int Run(int argc, char** argv) {
   if (argc < 2) return Usage("commande manquante");
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {
@@ -148,12 +159,16 @@ int main(int argc, char** argv) {
     // The registered folder, when it still holds the library: a quick test of
     // whether the product is installed.
     const std::string folder = RegisteredFolder();
-    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so")) return 1;
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so", ec)) return 1;
     std::printf("%s\n", folder.c_str());
     return 0;
   }
   wl::InstallOptions options;
-  options.programFolder = ProgramFolder();
+  if (wl::Status s = ProgramFolder(options.programFolder); !s.ok()) {
+    std::fprintf(stderr, "wordlark-setup : %s\n", s.message().c_str());
+    return 1;
+  }
   options.writePictures = [argc, argv](const std::string& folder) mutable {
     // The pictures are painted off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -192,4 +207,19 @@ int main(int argc, char** argv) {
     return Show(argv[2], folder);
   }
   return Usage("commande inconnue : " + command);
+}
+
+}  // namespace
+
+// Whatever escapes a command is reported in French and ends the program with
+// code 1, never with an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wordlark-setup : erreur inattendue : %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "wordlark-setup : erreur inattendue d'origine inconnue\n");
+  }
+  return 1;
 }

@@ -224,7 +224,7 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   std::string folder;
-  hive.Find("Wordlark\\Chemin")->ReadString("", folder);
+  EXPECT_TRUE(hive.Find("Wordlark\\Chemin")->ReadString("", folder).ok());
   EXPECT_NE(folder, root + "/Broken/");
   for (const auto& entry : fs::directory_iterator(root)) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
