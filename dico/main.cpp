@@ -3,7 +3,6 @@
 // registry like the program, or from --folder. Output and arguments in UTF-8.
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -17,6 +16,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "words/anagram.h"
@@ -176,7 +176,7 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
-// The command line, run; main adds the last resort for exceptions.
+// The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
     std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
@@ -217,15 +217,6 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-// Whatever escapes a command is reported in French and ends the program with
-// code 1, never with an abort.
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "wordlark-dico : erreur inattendue : %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "wordlark-dico : erreur inattendue d'origine inconnue\n");
-  }
-  return 1;
+  return wl::RunCommandLine("wordlark-dico", [&] { return Run(argc, argv); });
 }

@@ -20,7 +20,7 @@ constexpr int kDefinitionKeyLength = 5;  // the Numot
 
 // 0 opened; 1 the data file, 2 the index was not opened ("Problème
 // d'ouverture de <path>." is shown).
-int OpenDefinitions();
+[[nodiscard]] int OpenDefinitions();
 void CloseDefinitions();
 
 // Positions the cursor on the entry of numot (its digits, right-aligned in

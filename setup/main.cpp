@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <exception>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "artwork/artwork.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
+#include "platform/commandline.h"
 #include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
@@ -146,7 +146,7 @@ int Install(const wl::InstallOptions& options) {
   return 0;
 }
 
-// The command line, run; main adds the last resort for exceptions.
+// The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   if (argc < 2) return Usage("commande manquante");
   const std::string command = argv[1];
@@ -211,15 +211,6 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-// Whatever escapes a command is reported in French and ends the program with
-// code 1, never with an abort.
 int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "wordlark-setup : erreur inattendue : %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "wordlark-setup : erreur inattendue d'origine inconnue\n");
-  }
-  return 1;
+  return wl::RunCommandLine("wordlark-setup", [&] { return Run(argc, argv); });
 }
