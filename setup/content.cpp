@@ -57,7 +57,9 @@ bool PlainWord(const std::string& utf8, size_t shortest, size_t longest) {
          std::all_of(folded.begin(), folded.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool FitsTwoLines(const std::string& utf8) { return WrapText(DataText(utf8), kLine).size() <= 2; }
+bool FitsTwoLines(const std::string& utf8) {
+  return WrapText(DataText(utf8), kLine).size() <= kVixoMotsMaxExplanationLines;
+}
 
 // Picks up to `count` values from pool other than those in `avoid`.
 std::vector<std::string> Others(std::mt19937& rng, const std::vector<std::string>& pool,
@@ -247,8 +249,9 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   std::vector<WordPuzzle> puzzles;
   std::set<std::string> seen;
   auto add = [&](const std::string& word, const std::string& explanation) {
-    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters || !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() ||
-        !FitsTwoLines(explanation) || Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
+    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
+        !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() || !FitsTwoLines(explanation) ||
+        Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
       return;
     }
     puzzles.push_back({word, explanation});

@@ -106,7 +106,8 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
     const size_t number = entries.size() + 1;
     const std::string expected = [&] {
       std::string k(kSetEntryNumberLength, ' ');
-      WriteEntryKey(reinterpret_cast<unsigned char*>(k.data()), kSetEntryNumberLength, static_cast<std::int32_t>(number));
+      WriteEntryKey(reinterpret_cast<unsigned char*>(k.data()), kSetEntryNumberLength,
+                    static_cast<std::int32_t>(number));
       return k;
     }();
     if (std::memcmp(key.bytes + kIdxKeyOffset, expected.data(), kSetEntryNumberLength) != 0) {
@@ -115,7 +116,8 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
     }
     std::int32_t at = KeyRecordNumber(key);
     std::vector<SetRecord>& entry = entries.emplace_back();
-    while (lib.IdxReadRecord(&data, at++, record) == 1 && std::memcmp(record, expected.data(), kSetEntryNumberLength) == 0) {
+    while (lib.IdxReadRecord(&data, at++, record) == 1 &&
+           std::memcmp(record, expected.data(), kSetEntryNumberLength) == 0) {
       entry.push_back(Decode(kind, record, layout));
     }
     CheckEntry(kind, number, entry, problems);

@@ -89,7 +89,8 @@ void Installation::WriteNumberedSet(const std::string& dataName, const std::stri
   Status s = writer.Create(Path(dataName), Path(indexName), recordLength, kSetEntryNumberLength);
   for (size_t n = 0; s.ok() && n < entries.size(); ++n) {
     std::string key(kSetEntryNumberLength, ' ');
-    WriteEntryKey(reinterpret_cast<unsigned char*>(key.data()), kSetEntryNumberLength, static_cast<std::int32_t>(n + 1));
+    WriteEntryKey(reinterpret_cast<unsigned char*>(key.data()), kSetEntryNumberLength,
+                  static_cast<std::int32_t>(n + 1));
     s = writer.AppendEntry(key, entries[n]);
   }
   if (s.ok()) s = writer.Finish();
