@@ -165,9 +165,9 @@ TEST_F(DataSetsTest, EntryKeysAreRightAlignedNumbers) {
 TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
   std::vector<test::Entry> entries(12345, test::Entry{"R"});
   entries[0] = {"A", "B"};  // entry 1 has two records, so entry n starts at record n + 1
-  install.WriteNumberedSet("q.dat", "q.idx", kQuizRecordLength, entries);
+  install.WriteNumberedSet("q.dat", "q.idx", QuizRecord::kLength, entries);
   NumberedDataSet set;
-  ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, kQuizRecordLength), 1);
+  ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, QuizRecord::kLength), 1);
   ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
   SeedRandom(7);
   for (std::int32_t count : {1, 10, 12345}) {
@@ -186,7 +186,7 @@ TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
 }
 
 TEST_F(DataSetsTest, AnIndexWithoutMatchingKeysCannotHang) {
-  install.WriteNumberedSet("q.dat", "q.idx", kLinesRecordLength, {});
+  install.WriteNumberedSet("q.dat", "q.idx", LinesRecord::kLength, {});
   NumberedDataSet set;
   ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
   set.count = 3;

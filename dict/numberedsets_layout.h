@@ -35,16 +35,19 @@ constexpr int kSetEntryNumberLength = 5;
 // The text field of every record, in bytes.
 constexpr int kSetTextLength = 39;
 
-constexpr int kQuizRecordLength = 47;
-constexpr int kQuizAnswerDigitOffset = 5;
-constexpr int kQuizPartEndOffset = 6;
-constexpr int kQuizMarkerOffset = 7;
-constexpr int kQuizTextOffset = 8;
-
-// VixoMots and quotations.
-constexpr int kLinesRecordLength = 46;
-constexpr int kLinesTypeOffset = 5;
-constexpr int kLinesTextOffset = 7;
+// Where each field of a record starts, and the record's length.
+struct QuizRecord {
+  static constexpr int kAnswerDigit = 5;
+  static constexpr int kPartEnd = 6;
+  static constexpr int kMarker = 7;
+  static constexpr int kText = 8;
+  static constexpr int kLength = kText + kSetTextLength;  // 47
+};
+struct LinesRecord {  // VixoMots and quotations
+  static constexpr int kType = 5;
+  static constexpr int kText = 7;
+  static constexpr int kLength = kText + kSetTextLength;  // 46
+};
 
 // What the games can show of an entry.
 constexpr int kVixoMotsMaxWordLetters = 17;   // one line, one letter per slot
@@ -68,12 +71,12 @@ struct NumberedSetLayout {
   std::int32_t maxEntries;
 };
 
-inline constexpr NumberedSetLayout kQuizLayout{"Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", kQuizRecordLength,
-                                               kQuizTextOffset,   "Wordlark\\Quizz", kQuizMaxEntries};
-inline constexpr NumberedSetLayout kPenduLayout{"PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", kLinesRecordLength,
-                                                kLinesTextOffset,   "Wordlark\\Pendu",  kLinesMaxEntries};
-inline constexpr NumberedSetLayout kCryptoLayout{"Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", kLinesRecordLength,
-                                                 kLinesTextOffset,       "Wordlark\\Crypto",     kLinesMaxEntries};
+inline constexpr NumberedSetLayout kQuizLayout{"Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", QuizRecord::kLength,
+                                               QuizRecord::kText, "Wordlark\\Quizz", kQuizMaxEntries};
+inline constexpr NumberedSetLayout kPenduLayout{"PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", LinesRecord::kLength,
+                                                LinesRecord::kText, "Wordlark\\Pendu", kLinesMaxEntries};
+inline constexpr NumberedSetLayout kCryptoLayout{"Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", LinesRecord::kLength,
+                                                 LinesRecord::kText, "Wordlark\\Crypto", kLinesMaxEntries};
 
 // A relative name as it is on disk below the installed folder: '\' becomes '/'.
 inline std::string OnDiskName(std::string_view relativeName) {

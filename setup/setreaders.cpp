@@ -31,10 +31,10 @@ SetRecord Decode(SetKind kind, const unsigned char* record, const NumberedSetLay
   SetRecord r;
   r.text = t;
   if (kind == SetKind::Quiz) {
-    r.type = static_cast<char>(record[kQuizPartEndOffset]);
-    r.extra = static_cast<char>(record[kQuizAnswerDigitOffset]);
+    r.type = static_cast<char>(record[QuizRecord::kPartEnd]);
+    r.extra = static_cast<char>(record[QuizRecord::kAnswerDigit]);
   } else {
-    r.type = static_cast<char>(record[kLinesTypeOffset]);
+    r.type = static_cast<char>(record[LinesRecord::kType]);
   }
   return r;
 }
@@ -100,8 +100,8 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
     return failed;
   }
   IdxKeyEntry key{};
-  unsigned char record[kQuizRecordLength];
-  static_assert(kQuizRecordLength >= kLinesRecordLength);
+  unsigned char record[QuizRecord::kLength];
+  static_assert(QuizRecord::kLength >= LinesRecord::kLength);
   while (lib.IdxNextKey(&index, &key) == 1) {
     const size_t number = entries.size() + 1;
     const std::string expected = [&] {
