@@ -15,7 +15,7 @@
 #include <unordered_set>
 
 #include "platform/cp1252.h"
-#include "platform/syserror.h"
+#include "platform/fileerror.h"
 
 namespace wl::reg {
 namespace {
