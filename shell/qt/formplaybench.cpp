@@ -26,6 +26,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
   setWindowTitle(QStringLiteral("Playbench"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
   setFont(PixelFont(11, false));
+  setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();
   BuildComponents();
   BuildPanels();
