@@ -131,6 +131,10 @@ void TFormPlaybench::BuildComponents() {
     choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
   }
 
+  LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
+  LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
+  art::SetScoreColour(LblPseudoSaisie);
+  LblPseudoSaisie->hide();
   EdtPseudo = new QLineEdit(this);
   EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
   EdtPseudo->setGeometry(286, 242, 169, 21);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <deque>
+#include <fstream>
 
 #include "app/loading.h"
 #include "platform/qt/helpwindow.h"
@@ -224,6 +226,20 @@ TEST_F(ShellTest, HelpAsksNothingAndOpensTheHelpWindow) {
   EXPECT_EQ(form->CurrentSection, 1);
 }
 
+TEST_F(ShellTest, HelpWindowOpensCentredOnTheProgramAndEscapeClosesIt) {
+  std::ofstream(install.Path("Verbatoria.html")) << "<html><body><h2><a name=\"sujet1\"></a>RuviZoru</h2>"
+                                                    "<p>Règle</p></body></html>";
+  form->move(200, 150);
+  form->ShowRules(1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_LE((help->geometry().center() - form->geometry().center()).manhattanLength(), 2);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(help, &escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
 TEST_F(ShellTest, ScoresAndBanners) {
   form->TotalPoints = 4000000000u;
   const std::string word = "\xe9lan";
@@ -344,6 +360,31 @@ TEST_F(ShellTest, PendingAndTotalPointsSaturate) {
   f.AddPoints(3, -96);
   EXPECT_EQ(f.PendingPoints[3], -0x7fffffff - 1);
   EXPECT_EQ(f.TotalPoints, 0u) << "a total never wraps below zero";
+}
+
+TEST_F(ShellTest, PseudonymEntryHasACaptionAWayBackAndNoBlankNames) {
+  TFormPlaybench& f = *form;
+  f.ImgPseudoClick(f.ImgPseudo1);
+  EXPECT_TRUE(f.LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(f.ImgPseudo2->isVisibleTo(&f)) << "Jouer en anonyme stays offered";
+  EXPECT_FALSE(f.ImgPseudo2->geometry().intersects(f.EdtPseudo->geometry()));
+  f.EdtPseudo->setText("   ");
+  f.ImgPseudoOkClick(f.ImgPseudoOk);
+  EXPECT_EQ(beeps, 1) << "spaces alone are no pseudonym";
+  EXPECT_FALSE(f.LblNewPseudo->isVisibleTo(&f));
+  f.ImgPseudoClick(f.ImgPseudo2);
+  EXPECT_FALSE(f.EdtPseudo->isVisibleTo(&f));
+  EXPECT_FALSE(f.LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(f.MenuEnabled);
+  EXPECT_TRUE(f.Pseudo.empty());
+}
+
+TEST_F(ShellTest, AWidePseudonymFitsItsBox) {
+  SignIn("  WWWWWWWWWW ");
+  EXPECT_EQ(form->Pseudo, "WWWWWWWWWW") << "spaces round the name are dropped";
+  EXPECT_LE(QFontMetrics(form->LblPseudo->font()).horizontalAdvance(form->LblPseudo->text()),
+            form->LblPseudo->width());
+  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/identity-wide-pseudo.png"));
 }
 
 }  // namespace
