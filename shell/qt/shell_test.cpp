@@ -203,9 +203,9 @@ TEST_F(ShellTest, NoToTheAbandonQuestionChangesNothing) {
   EXPECT_EQ(form->CurrentSection, 1);
   EXPECT_TRUE(form->GameInProgress);
   EXPECT_EQ(form->LblScore->text(), " 12");
-  // Both the refused item and the current one show their normal look.
+  // The refused item shows its normal look, the current one stays highlighted.
   EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 12));
-  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 3));
+  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4));
   answers = {MsgAnswer::No};
   Click(form->ImgQuitter);
   EXPECT_TRUE(form->GameInProgress) << "quitting asks too; No keeps the program running";
@@ -338,6 +338,9 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
 
   form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRetour);
   EXPECT_EQ(form->CurrentSection, 1) << "back to a new game of the last game";
+  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4))
+      << "the game is highlighted again";
+  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ILstMotsChoix), 24));
   EXPECT_EQ(form->PendingPoints[1], 10) << "the run's points are kept";
 
   const QImage shot = form->grab().toImage();
