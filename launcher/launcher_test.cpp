@@ -102,7 +102,7 @@ TEST_F(LauncherTest, MissingKeyShowsTheSystemsTextForTheMissingFile) {
   EXPECT_EQ(shown_[0].title, "Wordlark");
   EXPECT_EQ(shown_[0].icon, MsgIcon::Information);
   EXPECT_EQ(shown_[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(shown_[0].text, "Impossible de démarrer « /Wordlark » : le fichier est introuvable.");
+  EXPECT_EQ(shown_[0].text, "Impossible de démarrer /Wordlark : fichier ou dossier introuvable.");
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   EXPECT_EQ(hive.Find("Wordlark\\Chemin"), nullptr) << "the launcher only reads the registry";
@@ -112,8 +112,8 @@ TEST_F(LauncherTest, FolderWithoutTheProgramNamesTheFile) {
   SetFolder((dir_ / "empty").string());
   EXPECT_EQ(launcher::Run(), 1);
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0].text, "Impossible de démarrer « " + (dir_ / "empty" / "Wordlark").string() +
-                                " » : le fichier est introuvable.");
+  EXPECT_EQ(shown_[0].text, "Impossible de démarrer " + (dir_ / "empty" / "Wordlark").string() +
+                                " : fichier ou dossier introuvable.");
 }
 
 TEST_F(LauncherTest, OverlongFolderIsRefused) {

@@ -3,10 +3,10 @@
 #include <spawn.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 
+#include "platform/fileerror.h"
 
 extern char** environ;
 
@@ -44,27 +44,6 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
-std::string SystemErrorText(int error) {
-  switch (error) {
-    case ENOENT: return "Le fichier est introuvable.";
-    case ENOTDIR: return "Le chemin d'accès est introuvable.";
-    case EACCES:
-    case EPERM: return "Accès refusé.";
-    case ENOEXEC: return "Ce fichier n'est pas un programme valide.";
-    case ENAMETOOLONG: return "Le nom du fichier est trop long.";
-    case ELOOP: return "Le chemin d'accès contient trop de liens symboliques.";
-    case ETXTBSY: return "Le fichier est en cours d'écriture par un autre programme.";
-    case E2BIG: return "La ligne de commande est trop longue.";
-    case ENOMEM:
-    case EAGAIN: return "Les ressources du système sont insuffisantes pour démarrer le programme.";
-    case EISDIR: return "Ce chemin désigne un dossier, pas un programme.";
-    default: break;
-  }
-  std::string text = std::strerror(error);
-  if (!text.empty() && text.back() != '.') text += '.';
-  return text;
-}
-
 Status StartProgram(const std::vector<std::string>& argv) {
   if (argv.empty() || argv[0].empty()) return Status::Error("Aucun programme à démarrer.");
   std::vector<char*> args;
@@ -77,10 +56,7 @@ Status StartProgram(const std::vector<std::string>& argv) {
   const int error = posix_spawn(&pid, argv[0].c_str(), nullptr, &attributes, args.data(), environ);
   posix_spawnattr_destroy(&attributes);
   if (error == 0) return Status::Ok();
-  // The system's sentence continues the message after the colon.
-  std::string reason = SystemErrorText(error);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
-  return Status::Error("Impossible de démarrer « " + argv[0] + " » : " + reason);
+  return FileError("démarrer", argv[0], std::error_code(error, std::generic_category()));
 }
 
 std::string OwnFolder() {

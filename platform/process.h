@@ -21,14 +21,8 @@ std::vector<std::string> SplitCommandLine(std::string_view line);
 // Starts argv[0] with the arguments argv[1...] and does not wait for it. The
 // program is started directly (no shell, no search of PATH: argv[0] is a path),
 // in a session of its own so that it outlives the starter and its terminal.
-// Fails with a French sentence that names the file and says why, in the words
-// of SystemErrorText.
+// Fails with "Impossible de démarrer <file> : <reason>." (platform/fileerror.h).
 Status StartProgram(const std::vector<std::string>& argv);
-
-// The system's text for an errno value, in French: "Le fichier est
-// introuvable." and the like for the failures of starting a program, the C
-// library's text under the user's language for the others.
-std::string SystemErrorText(int error);
 
 // The folder of the running program's own file (resolved through links).
 std::string OwnFolder();

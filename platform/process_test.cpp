@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -35,14 +34,6 @@ TEST(SplitCommandLine, Table) {
       {"a;rm -rf $HOME|x>y", {"a;rm", "-rf", "$HOME|x>y"}},
   };
   for (const SplitCase& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.words) << c.line;
-}
-
-TEST(SystemErrorText, FrenchSentences) {
-  EXPECT_EQ(SystemErrorText(ENOENT), "Le fichier est introuvable.");
-  EXPECT_EQ(SystemErrorText(EACCES), "Accès refusé.");
-  const std::string other = SystemErrorText(EXDEV);
-  ASSERT_FALSE(other.empty());
-  EXPECT_EQ(other.back(), '.');
 }
 
 class StartProgramTest : public ::testing::Test {
@@ -82,11 +73,11 @@ TEST_F(StartProgramTest, PassesArgumentsWithoutAShell) {
 TEST_F(StartProgramTest, FailuresNameTheFileAndTheReason) {
   const std::string missing = (dir_ / "absent").string();
   Status s = StartProgram({missing});
-  EXPECT_EQ(s.message(), "Impossible de démarrer « " + missing + " » : le fichier est introuvable.");
+  EXPECT_EQ(s.message(), "Impossible de démarrer " + missing + " : fichier ou dossier introuvable.");
   const std::string plain = (dir_ / "plain").string();
   std::ofstream(plain) << "data";
   s = StartProgram({plain});
-  EXPECT_EQ(s.message(), "Impossible de démarrer « " + plain + " » : accès refusé.");
+  EXPECT_EQ(s.message(), "Impossible de démarrer " + plain + " : permission refusée.");
   EXPECT_EQ(StartProgram({}).message(), "Aucun programme à démarrer.");
 }
 
