@@ -155,6 +155,7 @@ void TFormPlaybench::BuildComponents() {
   ImgPseudoNon->Tag = 1;
   for (PictureControl* answer : {ImgPseudoOui, ImgPseudoNon}) {
     WireButton(answer, ImageListId::ILstOuiNon, ButtonFamily::Tagged);
+    answer->setScaledContents(true);  // the looks are a pixel taller than the button
     answer->onClick = [this](PictureControl* s) { ImgPseudoOuiClick(s); };
     answer->hide();
   }
