@@ -15,32 +15,15 @@
 #include "platform/qt/messagebox.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
-#include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 #include "words/qt/pnlruvizoru.h"
 #include "words/ruvizoru_game.h"
 
 namespace wl {
 namespace {
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public test::WindowFixture {
  protected:
-  void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      requests.push_back(r);
-      return r.defaultAnswer;
-    });
-    SetBeepHandler([] {});
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
-    SetBeepHandler({});
-  }
-
   // Saves the window as gallery-<name>.png; a picture of one colour, or not
   // 640 x 480, is a fault.
   void Shoot(const std::string& name) {
@@ -68,9 +51,6 @@ class GalleryTest : public ::testing::Test {
     p.ImgRuviZoruOKClick();
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
-  std::vector<MessageRequest> requests;
 };
 
 TEST_F(GalleryTest, EveryScreenInEachState) {
