@@ -95,6 +95,9 @@ struct Mapping {
     void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (p == MAP_FAILED) return FailErrno(path, "projection en mémoire impossible");
+    // Readers touch a few blocks here and there: bring in the pages they use,
+    // not a read-ahead window around each (a hint; failing it changes nothing).
+    ::madvise(p, size, MADV_RANDOM);
     bytes = static_cast<const unsigned char*>(p);
     return kOk;
   }
@@ -266,6 +269,10 @@ int WriteFileAtomically(const std::string& path, const char (&magic)[8], std::ui
     ::unlink(temp.c_str());
     return code;
   }
+  // The file is on disk: leave its pages out of the cache, so that its readers
+  // bring in (and map) only the pages they use rather than the large cached
+  // pages a bulk write leaves behind (a hint; failing it changes nothing).
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
   if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
     int code = FailErrno(path, "écriture impossible");
     ::unlink(temp.c_str());
