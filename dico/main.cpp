@@ -72,6 +72,16 @@ int OpenDictionary() {
   return wl::OpenAnagramIndex() == 0 ? kFound : kNoData;
 }
 
+// kFound when the lookups so far read the index without meeting a damaged
+// block; otherwise says so and gives kNoData, for an answer (not found, words
+// missing) that cannot be trusted is no answer.
+int IndexIntact() {
+  const wl::Status failure = wl::AnagramIndexFailure();
+  if (failure.ok()) return kFound;
+  std::fprintf(stderr, "wordlark-dico : %s\n", failure.message().c_str());
+  return kNoData;
+}
+
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
 
@@ -98,8 +108,10 @@ int Anagram(const std::string& request, long length) {
   } else {
     for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && lines.empty(); --l) {
       wl::SearchWordsFromLetters(letters, l, collect);
+      if (!wl::AnagramIndexFailure().ok()) break;
     }
   }
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   if (lines.empty()) {
     std::fprintf(stderr, "wordlark-dico : aucun mot ne s'écrit avec ces lettres\n");
     return kNotFound;
@@ -129,7 +141,9 @@ int Check(const std::string& request) {
   std::string word;
   if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
   std::string numot;
-  if (wl::FindWordNumot(word, numot) != 0) return NotInDictionary(request);
+  const int found = wl::FindWordNumot(word, numot);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
+  if (found != 0) return NotInDictionary(request);
   std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
@@ -141,6 +155,7 @@ int Define(const std::string& request) {
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   const bool exact = std::any_of(meanings.begin(), meanings.end(),
                                  [&](const wl::WordMeaning& m) { return wl::EqualsNoCase1252(m.word, word); });
   std::vector<std::string> numots;
