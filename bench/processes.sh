@@ -7,7 +7,8 @@
 #
 # For each command: CPU time (user + system) and elapsed time per run, both
 # also as a multiple of /bin/true's, and the peak resident memory of one run
-# (/usr/bin/time -v, "Maximum resident set size").
+# (/usr/bin/time -v, "Maximum resident set size"). Then the longest-word
+# search benchmark (bench/longest_bench.cpp) on the same installed folder.
 #
 # Usage: bench/processes.sh [BUILD_DIR] [--folder FOLDER] [--rounds N]
 #                           [--also LABEL DICO FOLDER]...
@@ -100,3 +101,9 @@ while read -r name line; do
     "$(awk -v a="$wall" -v b="$true_wall" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')" "$rss"
 done <"$commands"
 echo "($runs exécutions par commande, en $rounds tours entrelacés ; RSS : pic de mémoire résidente d'une exécution)"
+
+# The longest-word search inside one process, on the same dictionary.
+if [ -x "$build/bin/longest_bench" ]; then
+  echo
+  WORDLARK_BENCH_FOLDER=$folder "$build/bin/longest_bench" --benchmark_counters_tabular=true
+fi
