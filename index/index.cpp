@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -119,6 +120,7 @@ struct CheckedFile {
   std::uint32_t count = 0;     // records or entries
   std::uint32_t itemSize = 0;  // record length, or key length + 4
   std::uint32_t blockSize = 0;
+  int blockShift = 0;  // blockSize is 1 << blockShift
   enum : std::uint8_t { kUnchecked, kSound, kDamaged };
   std::vector<std::uint8_t> blocks;  // one state per block of the body
   std::int64_t position = -1;  // index files: the entry the index stands on; -1 before the first
@@ -146,8 +148,11 @@ struct CheckedFile {
   // nullptr otherwise.
   const unsigned char* Item(std::uint32_t i) {
     const size_t from = size_t{i} * itemSize;
-    for (size_t b = from / blockSize; b <= (from + itemSize - 1) / blockSize; ++b) {
-      if (!BlockIsSound(b)) return nullptr;
+    const size_t first = from >> blockShift, last = (from + itemSize - 1) >> blockShift;
+    if (blocks[first] != kSound || blocks[last] != kSound) {  // every search probe passes here
+      for (size_t b = first; b <= last; ++b) {
+        if (!BlockIsSound(b)) return nullptr;
+      }
     }
     return Body() + from;
   }
@@ -178,6 +183,7 @@ int CheckHeader(CheckedFile& f, const char (&magic)[8]) {
   if (f.blockSize < kMinBlockSize || f.blockSize > kMaxBlockSize || (f.blockSize & (f.blockSize - 1)) != 0) {
     return Fail(kCorrupt, f.path, "taille de bloc " + std::to_string(f.blockSize) + " invalide");
   }
+  f.blockShift = std::countr_zero(f.blockSize);
   f.itemSize = data ? f.length : f.length + 4;
   const std::uint64_t body = std::uint64_t{f.count} * f.itemSize;
   const std::uint64_t blockCount = (body + f.blockSize - 1) / f.blockSize;
