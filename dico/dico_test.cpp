@@ -32,7 +32,7 @@ DicoRun Dico(const std::string& args, bool withMessages = false) {
 
 TEST(Dico, CommandsAndTheirAnswers) {
   test::Installation install;
-  install.WriteComplete(false);
+  install.WriteComplete();
   const std::string folder = "--folder '" + install.folder() + "' ";
   struct Case { std::string args; int status; std::string out; };
   const Case cases[] = {
@@ -74,7 +74,7 @@ TEST(Dico, CommandsAndTheirAnswers) {
 
 TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
   test::Installation install;
-  install.WriteComplete(false);
+  install.WriteComplete();
   const std::string path = install.Path("VUVERURE/VUVERURE.IND");
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   file.seekp(40 + 2);  // the body's first entry, block 0

@@ -1,6 +1,9 @@
 #include "shell/scoreboard.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +58,7 @@ class ScoreBoardTest : public ::testing::Test {
 
   std::vector<std::pair<std::string, std::int32_t>> Ranked(int game, const std::string& pseudo, int points) {
     std::vector<BoardLine> lines;
-    EXPECT_TRUE(BuildBoard(game, pseudo, points, lines));
+    EXPECT_TRUE(BuildBoard(game, pseudo, points, lines).ok());
     std::vector<std::pair<std::string, std::int32_t>> out;
     for (const BoardLine& l : lines) out.emplace_back(l.name, l.score);
     return out;
@@ -68,19 +71,22 @@ class ScoreBoardTest : public ::testing::Test {
 using Lines = std::vector<std::pair<std::string, std::int32_t>>;
 
 TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
-  SavePoints("ana", "RuviZoru", 12);
-  SavePoints("ANA", "RuviZoru", 5);
-  SavePoints("Bob", "RuviZoru", -3);
-  SavePoints("bob", "RuviZoru", -4);
-  SavePoints("", "RuviZoru", 7);  // an anonymous run: the unnamed value
+  EXPECT_TRUE(SavePoints("ana", "RuviZoru", 12).ok());
+  EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
+  EXPECT_TRUE(SavePoints("Bob", "RuviZoru", -3).ok());
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", -4).ok());
+  EXPECT_TRUE(SavePoints("", "RuviZoru", 7).ok());  // an anonymous run: the unnamed value
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"ana", 17}, {"Bob", -7}, {"", 7}}));
-  SavePoints("ana", "VixoMots", 3);
+  EXPECT_TRUE(SavePoints("ana", "VixoMots", 3).ok());
   EXPECT_EQ(LoadPlayerTotal("Ana"), 20u);
   EXPECT_EQ(LoadPlayerTotal("inconnu"), 0u);
-  EXPECT_EQ(Values("ZeravezErav"), Lines{}) << "reading the total created every game's key";
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
-  for (const char* game : kGameNames) EXPECT_NE(hive.Find(std::string("Wordlark\\Palmares\\") + game), nullptr);
+  for (const char* game : kGameNames) {
+    const bool saved = std::string(game) == "RuviZoru" || std::string(game) == "VixoMots";
+    EXPECT_EQ(hive.Find(std::string("Wordlark\\Palmares\\") + game) != nullptr, saved)
+        << game << ": only saving creates a game's key, reading the total does not";
+  }
   EXPECT_TRUE(messages.empty());
 }
 
@@ -115,7 +121,7 @@ TEST_F(ScoreBoardTest, OnlyTheFirstFiftyValuesAreRead) {
 TEST_F(ScoreBoardTest, ResetDeletesEveryValueOfOneGame) {
   Board("RuviZoru", {{"", 3}, {"ana", 5}});
   Board("VixoMots", {{"ana", 2}});
-  ResetBoard(0);
+  EXPECT_TRUE(ResetBoard(0).ok());
   EXPECT_EQ(Values("RuviZoru"), Lines{});
   EXPECT_EQ(Values("VixoMots"), (Lines{{"ana", 2}}));
 }
@@ -129,14 +135,14 @@ TEST_F(ScoreBoardTest, AValueOfTheWrongTypeIsAnErrorAndChangesNothing) {
     return s;
   }).ok());
   try {
-    SavePoints("ANA", "RuviZoru", 5);
+    EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
     FAIL() << "no error";
   } catch (const PlatformError& e) {
     EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana'");
   }
   std::vector<BoardLine> lines;
-  EXPECT_THROW(BuildBoard(0, "bob", 0, lines), PlatformError);
-  SavePoints("bob", "RuviZoru", 1);
+  EXPECT_THROW((void)BuildBoard(0, "bob", 0, lines), PlatformError);
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", 1).ok());
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   EXPECT_EQ(hive.Find("Wordlark\\Palmares\\RuviZoru")->Find("ana")->text, "douze");
@@ -148,36 +154,93 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
   FILE* f = std::fopen((root_ + "/hkcu.reg").c_str(), "w");
   std::fputs("pas un registre\n", f);
   std::fclose(f);
-  SavePoints("ana", "RuviZoru", 5);
   std::vector<BoardLine> lines;
-  EXPECT_FALSE(BuildBoard(0, "ana", 0, lines));
-  ResetBoard(0);
+  for (const Status& s : {SavePoints("ana", "RuviZoru", 5), BuildBoard(0, "ana", 0, lines), ResetBoard(0)}) {
+    EXPECT_FALSE(s.ok());
+    messages.push_back(s.message());
+  }
   EXPECT_EQ(LoadPlayerTotal("ana"), 0u);
   EXPECT_EQ(messages, (std::vector<std::string>{"Sauvegarde des points de RuviZoru impossible",
                                                 "Affichage du palmarès impossible",
                                                 "Sauvegarde du palmarès impossible"}));
 }
 
-TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+// Runs wordlark-savepoints in `programs` processes at once, each adding points
+// `times` times to Ana's RuviZoru line; true when every one ended well.
+bool SaveAtOnce(int programs, int points, int times) {
   const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-savepoints";
-  constexpr int kPrograms = 2, kTimes = 200;
   std::vector<pid_t> children;
-  for (int p = 0; p < kPrograms; ++p) {
+  for (int p = 0; p < programs; ++p) {
     pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) return false;
     if (pid == 0) {
-      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", "3", std::to_string(kTimes).c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", std::to_string(points).c_str(),
+              std::to_string(times).c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     children.push_back(pid);
   }
+  bool allWell = true;
   for (pid_t pid : children) {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    allWell = allWell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  return allWell;
+}
+
+TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+  constexpr int kPrograms = 2, kTimes = 200;
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 3, kTimes));
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 3 * kPrograms * kTimes}}));
+  // Near the limit: the sum stops at the largest score, without overflowing
+  // (the sanitizer pass would stop a program that did).
+  Board("RuviZoru", {{"Ana", 0x7fffffff - 96 * 150}});
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 96, 100));
+  EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 0x7fffffff}}));
+}
+
+TEST_F(ScoreBoardTest, PointsSaturateAtTheLimitsOfAScore) {
+  Board("RuviZoru", {{"ana", 0x7ffffff0}, {"bob", -0x7ffffff0}});
+  EXPECT_TRUE(SavePoints("ana", "RuviZoru", 96).ok());
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", -96).ok());
+  EXPECT_EQ(Values("RuviZoru"), (std::vector<std::pair<std::string, std::int32_t>>{
+                                    {"ana", 0x7fffffff}, {"bob", -0x7fffffff - 1}}));
+  EXPECT_EQ(Ranked(0, "ana", 50).front(), (std::pair<std::string, std::int32_t>{"ana", 0x7fffffff}))
+      << "the best player stays first";
+  Board("VixoMots", {{"ana", 0x7fffffff}});
+  EXPECT_EQ(LoadPlayerTotal("ana"), 0xfffffffeu) << "the total of two full games";
+}
+
+TEST_F(ScoreBoardTest, ReadingNeverWrites) {
+  Board("RuviZoru", {{"ana", 12}});
+  const std::string path = root_ + "/hkcu.reg";
+  const auto before = fs::last_write_time(path);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  const ino_t inode = st.st_ino;
+  EXPECT_EQ(LoadPlayerTotal("ana"), 12u);
+  std::vector<BoardLine> lines;
+  EXPECT_TRUE(BuildBoard(3, "ana", 0, lines).ok()) << "a game without a key yet";
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode) << "the file was not replaced";
+  EXPECT_EQ(fs::last_write_time(path), before);
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  EXPECT_EQ(hive.keys().size(), 1u) << "no empty key was added";
+}
+
+TEST_F(ScoreBoardTest, ARegistryThatCannotBeWrittenStillReads) {
+  Board("RuviZoru", {{"ana", 12}});
+  // A folder in place of the lock file: no rewrite can happen, whoever runs
+  // the test (root writes through permissions).
+  fs::remove(root_ + "/hkcu.reg.lock");
+  fs::create_directory(root_ + "/hkcu.reg.lock");
+  EXPECT_EQ(LoadPlayerTotal("ana"), 12u) << "a known player stays known";
+  std::vector<BoardLine> lines;
+  EXPECT_TRUE(BuildBoard(0, "ana", 0, lines).ok());
+  const Status saved = SavePoints("ana", "RuviZoru", 1);
+  EXPECT_EQ(saved.message(), "Sauvegarde des points de RuviZoru impossible");
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST(SearchOnTheCompleteDictionary, GivesTheRecordedWordsInTheRecordedOrder) {
   const char* source = std::getenv("WORDLARK_SOURCE");
   if (!folder || !source) GTEST_SKIP() << "WORDLARK_FULL_FOLDER names no complete installed folder";
   UseInstalledFolder(folder);
-  ASSERT_EQ(BindIndexLibrary(), 0);
-  ASSERT_EQ(OpenAnagramIndex(), 0);
+  ASSERT_TRUE(BindIndexLibrary().ok());
+  ASSERT_TRUE(OpenAnagramIndex().ok());
   const std::string recorded = std::string(source) + "/tests/fulldata/search_results.txt";
   std::vector<std::string> summaries;
   for (const Draw& draw : kDraws) summaries.push_back(Summary(draw, Search(draw)));

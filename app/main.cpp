@@ -1,0 +1,37 @@
+// Wordlark: the program's entry point. The command line is not read.
+#include <QApplication>
+
+#include "app/loading.h"
+#include "platform/qt/messagebox.h"
+#include "platform/qt/quitsignals.h"
+#include "platform/messages.h"
+#include "platform/status.h"
+#include "shell/qt/formplaybench.h"
+#include "shell/qt/formpreok.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Wordlark"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
+  QApplication::setQuitOnLastWindowClosed(true);
+  wl::InstallQtMessageHandlers();
+  try {
+    wl::TFormPlaybench form({wl::LoadDataSets, wl::CloseDataSets});
+    // The failing step has shown its message.
+    if (form.loadFailed()) return 1;
+    {
+      wl::TFormPreOk splash;
+      splash.exec();
+    }
+    // A log-out (SIGTERM), Ctrl+C (SIGINT) or a closed terminal (SIGHUP) ends
+    // the program as "Quitter" does: pending points saved, data sets closed.
+    wl::QuitSignals quitSignals([&form] { form.close(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form] { form.SavePendingPoints(); });
+    form.show();
+    QApplication::exec();
+  } catch (const wl::PlatformError& error) {
+    wl::ShowErrorBox(error.what());
+    return 1;
+  }
+  return 0;
+}
