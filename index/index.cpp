@@ -79,7 +79,8 @@ struct Mapping {
   const unsigned char* bytes = nullptr;
   size_t size = 0;
 
-  int Open(const std::string& path) {
+  // advice: how the file will be read (MADV_RANDOM, MADV_SEQUENTIAL).
+  int Open(const std::string& path, int advice = MADV_RANDOM) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FailErrno(path, "ouverture impossible");
     struct stat st {};
@@ -97,8 +98,9 @@ struct Mapping {
     ::close(fd);
     if (p == MAP_FAILED) return FailErrno(path, "projection en mémoire impossible");
     // Readers touch a few blocks here and there: bring in the pages they use,
-    // not a read-ahead window around each (a hint; failing it changes nothing).
-    ::madvise(p, size, MADV_RANDOM);
+    // not a read-ahead window around each; a whole check reads straight
+    // through (a hint; failing it changes nothing).
+    ::madvise(p, size, advice);
     bytes = static_cast<const unsigned char*>(p);
     return kOk;
   }
@@ -521,7 +523,7 @@ int CheckFile(const char* path) {
   if (!path) return Fail(kBadArgument, "", "arguments invalides");
   CheckedFile f;
   f.path = path;
-  int code = f.map.Open(f.path);
+  int code = f.map.Open(f.path, MADV_SEQUENTIAL);
   if (code == kOk) code = CheckHeader(f, std::memcmp(f.map.bytes, kDataMagic, 8) == 0 ? kDataMagic : kIndexMagic);
   for (size_t b = 0; code == kOk && b < f.blocks.size(); ++b) {
     if (!f.BlockIsSound(b)) code = kCorrupt;
