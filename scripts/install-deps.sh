@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git time
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzz tests (libFuzzer)
+  clang libclang-rt-dev
   # fonts drawn by the artwork and the widgets
   fonts-dejavu-core
   # real-display tests and screenshots
