@@ -62,8 +62,7 @@ bool OpenGridFiles() {
     const std::string folder = full ? given : MakeFolder();
     if (folder.empty()) return false;
     wl::UseInstalledFolder(folder);
-    wl::Status why;
-    return wl::OpenGrids(why) == 0;
+    return wl::OpenGrids().ok();
   }();
   return opened;
 }

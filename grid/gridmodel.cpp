@@ -175,7 +175,7 @@ Status ParseLoadedRecord(GridModel& g) {
 // Reads length bytes at offset begin of the data file into the record buffer.
 Status ReadRecordBytes(GridModel& g, int i, std::uint32_t begin, std::uint32_t length) {
   std::string path;
-  if (MakeDataPath(path, kDataFile) != 0) return Status::Error("Chemin de GRILLE\\GRILLES.DATA introuvable");
+  if (Status built = MakeDataPath(path, kDataFile); !built.ok()) return built;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Status::Error("Pb ouverture de " + path);
   const bool sought = ::lseek(fd, static_cast<off_t>(begin), SEEK_SET) == static_cast<off_t>(begin);
@@ -194,26 +194,22 @@ void AcceptWord(GridModel& g, int k) {
 }
 
 // The registry's count of grids, checked against the table's capacity.
-int ReadGridCount(Status& why, std::int16_t& count) {
+Status ReadGridCount(std::int16_t& count) {
   reg::Hive hive;
   if (Status loaded = reg::RegistryFile::CurrentUser().Load(hive); !loaded.ok()) {
-    why = loaded;
-    return kGridsKeyMissing;
+    return Status::Error(loaded.message(), kGridsKeyMissing);
   }
   const reg::Key* key = hive.Find(kGridsKey);
-  if (!key) {
-    why = Status::Error(std::string("Exécution Impossible ! Clé ") + kGridsKey + " Introuvable.");
-    return kGridsKeyMissing;
-  }
+  if (!key) return Status::Error(std::string("Exécution Impossible ! Clé ") + kGridsKey + " Introuvable.", kGridsKeyMissing);
   std::int32_t value = 0;
   if (Status read = key->ReadInteger("Nombres", value); !read.ok()) throw PlatformError(read.message());
   if (value < 1 || value > kMaxGrids) {
-    why = Status::Error("Exécution Impossible ! Nombre d'entrées invalide (" + std::to_string(value) +
-                        ") pour la clé " + kGridsKey + ".");
-    return kGridsCountInvalid;
+    return Status::Error("Exécution Impossible ! Nombre d'entrées invalide (" + std::to_string(value) +
+                             ") pour la clé " + kGridsKey + ".",
+                         kGridsCountInvalid);
   }
   count = static_cast<std::int16_t>(value);
-  return kGridsOpen;
+  return Status::Ok();
 }
 
 }  // namespace
@@ -223,35 +219,27 @@ GridModel& Grid() {
   return model;
 }
 
-int OpenGrids(Status& why) {
+Status OpenGrids() {
   GridModel& g = Grid();
   g.gridCount = 0;
   std::string path;
-  if (MakeDataPath(path, kOffsetFile) != 0) {
-    why = Status::Error("Exécution Impossible ! Chemin de GRILLE\\GRILLES.OFFSET introuvable.");
-    return kGridsPathFailed;
+  if (Status built = MakeDataPath(path, kOffsetFile); !built.ok()) {
+    return Status::Error(built.message(), kGridsPathFailed);
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = Status::Error("Pb ouverture de " + path);
-    return kGridsOffsetNotOpened;
-  }
+  if (fd < 0) return Status::Error("Pb ouverture de " + path, kGridsOffsetNotOpened);
   unsigned char table[kOffsetTableBytes];
   const size_t got = ReadFully(fd, table, sizeof table);
   ::close(fd);
-  if (got != sizeof table) {
-    why = Status::Error("Pb lecture de " + path);
-    return kGridsOffsetShort;
-  }
+  if (got != sizeof table) return Status::Error("Pb lecture de " + path, kGridsOffsetShort);
   for (int i = 0; i < kGridOffsetEntries; ++i) {
     const unsigned char* p = table + 4 * i;
     g.offsets[i] = p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
   }
   std::int16_t count = 0;
-  if (int read = ReadGridCount(why, count); read != kGridsOpen) return read;
+  if (Status read = ReadGridCount(count); !read.ok()) return read;
   g.gridCount = count;
-  why = Status::Ok();
-  return kGridsOpen;
+  return Status::Ok();
 }
 
 Status LoadGridNumber(int i) {
@@ -305,16 +293,12 @@ int StartRandomGrid() {
 GridWordResult CheckGridWord(std::string_view typed) {
   GridModel& g = Grid();
   if (g.state != GridPlaying) return NoGridInPlay;
-  typed = typed.substr(0, typed.find('\0'));
-  if (typed.size() > static_cast<size_t>(kMaxTypedChars)) return WordNotInGrid;
-  char work[kMaxTypedChars + 1] = {};
-  std::memcpy(work, typed.data(), typed.size());
-  LowerCaseLatin1(work);
-  FoldText(work, static_cast<int>(typed.size()));
+  std::string work = FoldedLower(typed);
+  if (work.size() > static_cast<size_t>(kMaxTypedChars)) return WordNotInGrid;
   for (char& ch : work) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
-  const int k = FindGridWord(work);
+  const int k = FindGridWord(work.c_str());
   if (k < 0) return static_cast<GridWordResult>(k);
   AcceptWord(g, k);
   return WordAccepted;

@@ -79,12 +79,12 @@ struct GridModel {
 GridModel& Grid();
 
 // Start-up: reads the whole offset table (1001 entries) and the number of
-// grids, "Nombres" of the registry key "Wordlark\Grilles". Returns a
-// GridsOpenResult; on failure why holds the message to show: "Pb ouverture de
-// <path>", "Pb lecture de <path>", "Exécution Impossible ! Clé
+// grids, "Nombres" of the registry key "Wordlark\Grilles". On failure the
+// Status code is a GridsOpenResult and its message the one to show: "Pb
+// ouverture de <path>", "Pb lecture de <path>", "Exécution Impossible ! Clé
 // Wordlark\Grilles Introuvable.", or the refused count. Shows nothing itself.
 // Throws PlatformError when "Nombres" is missing or not an integer.
-int OpenGrids(Status& why);
+Status OpenGrids();
 
 // A new game: loads a random grid. 0 a grid is in play; -1 the load failed,
 // leaving NoGrid and no word of any earlier grid. The words found are

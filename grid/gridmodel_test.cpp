@@ -211,8 +211,7 @@ class GridGame : public ::testing::Test {
   int Install(const std::vector<std::string>& records) {
     EXPECT_TRUE(WriteGridRecords(folder_, records).ok());
     SetCount(static_cast<std::uint32_t>(records.size()));
-    Status why;
-    return OpenGrids(why);
+    return OpenGrids().code();
   }
 
   // A new game on the one record given.
@@ -364,8 +363,8 @@ TEST_F(GridGame, OpenGridsCodes) {
   for (const Case& c : cases) {
     ASSERT_EQ(Install({kSample, kSample}), 0);
     c.prepare(*this);
-    Status why;
-    EXPECT_EQ(OpenGrids(why), c.code) << c.what;
+    const Status why = OpenGrids();
+    EXPECT_EQ(why.code(), c.code) << c.what;
     EXPECT_EQ(why.ok(), c.code == 0) << c.what;
     EXPECT_NE(why.message().find(c.message), std::string::npos) << why.message();
     if (c.code != 0) {
@@ -379,8 +378,7 @@ TEST_F(GridGame, OpenGridsCodes) {
                     return Status::Ok();
                   })
                   .ok());
-  Status why;
-  EXPECT_THROW(OpenGrids(why), PlatformError);
+  EXPECT_THROW((void)OpenGrids(), PlatformError);
 }
 
 TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
@@ -388,8 +386,7 @@ TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
   const std::string third = "2,5\r\nSOLEIL\r\nxxxxx\r\nSOLE 0,0 2 00002\r\n1,1,1,1,0,\r\n0,0,0,0,0,\r\n";
   ASSERT_EQ(Install({kSample, second, third}), 0);
   SetCount(2);
-  Status why;
-  ASSERT_EQ(OpenGrids(why), 0);
+  ASSERT_TRUE(OpenGrids().ok());
   ASSERT_TRUE(LoadGridNumber(1).ok());
   EXPECT_EQ(Grid().rows, 1);
   EXPECT_STREQ(Grid().words[0].text, "LUNE");
@@ -398,7 +395,7 @@ TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
   EXPECT_FALSE(LoadGridNumber(2).ok()) << "beyond the count";
   EXPECT_FALSE(LoadGridNumber(-1).ok());
   SetCount(3);
-  ASSERT_EQ(OpenGrids(why), 0);
+  ASSERT_TRUE(OpenGrids().ok());
   bool seen[3] = {};
   SeedRandom(7);
   for (int i = 0; i < 60; ++i) {
@@ -437,8 +434,8 @@ TEST_F(GridGame, AFailedLoadLeavesNoGridAndNoStaleWord) {
   for (const Case& c : cases) {
     Play(kSample);
     c.damage(folder_);
-    Status why;
-    ASSERT_EQ(OpenGrids(why), 0) << why.message();
+    const Status why = OpenGrids();
+    ASSERT_TRUE(why.ok()) << why.message();
     EXPECT_EQ(StartRandomGrid(), -1) << c.what;
     EXPECT_EQ(GetGridState(), NoGrid) << c.what;
     EXPECT_EQ(PrepareGridDisplay(), 0) << c.what;
