@@ -1,35 +1,25 @@
 // The responsiveness of the ZeravezErav melting animation, on the complete
 // installed folder (registry in $WORDLARK_HKCU, prepared by
-// bench/zeravezerav_bench.sh): one repetition is one frame of the animation,
+// bench/full_folder_bench.sh): one repetition is one frame of the animation,
 // what a tick of Timer3 keeps the event loop busy with: the tick's handler
 // (at the fourth tick the melting and possibly the end of the grid) and the
 // repaint of the whole grid it asks for, done at once. Words are revealed by
 // the joker, grid after grid. Goal: no frame above 5 ms (the "max" row).
 // Qt's offscreen platform; the window is shown on it.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <algorithm>
-#include <memory>
-
-#include "app/loading.h"
+#include "bench/panelbench.h"
 #include "grid/gridmodel.h"
 #include "grid/qt/pnlzeravezerav.h"
-#include "platform/messages.h"
-#include "shell/qt/formplaybench.h"
 
 namespace {
 
-wl::TFormPlaybench* Form() {
-  static std::unique_ptr<wl::TFormPlaybench> form = [] {
-    auto f = std::make_unique<wl::TFormPlaybench>(wl::DataSetSequence{wl::LoadDataSets, wl::CloseDataSets});
-    if (f->loadFailed()) std::abort();
-    f->ImgPseudoClick(f->ImgPseudo2);
+wl::PnlZeravezErav* Panel() {
+  static wl::PnlZeravezErav* panel = [] {
+    wl::TFormPlaybench* f = wl::bench::Form();
     f->ImgChoixClick(f->ImgZeravezErav);
     f->show();
-    return f;
+    return f->Panel<wl::PnlZeravezErav>();
   }();
-  return form.get();
+  return panel;
 }
 
 // Starts the next animation when none runs: a joker, on a new grid once the
@@ -42,7 +32,7 @@ void EnsureAnimation(wl::PnlZeravezErav* panel) {
 }
 
 void BM_MeltFrame(benchmark::State& state) {
-  wl::PnlZeravezErav* panel = Form()->Panel<wl::PnlZeravezErav>();
+  wl::PnlZeravezErav* panel = Panel();
   EnsureAnimation(panel);
   for (auto _ : state) {
     panel->Timer3Timer();
@@ -50,16 +40,9 @@ void BM_MeltFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MeltFrame)->Iterations(1)->Repetitions(2000)->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", wl::bench::Largest)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  wl::SetMessageHandler([](const wl::MessageRequest& r) { return r.defaultAnswer; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return wl::bench::RunPanelBenchmarks(argc, argv); }

@@ -169,7 +169,9 @@ void PnlZeravezErav::StartAnimation() {
 }
 
 void PnlZeravezErav::ListFoundWord(const std::string& word) {
-  ListBox2->insertItem(0, FromText1252(word));
+  auto* item = new QListWidgetItem(FromText1252(word));
+  item->setSizeHint(QSize(0, 16));  // items 16 pixels high
+  ListBox2->insertItem(0, item);
   ListBox2->setCurrentRow(0);
   if (const auto numot = FoundWordNumot(0); numot && !numot->empty()) ShowDefinition(*numot, RichEdit2);
 }

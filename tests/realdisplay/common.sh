@@ -71,3 +71,20 @@ wait_exit() {
   if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
   wait $app_pid || fail "code de sortie non nul"
 }
+
+# Builds the complete installed folder with wordlark-setup in $work/full and
+# points WORDLARK_HKCU at its registry.
+use_full_folder() {
+  export WORDLARK_HKCU=$work/full.reg
+  "$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "installation"; }
+}
+
+# Starts Wordlark and chooses to play anonymously; main is then the id of the
+# main window.
+start_anonymous() {
+  start_wordlark
+  main=$(wait_window Playbench 200)
+  [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
+  sleep 0.5
+  click "$main" 379 271           # Jouer en anonyme
+}

@@ -9,8 +9,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-export WORDLARK_HKCU=$work/full.reg
-"$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "installation"; }
+use_full_folder
 export WORDLARK_SEED=42
 "$bin/wordlark-dico" --folder "$work/full" grid --seed "$WORDLARK_SEED" >"$work/grid.txt" || fail "grille illisible"
 cat "$work/grid.txt"
@@ -28,11 +27,7 @@ pixel() {  # colour of the window's pixel (x, y)
   "$bin/wordlark-xshot" --pixel $((X + $1)) $((Y + $2))
 }
 
-start_wordlark
-main=$(wait_window Playbench 200)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
-click "$main" 379 271           # Jouer en anonyme
+start_anonymous
 click "$main" 69 126            # ZeravezErav
 shot zeravezerav-1-grille
 [ "$(pixel 168 207)" = "#ffffff" ] || fail "la grille n'est pas affichée"
