@@ -17,6 +17,7 @@
 #include "dict/random.h"
 #include "dict/textnorm.h"
 #include "grid/gridmodel.h"
+#include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "words/anagram.h"
@@ -203,9 +204,8 @@ int Grid(bool seeded, long seed) {
   return kFound;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, run; main reports what it throws.
+int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
     std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
     return r.defaultAnswer;
@@ -242,4 +242,10 @@ int main(int argc, char** argv) {
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
   if (command == "grid" && words.size() == 1) return Grid(seeded, seed);
   return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return wl::RunCommandLine("wordlark-dico", [&] { return Run(argc, argv); });
 }

@@ -10,6 +10,7 @@
 #include "dict/datasets.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "platform/littleendian.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -233,8 +234,7 @@ Status OpenGrids() {
   ::close(fd);
   if (got != sizeof table) return Status::Error("Pb lecture de " + path, kGridsOffsetShort);
   for (int i = 0; i < kGridOffsetEntries; ++i) {
-    const unsigned char* p = table + 4 * i;
-    g.offsets[i] = p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+    g.offsets[i] = Get32(table + 4 * i);
   }
   std::int16_t count = 0;
   if (Status read = ReadGridCount(count); !read.ok()) return read;

@@ -16,6 +16,7 @@
 
 #include "grid/gridmodel.h"
 #include "index/index.h"
+#include "platform/littleendian.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
 
@@ -77,10 +78,7 @@ void FuzzRegistry(std::string_view bytes) {
 
 // Reads a little-endian 32-bit integer at offset, 0 beyond the bytes.
 std::uint32_t Le32(std::string_view bytes, size_t offset) {
-  if (bytes.size() < offset + 4) return 0;
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[offset + size_t(i)]);
-  return v;
+  return bytes.size() < offset + 4 ? 0 : wl::Get32(reinterpret_cast<const unsigned char*>(bytes.data()) + offset);
 }
 
 // An indexed file given as bytes: the header check, then, for a file the

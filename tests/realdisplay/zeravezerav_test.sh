@@ -22,9 +22,9 @@ echo "mot $word en $row,$col direction $dir ; $words mots"
 # The grid lies at (167, 206) of the window: cells of 18 x 20 pixels.
 cell_x() { echo $((167 + 18 * $1 + 9)); }
 cell_y() { echo $((206 + 20 * $1 + 10)); }
-pixel() {  # colour of the window's pixel (x, y)
+pixel() {  # colour of the window's pixel (x, y), as #rrggbb
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  "$bin/wordlark-xshot" --pixel $((X + $1)) $((Y + $2))
+  echo "#$("$bin/wordlark-xshot" "$work/pixel.png" $((X + $1)) $((Y + $2)) 1 1 | cut -d' ' -f1)"
 }
 
 start_anonymous
