@@ -11,10 +11,10 @@ case "$mode" in
   build)
     clangxx=$4
     clang=${clangxx/clang++/clang}
-    if [ ! -f "$dir/build.ninja" ]; then
-      cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$clang" \
-        -DCMAKE_CXX_COMPILER="$clangxx" -DWORDLARK_FUZZ=ON -DWORDLARK_TESTS=ON -DWORDLARK_BENCHMARKS=OFF >/dev/null
-    fi
+    generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S "$src" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$clang" \
+      -DCMAKE_CXX_COMPILER="$clangxx" -DWORDLARK_FUZZ=ON -DWORDLARK_TESTS=ON -DWORDLARK_BENCHMARKS=OFF >/dev/null
     cmake --build "$dir" --parallel 4 --target fuzz_grid_record fuzz_registry fuzz_index_file fuzz_rhyme_record
     ;;
   run)
