@@ -16,6 +16,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "grid/gridmodel.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -39,6 +40,10 @@ const char kUsage[] =
     "                                en couleurs sur un terminal, sinon précédé de [bleu], [rouge]\n"
     "                                ou [noir].\n"
     "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
+    "  grid [--seed N]               la grille de ZeravezErav d'une première partie : ses lignes\n"
+    "                                (un point pour une case vide), puis une ligne par mot caché :\n"
+    "                                MOT ligne,colonne direction (0 vers le haut, puis dans le sens\n"
+    "                                des aiguilles d'une montre ; lignes et colonnes comptées depuis 0).\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
@@ -188,6 +193,27 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
+// The grid that a first game of ZeravezErav draws with the seed.
+int Grid(bool seeded, long seed) {
+  wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+  if (!Reported(wl::OpenGrids())) return kNoData;
+  if (wl::StartRandomGrid() != 0) {
+    std::fprintf(stderr, "wordlark-dico : grille illisible\n");
+    return kNoData;
+  }
+  for (int r = 0, rows = wl::PrepareGridDisplay(); r < rows; ++r) {
+    std::string row(wl::GridRowText(r).value_or(""));
+    std::replace(row.begin(), row.end(), ' ', '.');
+    std::printf("%s\n", row.c_str());
+  }
+  const wl::GridModel& g = wl::Grid();
+  for (int k = 0; k < g.wordCount; ++k) {
+    const wl::HiddenWord& w = g.words[k];
+    std::printf("%s %d,%d %d\n", w.text, w.row, w.col, w.direction);
+  }
+  return kFound;
+}
+
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
@@ -224,6 +250,7 @@ int Run(int argc, char** argv) {
   if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
+  if (command == "grid" && words.size() == 1) return Grid(seeded, seed);
   return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
 }
 

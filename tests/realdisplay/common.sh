@@ -91,3 +91,13 @@ first_word() {
     [ -n "$found" ] && { echo "$found"; return; }
   done
 }
+
+# Starts Wordlark and chooses to play anonymously; main is then the id of the
+# main window.
+start_anonymous() {
+  start_wordlark
+  main=$(wait_window Playbench 200)
+  [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
+  sleep 0.5
+  click "$main" 379 271           # Jouer en anonyme
+}

@@ -16,11 +16,7 @@ word=$(first_word "$letters" 10 9 8 7 6 5 4 3)
 points=$(case ${#word} in 3) echo 1;; 4) echo 4;; 5) echo 8;; 6) echo 16;; 7) echo 32;; 8) echo 48;; 9) echo 72;; 10) echo 96;; esac)
 echo "tirage $letters, mot $word (${#word} lettres, $points points)"
 
-start_wordlark
-main=$(wait_window Playbench 200)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
-click "$main" 379 271           # Jouer en anonyme
+start_anonymous
 click "$main" 69 97             # RuviZoru
 shot ruvizoru-1-tirage
 xdotool type --delay 60 "$word"

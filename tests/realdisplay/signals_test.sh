@@ -22,11 +22,7 @@ saved_points() {
 
 runs=0
 for signal in TERM INT HUP; do
-  start_wordlark
-  main=$(wait_window Playbench 200)
-  [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-  sleep 0.5
-  click "$main" 379 271           # Jouer en anonyme
+  start_anonymous
   click "$main" 69 97             # RuviZoru
   if [ $runs = 0 ]; then
     click "$main" 211 160         # the first tile: the game is under way
