@@ -11,6 +11,7 @@
 #include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
@@ -137,9 +138,60 @@ std::string ArtifactsFolder() {
   return folder;
 }
 
+namespace {
+
+// The Numot of a fixture word given in capitals without accents (its first
+// meaning).
+std::string FixtureNumot(const std::vector<DictionaryWord>& words, const std::string& capitals) {
+  for (const DictionaryWord& w : words) {
+    std::string folded = FoldedLower(w.word);
+    for (char& c : folded) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (folded == capitals) return w.numot;
+  }
+  throw std::runtime_error(capitals + " is not a fixture word");
+}
+
+}  // namespace
+
+GridRecord FixtureGrid() {
+  struct Placed {
+    const char* word;
+    int row, col, direction;
+  };
+  const Placed placed[] = {{"MAISON", 0, 0, 2}, {"MATIN", 0, 0, 4},  {"ECRAN", 1, 1, 2},  {"LUNE", 1, 7, 2},
+                           {"CHIEN", 2, 2, 2},  {"TABLE", 2, 8, 5},  {"LANDE", 3, 10, 4}, {"ORANGE", 8, 0, 1},
+                           {"POMME", 7, 5, 2},  {"NICHE", 8, 10, 6}};
+  const std::vector<DictionaryWord> words = FixtureWords();
+  GridRecord grid{kFixtureGridRows, kFixtureGridCols, {}, {}, {}};
+  for (int r = 0; r < grid.rows; ++r) {
+    std::string row;
+    for (int c = 0; c < grid.cols; ++c) row += static_cast<char>('a' + (r * 7 + c * 3) % 26);
+    grid.cells.push_back(row);
+  }
+  grid.cover.assign(size_t(grid.rows), std::vector<int>(size_t(grid.cols), 0));
+  for (const Placed& p : placed) {
+    const auto [dr, dc] = DirectionStep(p.direction);
+    for (size_t k = 0; p.word[k]; ++k) {
+      char& cell = grid.cells[size_t(p.row + int(k) * dr)][size_t(p.col + int(k) * dc)];
+      if (cell >= 'A' && cell <= 'Z' && cell != p.word[k]) throw std::runtime_error(std::string("crossing of ") + p.word);
+      cell = p.word[k];
+      ++grid.cover[size_t(p.row + int(k) * dr)][size_t(p.col + int(k) * dc)];
+    }
+    grid.words.push_back({p.word, p.row, p.col, p.direction, FixtureNumot(words, p.word)});
+  }
+  return grid;
+}
+
+void Installation::WriteGrids() {
+  const Status s = WriteGridFiles(folder_, {FixtureGrid()});
+  if (!s.ok()) throw std::runtime_error(s.message());
+  SetInteger("Wordlark\\Grilles", "Nombres", 1);
+}
+
 void Installation::WriteComplete() {
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
+  WriteGrids();
   WriteNumberedSet(kQuizLayout, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
   WriteNumberedSet(kPenduLayout, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
   WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dict/numberedsets_layout.h"
+#include "grid/gridfile.h"
 #include "words/anagramwriter.h"
 
 namespace wl::test {
@@ -15,6 +16,13 @@ namespace wl::test {
 // The words of tests/fixtures/words.txt (Windows-1252); the Numot of a word is
 // its rank among the words, right-aligned on 5 characters.
 std::vector<DictionaryWord> FixtureWords();
+
+// The grid of the fixture folder, 9 rows of 11 columns: ten fixture words in
+// every direction (MAISON along the top row, MATIN down the first column, both
+// from the top left cell, CHIEN along row 2, NICHE leftwards along the bottom
+// row...), every other cell a small letter.
+constexpr int kFixtureGridRows = 9, kFixtureGridCols = 11;
+GridRecord FixtureGrid();
 
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
@@ -52,8 +60,12 @@ class Installation {
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
+  // Writes the grid files with FixtureGrid alone, and its count.
+  void WriteGrids();
+
   // Everything the loading sequence needs so far: the folder value, the
-  // dictionary and definitions, the three numbered sets with their counts.
+  // dictionary and definitions, the grid files, the three numbered sets with
+  // their counts.
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 
