@@ -110,6 +110,29 @@ void Installation::WriteNumberedSet(const std::string& dataName, const std::stri
   Check(Idx().IdxFinishIndex(&index), "finish index");
 }
 
+std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, const std::string& dataName,
+                                                        const std::string& indexName, int recordLength,
+                                                        const std::string& registryKey, std::int32_t maxCount,
+                                                        const std::vector<Entry>& entries) {
+  std::vector<std::int32_t> firsts;
+  std::int32_t next = 1;
+  for (const Entry& entry : entries) {
+    firsts.push_back(next);
+    next += static_cast<std::int32_t>(entry.size());
+  }
+  SetFolderValue(folder_);
+  WriteNumberedSet(dataName, indexName, recordLength, entries);
+  SetInteger(registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
+  auto windows = [](std::string name) {
+    for (char& c : name) c = c == '/' ? '\\' : c;
+    return name;
+  };
+  if (OpenNumberedDataSet(set, windows(dataName), windows(indexName), recordLength, registryKey, maxCount) != kSetOpen) {
+    throw std::runtime_error("numbered set " + dataName + " not opened");
+  }
+  return firsts;
+}
+
 std::vector<DictionaryWord> FixtureWords() {
   const char* source = std::getenv("WORDLARK_SOURCE");
   if (!source) throw std::runtime_error("WORDLARK_SOURCE is not set");

@@ -9,6 +9,10 @@
 
 #include "words/anagramwriter.h"
 
+namespace wl {
+struct NumberedDataSet;
+}
+
 namespace wl::test {
 
 // The words of tests/fixtures/words.txt (Windows-1252); the Numot of a word is
@@ -44,6 +48,15 @@ class Installation {
   // key index, entry n keyed "    n" and pointing at its first record.
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
+
+  // Writes a numbered set as WriteNumberedSet does, sets the folder value and
+  // "Nombres" of registryKey to the number of entries, and opens the set with
+  // OpenNumberedDataSet (throws when it fails). Returns the record number of
+  // each entry's first record.
+  std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const std::string& dataName,
+                                            const std::string& indexName, int recordLength,
+                                            const std::string& registryKey, std::int32_t maxCount,
+                                            const std::vector<Entry>& entries);
 
   // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
