@@ -54,10 +54,10 @@ void OpenSets() {
     in->SetFolderValue(in->folder());
     in->SetInteger("Wordlark\\Pendu", "Nombres", kEntries);
     in->SetInteger("Wordlark\\Quizz", "Nombres", kEntries);
-    if (wl::OpenNumberedDataSet(wl::PenduSet(), "PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", wl::kPenduRecordLength,
-                                "Wordlark\\Pendu", 32767) != wl::kSetOpen ||
-        wl::OpenNumberedDataSet(wl::QuizzSet(), "Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", wl::kQuizRecordLength,
-                                "Wordlark\\Quizz", 99999) != wl::kSetOpen) {
+    if (!wl::OpenNumberedDataSet(wl::PenduSet(), "PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", wl::kPenduRecordLength,
+                                "Wordlark\\Pendu", 32767).ok() ||
+        !wl::OpenNumberedDataSet(wl::QuizzSet(), "Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", wl::kQuizRecordLength,
+                                "Wordlark\\Quizz", 99999).ok()) {
       std::abort();
     }
     wl::SeedRandom(7);

@@ -4,8 +4,8 @@
 
 #include "dict/datasets.h"
 #include "dict/random.h"
+#include "dict/settext.h"
 #include "setup/defstore.h"
-#include "setup/numberedsets.h"
 #include "tests/support/installation.h"
 
 namespace wl {
@@ -34,7 +34,7 @@ class QuizTest : public ::testing::Test {
       test::Entry& entry = records.emplace_back();
       for (const Rec& r : entries[n].records) {
         entry.push_back(NumotOf(static_cast<int>(n + 1)) + entries[n].digit + (r.ends ? 'R' : 'S') + ' ' +
-                        TextField(r.text, ' '));
+                        EncodeSetText(r.text, ' '));
       }
     }
     return install.WriteAndOpenSet(QuizzSet(), "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", kQuizRecordLength,

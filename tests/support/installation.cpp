@@ -127,9 +127,9 @@ std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, co
     for (char& c : name) c = c == '/' ? '\\' : c;
     return name;
   };
-  if (OpenNumberedDataSet(set, windows(dataName), windows(indexName), recordLength, registryKey, maxCount) != kSetOpen) {
-    throw std::runtime_error("numbered set " + dataName + " not opened");
-  }
+  const Status opened = OpenNumberedDataSet(set, windows(dataName), windows(indexName), recordLength, registryKey,
+                                            maxCount);
+  if (!opened.ok()) throw std::runtime_error(opened.message());
   return firsts;
 }
 
@@ -166,6 +166,17 @@ std::string ArtifactsFolder() {
   std::string folder = env && *env ? env : "artifacts";
   fs::create_directories(folder);
   return folder;
+}
+
+void Installation::WriteComplete() {
+  SetFolderValue(folder_);
+  WriteDictionary(FixtureWords());
+  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
+  SetInteger("Wordlark\\Quizz", "Nombres", 3);
+  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
+  SetInteger("Wordlark\\Pendu", "Nombres", 2);
+  WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
+  SetInteger("Wordlark\\Crypto", "Nombres", 1);
 }
 
 }  // namespace wl::test
