@@ -4,8 +4,6 @@
 
 #include "dict/datasets.h"
 #include "dict/random.h"
-#include "dict/settext.h"
-#include "setup/defstore.h"
 #include "tests/support/installation.h"
 
 namespace wl {
@@ -33,8 +31,8 @@ class QuizTest : public ::testing::Test {
     for (size_t n = 0; n < entries.size(); ++n) {
       test::Entry& entry = records.emplace_back();
       for (const Rec& r : entries[n].records) {
-        entry.push_back(NumotOf(static_cast<int>(n + 1)) + entries[n].digit + (r.ends ? 'R' : 'S') + ' ' +
-                        EncodeSetText(r.text, ' '));
+        const std::string head{entries[n].digit, r.ends ? 'R' : 'S', 'Q'};
+        entry.push_back(test::SetRecord(static_cast<int>(n + 1), head, r.text, ' '));
       }
     }
     return install.WriteAndOpenSet(QuizzSet(), "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", kQuizRecordLength,

@@ -6,8 +6,6 @@
 
 #include "dict/datasets.h"
 #include "dict/random.h"
-#include "dict/settext.h"
-#include "setup/defstore.h"
 #include "tests/support/installation.h"
 
 namespace wl {
@@ -30,7 +28,7 @@ class VixoMotsTest : public ::testing::Test {
     for (size_t n = 0; n < entries.size(); ++n) {
       test::Entry& entry = records.emplace_back();
       for (const Line& line : entries[n]) {
-        entry.push_back(NumotOf(static_cast<int>(n + 1)) + line.type + ' ' + EncodeSetText(line.text, '\0'));
+        entry.push_back(test::SetRecord(static_cast<int>(n + 1), std::string{line.type, ' '}, line.text, '\0'));
       }
     }
     return install.WriteAndOpenSet(PenduSet(), "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", kPenduRecordLength,

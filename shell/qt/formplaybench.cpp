@@ -15,7 +15,9 @@
 #include "platform/qt/singleinstance.h"
 #include "platform/status.h"
 #include "shell/qt/backgroundpanel.h"
+#include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
+#include "vixomots/qt/pnlvixomots.h"
 #include "words/qt/pnlanagrammes.h"
 #include "words/qt/pnlruvizoru.h"
 
@@ -177,8 +179,8 @@ void TFormPlaybench::BuildPanels() {
   AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
   AddPanel(new BackgroundPanel(*this, this, "PnlZeravezErav", "ImgFondZeravezErav", 1), {kSectionZeravezErav});
   AddPanel(new BackgroundPanel(*this, this, "PnlCrypto", "ImgFondCrypto", 2), {kSectionCrypto});
-  AddPanel(new BackgroundPanel(*this, this, "PnlVixoMots", "ImgFondVixoMots", 3), {kSectionVixoMots});
-  AddPanel(new BackgroundPanel(*this, this, "PnlQuizz", "ImgFondQuizz", 4), {kSectionQuizz});
+  AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
+  AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
   AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});
   AddPanel(new PnlPalmares(*this, this), {kSectionPalmares});
 }

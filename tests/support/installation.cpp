@@ -10,6 +10,7 @@
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
@@ -168,12 +169,44 @@ std::string ArtifactsFolder() {
   return folder;
 }
 
+std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad) {
+  return NumotOf(entry) + std::string(head) + EncodeSetText(text, pad);
+}
+
+namespace {
+
+// Three questions of three answers each, the right one 2, 3 and 1.
+std::vector<Entry> FixtureQuestions() {
+  struct Question { char right; std::vector<std::string> question; const char* answers[3]; };
+  const Question questions[] = {
+      {'2', {"Quelle est la capitale", "de la France ?"}, {"1/ Lyon", "2/ Paris", "3/ Marseille"}},
+      {'3', {"Combien de pattes a une araign\xe9" "e ?"}, {"1/ Six", "2/ Quatre", "3/ Huit"}},
+      {'1', {"Quel est le f\xe9minin de lion ?"}, {"1/ Lionne", "2/ Lionceau", "3/ Tigresse"}},
+  };
+  std::vector<Entry> entries;
+  int number = 0;
+  for (const Question& q : questions) {
+    Entry& entry = entries.emplace_back();
+    ++number;
+    for (size_t i = 0; i < q.question.size(); ++i) {
+      const char end = i + 1 == q.question.size() ? 'R' : 'S';
+      entry.push_back(SetRecord(number, std::string{q.right, end, 'Q'}, q.question[i], ' '));
+    }
+    for (const char* answer : q.answers) entry.push_back(SetRecord(number, std::string{q.right, 'R', 'A'}, answer, ' '));
+  }
+  return entries;
+}
+
+}  // namespace
+
 void Installation::WriteComplete() {
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
-  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
+  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, FixtureQuestions());
   SetInteger("Wordlark\\Quizz", "Nombres", 3);
-  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
+  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46,
+                   {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
+                    {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
   SetInteger("Wordlark\\Pendu", "Nombres", 2);
   WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
   SetInteger("Wordlark\\Crypto", "Nombres", 1);

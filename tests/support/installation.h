@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "words/anagramwriter.h"
@@ -22,6 +23,12 @@ std::vector<DictionaryWord> FixtureWords();
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
 using Entry = std::vector<std::string>;
+
+// One record of a numbered set as the program reads it: the entry number
+// (5 characters, right-aligned), head (the type letters: "Q " for a VixoMots
+// word line, "2RQ" for the last quiz record of a part whose answer is 2), then
+// text (Windows-1252) as a scrambled 39-byte field padded with pad.
+std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad);
 
 class Installation {
  public:
