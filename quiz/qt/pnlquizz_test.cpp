@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loading.h"
 #include "dict/datasets.h"
 #include "platform/messages.h"
 #include "quiz/quiz.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
-#include "tests/support/qt/pictures.h"
+#include "tests/support/qt/playbench.h"
 
 namespace wl {
 namespace {
@@ -19,12 +18,8 @@ class PnlQuizzTest : public ::testing::Test {
  protected:
   void SetUp() override {
     install.WriteComplete();
-    test::WritePictures(install);
     SetMessageHandler([](const MessageRequest& r) { return r.defaultAnswer; });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-    form->ImgChoixClick(form->ImgQuizz);
+    form = test::OpenPlaybench(install, kSectionQuizz);
     panel = form->Panel<PnlQuizz>();
     ASSERT_NE(panel, nullptr);
   }

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loading.h"
 #include "dict/datasets.h"
 #include "platform/messages.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
-#include "tests/support/qt/pictures.h"
+#include "tests/support/qt/playbench.h"
 #include "vixomots/vixomots.h"
 
 namespace wl {
@@ -26,15 +25,11 @@ class PnlVixoMotsTest : public ::testing::Test {
                               {test::SetRecord(3, "Q ", "aujourd'hui", '\0'),
                                test::SetRecord(3, "C ", "Le jour o\xf9 nous sommes", '\0')}});
     install.SetInteger("Wordlark\\Pendu", "Nombres", 3);
-    test::WritePictures(install);
     SetMessageHandler([this](const MessageRequest& r) {
       shown.push_back(r.text);
       return r.defaultAnswer;
     });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-    form->ImgChoixClick(form->ImgVixoMots);
+    form = test::OpenPlaybench(install, kSectionVixoMots);
     panel = form->Panel<PnlVixoMots>();
     ASSERT_NE(panel, nullptr);
   }
@@ -100,8 +95,10 @@ TEST_F(PnlVixoMotsTest, LettersByKeysToAWonWord) {
   EXPECT_TRUE(form->GameInProgress);
   EXPECT_GE(panel->VixoMotsLetterButtons[25]->Tag, kSpentTileTag);
   EXPECT_EQ(panel->VixoMotsLetterButtons[1]->Tag, 1);
+  form->GameInProgress = false;
   Keys("Z");
   EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 300")) << "a played letter costs nothing";
+  EXPECT_TRUE(form->GameInProgress) << "but marks the game as under way";
   Keys("MIS");
   EXPECT_TRUE(panel->LblVixoMotsErr->text().isEmpty());
   Save("panel-vixomots-playing.png");
@@ -114,6 +111,8 @@ TEST_F(PnlVixoMotsTest, LettersByKeysToAWonWord) {
   for (PictureControl* b : panel->VixoMotsLetterButtons) EXPECT_GE(b->Tag, kSpentTileTag);
   EXPECT_FALSE(form->GameInProgress) << "a finished word is not abandoned";
   Save("panel-vixomots-won.png");
+  form->ImgChoixClick(form->ImgQuizz);
+  EXPECT_TRUE(shown.empty()) << "leaving after the word asks nothing";
 }
 
 TEST_F(PnlVixoMotsTest, TenthWrongLetterShowsTheWord) {
