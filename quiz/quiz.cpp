@@ -46,7 +46,7 @@ int LoadQuizQuestion(NumberedDataSet& set, std::int32_t recordNumber) {
 }
 
 int PickQuizQuestion() {
-  for (int draw = 0; draw < kQuizMaxDraws; ++draw) {
+  for (int draw = 0; draw < kQuizMaxDraws && QuizzSet().count > 0; ++draw) {
     IdxKeyEntry key{};
     if (PickRandomEntry(QuizzSet(), key) != 1) return -1;
     std::int32_t recordNumber = 0;

@@ -41,7 +41,8 @@ constexpr std::int32_t kQuizWrongPoints = 15;
 // Draws an entry of the Quizz set and returns its right answer number (1 to
 // 3); the read position is not moved (RewindQuizQuestion). Entries whose
 // number is not 1 to 3 are drawn again, kQuizMaxDraws times at most. -1 when
-// the first record of the entry cannot be read or no entry has a valid number.
+// the set is not open, the first record of the entry cannot be read, or no
+// entry has a valid number.
 int PickQuizQuestion();
 
 // Takes the entry whose first record is recordNumber in set as the question in

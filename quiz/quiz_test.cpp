@@ -116,6 +116,8 @@ TEST_F(QuizTest, PickRefusesEntriesWithoutAValidAnswerNumber) {
   }
 }
 
+TEST_F(QuizTest, ClosedSetGivesNoQuestion) { EXPECT_EQ(PickQuizQuestion(), -1); }
+
 TEST(QuizScoring, WinningCardIsTheStoredDigit) {
   // The answers' own texts do not matter: only the digit stored with the entry.
   for (int right = 1; right <= 3; ++right) {

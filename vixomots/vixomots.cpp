@@ -108,7 +108,7 @@ bool VixoMotsEntryPlayable() {
 }
 
 int PickVixoMotsEntry(int& explanationCount) {
-  for (int draw = 0; draw < kVixoMotsMaxDraws; ++draw) {
+  for (int draw = 0; draw < kVixoMotsMaxDraws && PenduSet().count > 0; ++draw) {
     IdxKeyEntry key{};
     if (PickRandomEntry(PenduSet(), key) != 1) break;
     std::int32_t recordNumber = 0;

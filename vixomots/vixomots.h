@@ -71,9 +71,9 @@ const VixoMotsEntry& CurrentVixoMotsEntry();
 // are drawn again, kVixoMotsMaxDraws times at most: an entry without a letter
 // to find, or whose word (the word lines trimmed and joined by one space, see
 // VixoMotsWord) is longer than the 17 tiles. Returns the word-line count (1 to
-// 10) and fills explanationCount; 0 when no playable entry was found (the
-// entry is then empty, and its reveal state kVixoMotsShown so that no letter
-// can be played).
+// 10) and fills explanationCount; 0 when the set is not open or no playable
+// entry was found (the entry is then empty, and its reveal state
+// kVixoMotsShown so that no letter can be played).
 int PickVixoMotsEntry(int& explanationCount);
 
 // Loads the entry whose first record is recordNumber in set, as drawn; the

@@ -192,6 +192,13 @@ TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
   }
 }
 
+TEST_F(VixoMotsTest, ClosedSetGivesNone) {
+  int explanations = 1;
+  EXPECT_EQ(PickVixoMotsEntry(explanations), 0);
+  EXPECT_EQ(explanations, 0);
+  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
+}
+
 TEST_F(VixoMotsTest, SetWithoutAPlayableEntryGivesNone) {
   WriteSet({{{'Q', "anticonstitutionnellement"}, {'C', "Trop long"}}});
   EXPECT_EQ(NewVixoMotsGame(), 0);

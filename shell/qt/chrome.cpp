@@ -70,7 +70,10 @@ void TFormPlaybench::ResetButtonHover() {
 }
 
 void TFormPlaybench::ResetLetterHover() {
-  if (LetterHover.tile) ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  // A tile spent while it was highlighted (its key typed) keeps its spent look.
+  if (LetterHover.tile && LetterHover.tile->Tag < kSpentTileTag) {
+    ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  }
   LetterHover.tile = nullptr;
   LetterHover.letter = -1;
 }

@@ -129,6 +129,16 @@ TEST_F(PnlVixoMotsTest, TenthWrongLetterShowsTheWord) {
   for (PictureControl* b : panel->VixoMotsLetterButtons) EXPECT_LT(b->Tag, kSpentTileTag) << "a new game frees them";
 }
 
+TEST_F(PnlVixoMotsTest, LetterTypedUnderThePointerKeepsItsPlayedLook) {
+  Use(1);
+  PictureControl* b = panel->VixoMotsLetterButtons[1];
+  form->ImgLMouseMove(b, Qt::NoButton, QPoint(3, 3));
+  EXPECT_EQ(b->pixmap().toImage(), form->Images(ImageListId::ILstLettresRoll).images[1].toImage());
+  Keys("B");
+  form->ImgLMouseMove(panel->VixoMotsLetterButtons[2], Qt::NoButton, QPoint(3, 3));
+  EXPECT_EQ(b->pixmap().toImage(), form->Images(ImageListId::ILstLettresInactif).images[1].toImage());
+}
+
 TEST_F(PnlVixoMotsTest, ApostropheHasItsTile) {
   Use(5);
   Keys("EU");
