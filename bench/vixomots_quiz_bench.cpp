@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "dict/datasets.h"
+#include "dict/numberedsets_layout.h"
 #include "dict/random.h"
 #include "quiz/quiz.h"
 #include "setup/numberedsets.h"
@@ -52,13 +53,9 @@ void OpenSets() {
     if (!wl::WritePenduSet(in->folder(), Puzzles(), written).ok() || written != kEntries) std::abort();
     if (!wl::WriteQuizSet(in->folder(), Questions(), written).ok() || written != kEntries) std::abort();
     in->SetFolderValue(in->folder());
-    in->SetInteger("Wordlark\\Pendu", "Nombres", kEntries);
-    in->SetInteger("Wordlark\\Quizz", "Nombres", kEntries);
-    if (!wl::OpenNumberedDataSet(wl::PenduSet(), "PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", wl::kPenduRecordLength,
-                                "Wordlark\\Pendu", 32767).ok() ||
-        !wl::OpenNumberedDataSet(wl::QuizzSet(), "Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", wl::kQuizRecordLength,
-                                "Wordlark\\Quizz", 99999).ok()) {
-      std::abort();
+    for (auto [set, layout] : {std::pair{&wl::PenduSet(), &wl::kPenduLayout}, std::pair{&wl::QuizzSet(), &wl::kQuizLayout}}) {
+      in->SetInteger(layout->registryKey, "Nombres", kEntries);
+      if (!wl::OpenNumberedDataSet(*set, *layout).ok()) std::abort();
     }
     wl::SeedRandom(7);
     return in;

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace wl {
+#include "dict/numberedsets_layout.h"
 
-// Characters in one text field of a numbered-set record.
-constexpr int kSetTextLength = 39;
+namespace wl {
 
 // Copies the field at field (kSetTextLength bytes of a record), descrambles it
 // and converts it to Windows-1252 into out, which is zero-terminated after the

@@ -10,12 +10,11 @@
 namespace wl {
 namespace {
 
-constexpr int kEntryNumberLength = 5;
 constexpr char kPointerSign = 16;
 
 struct QuizState {
   NumberedDataSet* set = nullptr;
-  unsigned char entryNumber[kEntryNumberLength] = {};
+  unsigned char entryNumber[kSetEntryNumberLength] = {};
   std::int32_t firstRecord = 0;
   std::int32_t position = 0;  // the next record NextQuizPart reads
 };
@@ -27,22 +26,22 @@ QuizState& State() {
 
 // Reads the record at the read position and moves past it; false when it
 // cannot be read or belongs to another entry.
-bool ReadNextRecord(unsigned char (&record)[kQuizRecordLength]) {
+bool ReadNextRecord(unsigned char (&record)[QuizRecord::kLength]) {
   QuizState& s = State();
   if (s.set == nullptr || Idx().IdxReadRecord(&s.set->data, s.position++, record) != 1) return false;
-  return std::memcmp(record, s.entryNumber, kEntryNumberLength) == 0;
+  return std::memcmp(record, s.entryNumber, kSetEntryNumberLength) == 0;
 }
 
 }  // namespace
 
 int LoadQuizQuestion(NumberedDataSet& set, std::int32_t recordNumber) {
-  unsigned char record[kQuizRecordLength];
+  unsigned char record[QuizRecord::kLength];
   if (Idx().IdxReadRecord(&set.data, recordNumber, record) != 1) return -1;
   QuizState& s = State();
   s.set = &set;
-  std::memcpy(s.entryNumber, record, kEntryNumberLength);
+  std::memcpy(s.entryNumber, record, kSetEntryNumberLength);
   s.firstRecord = s.position = recordNumber;
-  return record[kQuizAnswerOffset] - '0';
+  return record[QuizRecord::kAnswerDigit] - '0';
 }
 
 int PickQuizQuestion() {
@@ -64,10 +63,10 @@ std::optional<std::string> NextQuizPart(bool& isAnswer) {
   std::string part;
   bool full = false;
   int records = 0;
-  unsigned char record[kQuizRecordLength];
+  unsigned char record[QuizRecord::kLength];
   while (ReadNextRecord(record)) {
     char field[kSetTextLength + 1];
-    DecodeSetText(record + kQuizTextOffset, field);
+    DecodeSetText(record + QuizRecord::kText, field);
     const std::string_view text = TrimBlanks(field);
     const size_t separator = records++ > 0 ? 1 : 0;
     full = full || part.size() + separator + text.size() > kQuizPartBufferBytes - 1;
@@ -75,7 +74,7 @@ std::optional<std::string> NextQuizPart(bool& isAnswer) {
       if (text.size() > 1 && text[1] == '/') isAnswer = true;
       part.append(separator, ' ').append(text);
     }
-    if (record[kQuizPartEndOffset] == 'R') return part;
+    if (record[QuizRecord::kPartEnd] == 'R') return part;
   }
   if (records == 0 || part.empty()) return std::nullopt;
   return part;

@@ -2,15 +2,10 @@
 // answers; the player picks one card, a right answer wins 30 points and a
 // wrong one costs 15.
 //
-// Records of "Quizz\QUIZZ.DAT", 47 bytes:
-//   bytes 0-4   entry number, right-aligned, space-padded (the index key)
-//   byte 5      the number of the right answer, '1' to '3' (read on the first record)
-//   byte 6      'R' on the last record of a part
-//   byte 7      unused
-//   bytes 8-46  text, 39 bytes, scrambled, code page 850
-// An entry is a run of records carrying its number. Its records form parts,
-// each ending with an 'R' record: the question, then the answers, whose text
-// opens with their number and a slash ("1/ ...").
+// The question is read from the Quizz set (layout in
+// dict/numberedsets_layout.h): a run of records carrying its entry number,
+// forming parts that each end with an 'R' record: the question, then the
+// answers, whose text opens with their number and a slash ("1/ ...").
 //
 // The state is one process-wide question. Texts of the data are Windows-1252;
 // messages for the player are UTF-8.
@@ -23,11 +18,6 @@
 namespace wl {
 
 struct NumberedDataSet;
-
-constexpr int kQuizRecordLength = 47;
-constexpr int kQuizAnswerOffset = 5;
-constexpr int kQuizPartEndOffset = 6;
-constexpr int kQuizTextOffset = 8;
 
 // A part is gathered in a buffer of this many bytes, its terminator included.
 constexpr size_t kQuizPartBufferBytes = 1000;

@@ -35,8 +35,7 @@ class QuizTest : public ::testing::Test {
         entry.push_back(test::SetRecord(static_cast<int>(n + 1), head, r.text, ' '));
       }
     }
-    return install.WriteAndOpenSet(QuizzSet(), "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", kQuizRecordLength,
-                                   "Wordlark\\Quizz", 99999, records);
+    return install.WriteAndOpenSet(QuizzSet(), kQuizLayout, records);
   }
 
   // The parts of the question in play, answers marked with a leading '>'.

@@ -9,7 +9,6 @@
 namespace wl {
 namespace {
 
-constexpr int kEntryNumberLength = 5;
 
 VixoMotsEntry& Entry() {
   static VixoMotsEntry entry;
@@ -45,7 +44,7 @@ void ClearEntry(VixoMotsEntry& e) {
 // Stores the text of record as word line e.wordLineCount in its three forms.
 void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
   const int line = e.wordLineCount++;
-  DecodeSetText(record + kPenduTextOffset, e.read[line]);
+  DecodeSetText(record + LinesRecord::kText, e.read[line]);
   const size_t length = std::strlen(e.read[line]);
   std::memcpy(e.folded[line], e.read[line], length);
   LowerCaseLatin1(e.folded[line]);  // accented capitals fold too
@@ -62,9 +61,9 @@ void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
 // Reads record number into record; false when it cannot be read or belongs
 // to another entry than first (the entry is then over).
 bool ReadEntryRecord(NumberedDataSet& set, std::int32_t number, const unsigned char* first,
-                     unsigned char (&record)[kPenduRecordLength]) {
+                     unsigned char (&record)[LinesRecord::kLength]) {
   if (Idx().IdxReadRecord(&set.data, number, record) != 1) return false;
-  return first == nullptr || std::memcmp(record, first, kEntryNumberLength) == 0;
+  return first == nullptr || std::memcmp(record, first, kSetEntryNumberLength) == 0;
 }
 
 int LetterIndex(std::string_view letter) {
@@ -83,17 +82,17 @@ int LoadVixoMotsEntry(NumberedDataSet& set, std::int32_t recordNumber, int& expl
   VixoMotsEntry& e = Entry();
   ClearEntry(e);
   explanationCount = 0;
-  unsigned char first[kPenduRecordLength], record[kPenduRecordLength];
+  unsigned char first[LinesRecord::kLength], record[LinesRecord::kLength];
   if (!ReadEntryRecord(set, recordNumber, nullptr, first)) return 0;
   std::memcpy(record, first, sizeof record);
   bool inHand = true;
   while (inHand) {
     StoreWordLine(e, record);
     inHand = ReadEntryRecord(set, ++recordNumber, first, record);
-    if (!inHand || record[kPenduTypeOffset] != 'Q' || e.wordLineCount == kVixoMotsMaxWordLines) break;
+    if (!inHand || record[LinesRecord::kType] != 'Q' || e.wordLineCount == kVixoMotsMaxWordLines) break;
   }
-  while (inHand && record[kPenduTypeOffset] == 'C' && e.explanationCount < kVixoMotsMaxExplanations) {
-    DecodeSetText(record + kPenduTextOffset, e.explanations[e.explanationCount++]);
+  while (inHand && record[LinesRecord::kType] == 'C' && e.explanationCount < kVixoMotsMaxExplanations) {
+    DecodeSetText(record + LinesRecord::kText, e.explanations[e.explanationCount++]);
     inHand = ReadEntryRecord(set, ++recordNumber, first, record);
   }
   explanationCount = e.explanationCount;

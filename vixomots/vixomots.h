@@ -3,15 +3,11 @@
 // letter of the word is uncovered wherever it stands, and each wrong letter
 // costs points from a stake of 400. Ten wrong letters lose the word.
 //
-// Records of "PENDU\PENDU.DAT", 46 bytes:
-//   bytes 0-4   entry number, right-aligned, space-padded (the index key)
-//   byte 5      type letter: 'Q' word line, 'C' explanation line
-//   byte 6      unused
-//   bytes 7-45  text, 39 bytes, scrambled, code page 850, zero- or space-padded
-// An entry is its first record (a word line whatever its letter), the 'Q'
-// records after it (10 word lines in all at most), then at most 2 'C'
-// records. Every record of an entry carries the entry's number; a record of
-// another entry ends it.
+// The entry is read from the Pendu set (layout in dict/numberedsets_layout.h):
+// its first record (a word line whatever its type letter), the 'Q' records
+// after it (10 word lines in all at most), then at most 2 'C' records. Every
+// record of an entry carries the entry's number; a record of another entry
+// ends it.
 //
 // The state is one process-wide entry and game, as the panel shows them.
 // Text is Windows-1252.
@@ -28,13 +24,9 @@ namespace wl {
 
 struct NumberedDataSet;
 
-constexpr int kPenduRecordLength = 46;
-constexpr int kPenduTypeOffset = 5;
-constexpr int kPenduTextOffset = 7;
-
 constexpr int kVixoMotsMaxWordLines = 10;
-constexpr int kVixoMotsMaxExplanations = 2;
-constexpr int kVixoMotsTiles = 17;
+constexpr int kVixoMotsMaxExplanations = kVixoMotsMaxExplanationLines;
+constexpr int kVixoMotsTiles = kVixoMotsMaxWordLetters;
 constexpr int kVixoMotsStake = 400;
 constexpr int kVixoMotsMaxWrong = 10;
 // Draws tried before PickVixoMotsEntry gives up on a set whose entries cannot

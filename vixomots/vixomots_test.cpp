@@ -31,8 +31,7 @@ class VixoMotsTest : public ::testing::Test {
         entry.push_back(test::SetRecord(static_cast<int>(n + 1), std::string{line.type, ' '}, line.text, '\0'));
       }
     }
-    return install.WriteAndOpenSet(PenduSet(), "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", kPenduRecordLength,
-                                   "Wordlark\\Pendu", 32767, records);
+    return install.WriteAndOpenSet(PenduSet(), kPenduLayout, records);
   }
 
   // Writes a set of the one entry and starts a game on it.

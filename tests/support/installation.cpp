@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/settext.h"
@@ -24,10 +25,6 @@ std::string BinFolder() {
   const char* bin = std::getenv("WORDLARK_BIN");
   if (!bin) throw std::runtime_error("WORDLARK_BIN is not set");
   return bin;
-}
-
-void Check(int result, const char* what) {
-  if (result != 1) throw std::runtime_error(std::string(what) + ": " + Idx().IdxLastError());
 }
 
 }  // namespace
@@ -89,31 +86,24 @@ void Installation::SetInteger(const std::string& key, const std::string& name, s
 
 void Installation::WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                                     const std::vector<Entry>& entries) {
-  const std::string dataPath = Path(dataName), indexPath = Path(indexName);
-  fs::create_directories(fs::path(dataPath).parent_path());
-  IdxDataWriter data{};
-  IdxIndexWriter index{};
-  Check(Idx().IdxCreateData(dataPath.c_str(), &data, recordLength), "create data");
-  Check(Idx().IdxCreateIndex(indexPath.c_str(), &index, 5, 1), "create index");
-  std::int32_t number = 0;
-  for (size_t n = 0; n < entries.size(); ++n) {
-    IdxKeyEntry key{};
-    WriteEntryKey(key.bytes + kIdxKeyOffset, 5, static_cast<std::int32_t>(n + 1));
-    for (size_t r = 0; r < entries[n].size(); ++r) {
-      std::string record = entries[n][r];
-      record.resize(static_cast<size_t>(recordLength), ' ');
-      Check(Idx().IdxAppendRecord(&data, record.data(), &number), "append");
-      if (r == 0) std::memcpy(key.bytes + kIdxRecordOffset, &number, 4);
-    }
-    Check(Idx().IdxAddKey(&index, &key), "add key");
+  DataIndexWriter writer;
+  Status s = writer.Create(Path(dataName), Path(indexName), recordLength, kSetEntryNumberLength);
+  for (size_t n = 0; s.ok() && n < entries.size(); ++n) {
+    std::string key(kSetEntryNumberLength, ' ');
+    WriteEntryKey(reinterpret_cast<unsigned char*>(key.data()), kSetEntryNumberLength,
+                  static_cast<std::int32_t>(n + 1));
+    s = writer.AppendEntry(key, entries[n]);
   }
-  Check(Idx().IdxFinishData(&data), "finish data");
-  Check(Idx().IdxFinishIndex(&index), "finish index");
+  if (s.ok()) s = writer.Finish();
+  if (!s.ok()) throw std::runtime_error(s.message());
 }
 
-std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, const std::string& dataName,
-                                                        const std::string& indexName, int recordLength,
-                                                        const std::string& registryKey, std::int32_t maxCount,
+void Installation::WriteNumberedSet(const NumberedSetLayout& layout, const std::vector<Entry>& entries) {
+  WriteNumberedSet(OnDiskName(layout.dataName), OnDiskName(layout.indexName), layout.recordLength, entries);
+  SetInteger(layout.registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
+}
+
+std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
                                                         const std::vector<Entry>& entries) {
   std::vector<std::int32_t> firsts;
   std::int32_t next = 1;
@@ -122,14 +112,8 @@ std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, co
     next += static_cast<std::int32_t>(entry.size());
   }
   SetFolderValue(folder_);
-  WriteNumberedSet(dataName, indexName, recordLength, entries);
-  SetInteger(registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
-  auto windows = [](std::string name) {
-    for (char& c : name) c = c == '/' ? '\\' : c;
-    return name;
-  };
-  const Status opened = OpenNumberedDataSet(set, windows(dataName), windows(indexName), recordLength, registryKey,
-                                            maxCount);
+  WriteNumberedSet(layout, entries);
+  const Status opened = OpenNumberedDataSet(set, layout);
   if (!opened.ok()) throw std::runtime_error(opened.message());
   return firsts;
 }
@@ -202,14 +186,10 @@ std::vector<Entry> FixtureQuestions() {
 void Installation::WriteComplete() {
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
-  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, FixtureQuestions());
-  SetInteger("Wordlark\\Quizz", "Nombres", 3);
-  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46,
-                   {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
-                    {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
-  SetInteger("Wordlark\\Pendu", "Nombres", 2);
-  WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
-  SetInteger("Wordlark\\Crypto", "Nombres", 1);
+  WriteNumberedSet(kQuizLayout, FixtureQuestions());
+  WriteNumberedSet(kPenduLayout, {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
+                                  {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
+  WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
 }
 
 }  // namespace wl::test

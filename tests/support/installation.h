@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/numberedsets_layout.h"
 #include "words/anagramwriter.h"
 
 namespace wl {
@@ -55,14 +56,13 @@ class Installation {
   // key index, entry n keyed "    n" and pointing at its first record.
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
+  // The same at the files of layout, and the entry count in its registry key.
+  void WriteNumberedSet(const NumberedSetLayout& layout, const std::vector<Entry>& entries);
 
-  // Writes a numbered set as WriteNumberedSet does, sets the folder value and
-  // "Nombres" of registryKey to the number of entries, and opens the set with
-  // OpenNumberedDataSet (throws when it fails). Returns the record number of
-  // each entry's first record.
-  std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const std::string& dataName,
-                                            const std::string& indexName, int recordLength,
-                                            const std::string& registryKey, std::int32_t maxCount,
+  // Writes the set of layout as WriteNumberedSet does, sets the folder value,
+  // and opens the set with OpenNumberedDataSet (throws when it fails).
+  // Returns the record number of each entry's first record.
+  std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
                                             const std::vector<Entry>& entries);
 
   // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each

@@ -18,13 +18,12 @@ class PnlVixoMotsTest : public ::testing::Test {
   void SetUp() override {
     install.WriteComplete();
     // Entries 1 to 3 start at records 1, 3 and 5.
-    install.WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", kPenduRecordLength,
+    install.WriteNumberedSet(kPenduLayout,
                              {{test::SetRecord(1, "Q ", "maison", '\0'), test::SetRecord(1, "C ", "Une demeure", '\0')},
                               {test::SetRecord(2, "Q ", "porte-cl\xe9", '\0'),
                                test::SetRecord(2, "C ", "On y accroche ses cl\xe9s", '\0')},
                               {test::SetRecord(3, "Q ", "aujourd'hui", '\0'),
                                test::SetRecord(3, "C ", "Le jour o\xf9 nous sommes", '\0')}});
-    install.SetInteger("Wordlark\\Pendu", "Nombres", 3);
     SetMessageHandler([this](const MessageRequest& r) {
       shown.push_back(r.text);
       return r.defaultAnswer;
