@@ -16,7 +16,9 @@
 #include "platform/status.h"
 #include "grid/qt/pnlzeravezerav.h"
 #include "shell/qt/backgroundpanel.h"
+#include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
+#include "vixomots/qt/pnlvixomots.h"
 #include "words/qt/pnlanagrammes.h"
 #include "words/qt/pnlruvizoru.h"
 
@@ -184,8 +186,8 @@ void TFormPlaybench::BuildPanels() {
   AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
   AddPanel(new PnlZeravezErav(*this, this), {kSectionZeravezErav});
   AddPanel(new BackgroundPanel(*this, this, "PnlCrypto", "ImgFondCrypto", 2), {kSectionCrypto});
-  AddPanel(new BackgroundPanel(*this, this, "PnlVixoMots", "ImgFondVixoMots", 3), {kSectionVixoMots});
-  AddPanel(new BackgroundPanel(*this, this, "PnlQuizz", "ImgFondQuizz", 4), {kSectionQuizz});
+  AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
+  AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
   AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});
   AddPanel(new PnlPalmares(*this, this), {kSectionPalmares});
 }
