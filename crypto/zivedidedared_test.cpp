@@ -203,9 +203,9 @@ class CryptoGame : public ::testing::Test {
     ASSERT_TRUE(WriteCryptoSet(install_.folder(), {{"Il y a un temps pour tout.", "L'Eccl\xc3\xa9siaste"}}, written).ok());
     ASSERT_EQ(written, 1u);
     install_.SetInteger("Wordlark\\Crypto", "Nombres", 1);
-    ASSERT_EQ(OpenNumberedDataSet(CryptoSet(), "Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", 46,
-                                  "Wordlark\\Crypto", 32767),
-              kSetOpen);
+    ASSERT_TRUE(OpenNumberedDataSet(CryptoSet(), "Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", 46,
+                                    "Wordlark\\Crypto", 32767)
+                    .ok());
     SeedRandom(7);
     ASSERT_EQ(NewQuotation(), 1);
     ASSERT_EQ(QuoteCredit(), 2000);
