@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
+#include "setup/numberedsets.h"
 
 namespace fs = std::filesystem;
 
@@ -152,8 +153,11 @@ void Installation::WriteComplete() {
   SetInteger("Wordlark\\Quizz", "Nombres", 3);
   WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
   SetInteger("Wordlark\\Pendu", "Nombres", 2);
-  WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
-  SetInteger("Wordlark\\Crypto", "Nombres", 1);
+  size_t quotes = 0;
+  if (Status s = WriteCryptoSet(folder_, {{kFixtureQuotation, "Proverbe"}}, quotes); !s.ok()) {
+    throw std::runtime_error(s.message());
+  }
+  SetInteger("Wordlark\\Crypto", "Nombres", static_cast<std::uint32_t>(quotes));
 }
 
 }  // namespace wl::test

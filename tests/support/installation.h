@@ -15,6 +15,9 @@ namespace wl::test {
 // its rank among the words, right-aligned on 5 characters.
 std::vector<DictionaryWord> FixtureWords();
 
+// The one quotation of the complete test folder (UTF-8), by "Proverbe".
+constexpr const char* kFixtureQuotation = "Petit \u00e0 petit, l'oiseau fait son nid.";
+
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
 using Entry = std::vector<std::string>;
@@ -50,7 +53,8 @@ class Installation {
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Everything the loading sequence needs so far: the folder value, the
-  // dictionary and definitions, the three numbered sets with their counts.
+  // dictionary and definitions, the three numbered sets with their counts
+  // (the quotations as the setup program writes them: kFixtureQuotation).
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 
