@@ -20,7 +20,7 @@ namespace {
 void LoadRecords(const std::vector<std::string>& records) {
   wl::LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
     if (n < 1 || n > std::int32_t(records.size())) return -2;
-    std::memcpy(record, records[size_t(n - 1)].data(), wl::kQuoteRecordLength);
+    std::memcpy(record, records[size_t(n - 1)].data(), wl::LinesRecord::kLength);
     return 1;
   });
 }
@@ -31,8 +31,8 @@ const std::vector<std::string>& LongestQuotation() {
     std::vector<std::string> best;
     int bestLetters = -1;
     for (const wl::Quote& quote : wl::ReadQuotes()) {
-      const std::vector<std::string> lines = wl::WrapText(wl::DataText(quote.text), wl::kQuoteTextLength);
-      if (lines.size() > size_t(wl::kShownQuoteLines)) continue;
+      const std::vector<std::string> lines = wl::WrapText(wl::DataText(quote.text), wl::kSetTextLength);
+      if (lines.size() > size_t(wl::kQuoteMaxLines)) continue;
       std::vector<std::string> records;
       for (const std::string& line : lines) records.push_back(std::string("    1Q ") + wl::TextField(line, '\0'));
       records.push_back(std::string("    1C ") + wl::TextField(wl::DataText(quote.author), '\0'));
@@ -54,7 +54,7 @@ const std::vector<std::string>& FullestQuotation() {
     std::vector<std::string> records;
     const std::string line = "Vent, mer, sable, ciel, lune, ville, or";
     for (int i = 0; i < wl::kMaxQuoteLines; ++i) records.push_back(std::string("    1Q ") + wl::TextField(line, '\0'));
-    for (int i = 0; i < wl::kMaxAuthorLines; ++i) records.push_back(std::string("    1C ") + wl::TextField("Auteur", '\0'));
+    for (int i = 0; i < wl::kQuoteMaxAuthorLines; ++i) records.push_back(std::string("    1C ") + wl::TextField("Auteur", '\0'));
     return records;
   }();
   return records;

@@ -30,9 +30,9 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 // text ends at its first zero byte, and the rest of the line is cleared.
 void ReadLineText(const unsigned char* record, char* line) {
   std::memset(line, 0, kQuoteLineBytes);
-  std::memcpy(line, record + kQuoteTextOffset, kQuoteTextLength);
-  Descramble(line, kQuoteTextLength);
-  ConvertOemText(line, kQuoteTextLength);
+  std::memcpy(line, record + LinesRecord::kText, kSetTextLength);
+  Descramble(line, kSetTextLength);
+  ConvertOemText(line, kSetTextLength);
   const size_t end = std::strlen(line);
   std::memset(line + end, 0, kQuoteLineBytes - end);
 }
@@ -50,7 +50,7 @@ void MaskLine(int n) {
     }
     run = 0;
   };
-  for (int j = 0; j < kQuoteTextLength; ++j) {
+  for (int j = 0; j < kSetTextLength; ++j) {
     if (IsCapital(solution[j])) {
       shown[j] = kStar;
       ++gQuotation.hiddenCount;
@@ -60,7 +60,7 @@ void MaskLine(int n) {
       endRun(j);
     }
   }
-  endRun(kQuoteTextLength);
+  endRun(kSetTextLength);
 }
 
 void TakeQuoteLine(const unsigned char* record) {
@@ -81,16 +81,16 @@ const Quotation& CurrentQuotation() { return gQuotation; }
 
 int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read) {
   std::memset(&gQuotation, 0, sizeof gQuotation);
-  unsigned char record[kQuoteRecordLength];
+  unsigned char record[LinesRecord::kLength];
   std::int32_t r = firstRecord;
   bool readOk = read(r++, record) == 1;
   if (readOk) {
     do {
       TakeQuoteLine(record);
       readOk = read(r++, record) == 1;
-    } while (readOk && record[kQuoteTypeOffset] == 'Q' && gQuotation.lineCount < kMaxQuoteLines);
+    } while (readOk && record[LinesRecord::kType] == 'Q' && gQuotation.lineCount < kMaxQuoteLines);
   }
-  while (readOk && record[kQuoteTypeOffset] == 'C' && gQuotation.authorCount < kMaxAuthorLines) {
+  while (readOk && record[LinesRecord::kType] == 'C' && gQuotation.authorCount < kQuoteMaxAuthorLines) {
     ReadLineText(record, gQuotation.AuthorLines[gQuotation.authorCount]);
     ++gQuotation.authorCount;
     readOk = read(r++, record) == 1;
@@ -125,10 +125,10 @@ Text1252 AuthorLineText(int line) {
 
 std::array<Text1252, kCryptoLabelCount> QuotationLayout() {
   std::array<Text1252, kCryptoLabelCount> labels;
-  const int shown = std::min<int>(gQuotation.lineCount, kShownQuoteLines);
+  const int shown = std::min<int>(gQuotation.lineCount, kQuoteMaxLines);
   int at = 0;
   for (int i = 0; i < shown; ++i) labels[size_t(at++)] = QuoteLineText(i);
-  if (shown < kShownQuoteLines) ++at;  // one blank line before the author
+  if (shown < kQuoteMaxLines) ++at;  // one blank line before the author
   for (int i = 0; i < gQuotation.authorCount && at < kCryptoLabelCount; ++i) {
     labels[size_t(at++)] = AuthorLineText(i);
   }
@@ -144,7 +144,7 @@ PairResult ProposePair(std::string_view typed) {
   for (int n = 0; n < gQuotation.lineCount; ++n) {
     const char* solution = gQuotation.SolutionLines[n];
     char* shown = gQuotation.ShownLines[n];
-    for (int j = 0; j + 1 < kQuoteTextLength; ++j) {
+    for (int j = 0; j + 1 < kSetTextLength; ++j) {
       if (solution[j] != pair[0] || solution[j + 1] != pair[1]) continue;
       if (shown[j] == pair[0] && shown[j + 1] == pair[1]) {
         if (result != PairUncovers) result = PairAlreadyShown;
@@ -166,7 +166,7 @@ PairResult ProposePair(std::string_view typed) {
 PairResult JokerPair() {
   for (int n = 0; n < gQuotation.lineCount; ++n) {
     const char* shown = gQuotation.ShownLines[n];
-    for (int j = 0; j + 1 < kQuoteTextLength; ++j) {
+    for (int j = 0; j + 1 < kSetTextLength; ++j) {
       if (shown[j] == kStar && shown[j + 1] == kStar) {
         return ProposePair(std::string_view(gQuotation.SolutionLines[n] + j, 2));
       }

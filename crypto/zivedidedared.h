@@ -5,17 +5,13 @@
 // (crypto/qt/) shows what this module computes. One quotation is in play for
 // the whole process. Text is Windows-1252, one byte per character.
 //
-// Record of "Crypto2\Crypto2.DAT", 46 bytes:
-//   0..4   the entry number (not read)
-//   5      line type: 'Q' a line of the quotation, 'C' a line of the author
-//   6      not read
-//   7..45  the line's text: code page 850, padded with zero bytes, scrambled
-//          as one 39-byte field
-// An entry is a run of consecutive records from the one its index key gives:
-// its first record is a quotation line whatever its type, then the records of
-// type 'Q' (10 quotation lines at most in all), then those of type 'C' (2
-// author lines at most). The data-building tools write 7 quotation lines at
-// most: the panel shows no more.
+// The records of "Crypto2\Crypto2.DAT" are laid out in
+// dict/numberedsets_layout.h (LinesRecord). An entry is a run of consecutive
+// records from the one its index key gives: its first record is a quotation
+// line whatever its type, then the records of type 'Q' (10 quotation lines at
+// most in all), then those of type 'C' (2 author lines at most). The data
+// written for the program holds 7 quotation lines at most (kQuoteMaxLines):
+// the panel shows no more.
 #pragma once
 
 #include <array>
@@ -23,20 +19,14 @@
 #include <functional>
 #include <string_view>
 
+#include "dict/numberedsets_layout.h"
 #include "platform/cp1252.h"
 
 namespace wl {
 
-constexpr int kQuoteRecordLength = 46;
-constexpr int kQuoteTypeOffset = 5;
-constexpr int kQuoteTextOffset = 7;
-constexpr int kQuoteTextLength = 39;
-
-constexpr int kMaxQuoteLines = 10;
-constexpr int kMaxAuthorLines = 2;
-constexpr int kQuoteLineBytes = kQuoteTextLength + 1;  // text and its zero terminator
-constexpr int kShownQuoteLines = 7;                    // quotation labels of the panel
-constexpr int kCryptoLabelCount = 9;                   // 7 quotation labels, 2 author labels
+constexpr int kMaxQuoteLines = 10;                   // read from an entry; kQuoteMaxLines shown
+constexpr int kQuoteLineBytes = kSetTextLength + 1;  // text and its zero terminator
+constexpr int kCryptoLabelCount = kQuoteMaxLines + kQuoteMaxAuthorLines;  // the panel's line labels
 
 enum class QuoteState { QuotePlaying, QuoteRevealed, QuoteSolved };
 
@@ -56,7 +46,7 @@ struct Quotation {
   char QuoteLines[kMaxQuoteLines][kQuoteLineBytes];     // as read: accents and case kept
   char SolutionLines[kMaxQuoteLines][kQuoteLineBytes];  // folded, letters in capitals A-Z
   char ShownLines[kMaxQuoteLines][kQuoteLineBytes];     // SolutionLines, hidden letters as '*'
-  char AuthorLines[kMaxAuthorLines][kQuoteLineBytes];   // as read, always shown
+  char AuthorLines[kQuoteMaxAuthorLines][kQuoteLineBytes];   // as read, always shown
   std::int16_t lineCount;
   std::int16_t authorCount;
   std::int16_t hiddenCount;  // stars left in ShownLines
@@ -65,8 +55,8 @@ struct Quotation {
 
 const Quotation& CurrentQuotation();
 
-// Copies record recordNumber (46 bytes) into record; 1 when read, anything
-// else when the read failed.
+// Copies record recordNumber (LinesRecord::kLength bytes) into record; 1 when
+// read, anything else when the read failed.
 using QuoteRecordReader = std::function<int(std::int32_t recordNumber, unsigned char* record)>;
 
 // Fills the quotation from the entry whose first record is firstRecord, reading

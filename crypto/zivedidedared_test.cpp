@@ -18,7 +18,7 @@ namespace {
 // Windows-1252.
 std::string Record(char type, const std::string& text) {
   std::string record = std::string("    1") + type + ' ' + TextField(text, '\0');
-  record.resize(kQuoteRecordLength, '\0');
+  record.resize(LinesRecord::kLength, '\0');
   return record;
 }
 
@@ -29,7 +29,7 @@ struct Book {
   QuoteRecordReader Reader() const {
     return [this](std::int32_t n, unsigned char* record) {
       if (n < 1 || n > std::int32_t(records.size())) return -2;
-      std::memcpy(record, records[size_t(n - 1)].data(), kQuoteRecordLength);
+      std::memcpy(record, records[size_t(n - 1)].data(), LinesRecord::kLength);
       return 1;
     };
   }
@@ -202,10 +202,8 @@ class CryptoGame : public ::testing::Test {
     size_t written = 0;
     ASSERT_TRUE(WriteCryptoSet(install_.folder(), {{"Il y a un temps pour tout.", "L'Eccl\xc3\xa9siaste"}}, written).ok());
     ASSERT_EQ(written, 1u);
-    install_.SetInteger("Wordlark\\Crypto", "Nombres", 1);
-    ASSERT_TRUE(OpenNumberedDataSet(CryptoSet(), "Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", 46,
-                                    "Wordlark\\Crypto", 32767)
-                    .ok());
+    install_.SetInteger(kCryptoLayout.registryKey, "Nombres", 1);
+    ASSERT_TRUE(OpenNumberedDataSet(CryptoSet(), kCryptoLayout).ok());
     SeedRandom(7);
     ASSERT_EQ(NewQuotation(), 1);
     ASSERT_EQ(QuoteCredit(), 2000);

@@ -155,7 +155,7 @@ std::vector<std::string> QuotationRecords(const std::vector<std::string>& lines,
 void LoadRecords(const std::vector<std::string>& records) {
   LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
     if (n < 1 || n > std::int32_t(records.size())) return -2;
-    std::memcpy(record, records[size_t(n - 1)].data(), kQuoteRecordLength);
+    std::memcpy(record, records[size_t(n - 1)].data(), LinesRecord::kLength);
     return 1;
   });
 }

@@ -332,5 +332,19 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
   EXPECT_FALSE(shot.isNull());
 }
 
+TEST_F(ShellTest, PendingAndTotalPointsSaturate) {
+  TFormPlaybench& f = *form;
+  f.PendingPoints[0] = 0x7ffffff0;
+  f.TotalPoints = 0xfffffff0u;
+  f.AddPoints(0, 96);
+  EXPECT_EQ(f.PendingPoints[0], 0x7fffffff);
+  EXPECT_EQ(f.TotalPoints, 0xffffffffu);
+  f.PendingPoints[3] = -0x7ffffff0;
+  f.TotalPoints = 10;
+  f.AddPoints(3, -96);
+  EXPECT_EQ(f.PendingPoints[3], -0x7fffffff - 1);
+  EXPECT_EQ(f.TotalPoints, 0u) << "a total never wraps below zero";
+}
+
 }  // namespace
 }  // namespace wl
