@@ -60,7 +60,9 @@ void PnlCrypto::KeyUp(QObject* target, int key) {
   if (target == Edit2) Edit2KeyUp(key);
 }
 
-void PnlCrypto::FocusEdit2() {
+void PnlCrypto::ShowTurn() {
+  RefreshQuotation();
+  Host().ShowCredit(QuoteCredit());
   Edit2->setFocus();
   Edit2->selectAll();
 }
@@ -74,10 +76,8 @@ void PnlCrypto::ImgCryptoNouvellePartieClick() {
   Host().SetGameInProgress(false);
   LblCryptoErr->clear();
   NewQuotation();
-  Host().ShowCredit(QuoteCredit());
-  RefreshQuotation();
   Edit2->clear();
-  FocusEdit2();
+  ShowTurn();
 }
 
 void PnlCrypto::ImgCryptoOKClick() {
@@ -85,18 +85,14 @@ void PnlCrypto::ImgCryptoOKClick() {
   const CryptoOutcome outcome = PlayPair(ToText1252(Edit2->text()));
   LblCryptoErr->setText(FromText1252(outcome.message));
   if (outcome.pointsWon != 0) Host().AddPoints(kSectionCrypto, outcome.pointsWon);
-  RefreshQuotation();
-  Host().ShowCredit(QuoteCredit());
-  FocusEdit2();
+  ShowTurn();
 }
 
 void PnlCrypto::ImgCryptoJokerClick() {
   Host().SetGameInProgress(true);
   LblCryptoErr->clear();
   PlayJoker();
-  Host().ShowCredit(QuoteCredit());
-  RefreshQuotation();
-  FocusEdit2();
+  ShowTurn();
 }
 
 void PnlCrypto::Edit2KeyUp(int key) {

@@ -36,9 +36,10 @@ class PnlCrypto : public GamePanel {
   std::array<QLabel*, kCryptoLabelCount> CryptoLabels{};
 
  private:
-  // The keyboard to Edit2 with its text selected, so that the next two keys
+  // After every action: the labels and the credit shown again, and the
+  // keyboard to Edit2 with its text selected, so that the next two keys
   // replace it.
-  void FocusEdit2();
+  void ShowTurn();
 };
 
 }  // namespace wl
