@@ -75,6 +75,11 @@ int OpenDictionary() {
   return Reported(wl::BindIndexLibrary()) && Reported(wl::OpenAnagramIndex()) ? kFound : kNoData;
 }
 
+// kFound when the lookups so far read the index without meeting a damaged
+// block; otherwise says so and gives kNoData, for an answer (not found, words
+// missing) that cannot be trusted is no answer.
+int IndexIntact() { return Reported(wl::AnagramIndexFailure()) ? kFound : kNoData; }
+
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
 
@@ -101,8 +106,10 @@ int Anagram(const std::string& request, long length) {
   } else {
     for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && lines.empty(); --l) {
       wl::SearchWordsFromLetters(letters, l, collect);
+      if (!wl::AnagramIndexFailure().ok()) break;
     }
   }
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   if (lines.empty()) {
     std::fprintf(stderr, "wordlark-dico : aucun mot ne s'écrit avec ces lettres\n");
     return kNotFound;
@@ -132,7 +139,9 @@ int Check(const std::string& request) {
   std::string word;
   if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
   std::string numot;
-  if (wl::FindWordNumot(word, numot) != 0) return NotInDictionary(request);
+  const int found = wl::FindWordNumot(word, numot);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
+  if (found != 0) return NotInDictionary(request);
   std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
@@ -144,6 +153,7 @@ int Define(const std::string& request) {
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   const bool exact = std::any_of(meanings.begin(), meanings.end(),
                                  [&](const wl::WordMeaning& m) { return wl::EqualsNoCase1252(m.word, word); });
   std::vector<std::string> numots;

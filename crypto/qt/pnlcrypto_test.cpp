@@ -5,15 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstring>
-#include <memory>
 
-#include "app/loading.h"
 #include "crypto/qt/pnlcrypto.h"
-#include "platform/messages.h"
 #include "setup/numberedsets.h"
-#include "shell/qt/formplaybench.h"
-#include "tests/support/installation.h"
-#include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 
 namespace wl {
 namespace {
@@ -23,27 +18,16 @@ const QString kWritten = QString::fromUtf8("Petit à petit, l'oiseau fait son ni
 // The pairs that uncover the whole quotation, the last one completing it.
 const char* const kSolution[] = {"PE", "TI", "IT", "OI", "SE", "AU", "FA", "SO", "ON", "NI", "ID"};
 
-class CryptoPanelTest : public ::testing::Test {
+class CryptoPanelTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.text);
-      return r.defaultAnswer;
-    });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
+    WindowFixture::SetUp();
     form->show();  // key events reach the panel through the focus widget
     QApplication::setActiveWindow(form.get());
     form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
     form->ImgChoixClick(form->ImgCrypto);
     panel = form->Panel<PnlCrypto>();
     ASSERT_NE(panel, nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
   }
 
   // Types text into Edit2 and releases Enter on it, through the window's key
@@ -59,10 +43,7 @@ class CryptoPanelTest : public ::testing::Test {
     form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/" + name));
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
   PnlCrypto* panel = nullptr;
-  std::vector<std::string> shown;
 };
 
 TEST_F(CryptoPanelTest, TheMenuStartsAMaskedQuotation) {

@@ -27,6 +27,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
   setWindowTitle(QStringLiteral("Playbench"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
   setFont(PixelFont(11, false));
+  setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();
   BuildComponents();
   BuildPanels();
@@ -131,6 +132,10 @@ void TFormPlaybench::BuildComponents() {
     choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
   }
 
+  LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
+  LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
+  art::SetScoreColour(LblPseudoSaisie);
+  LblPseudoSaisie->hide();
   EdtPseudo = new QLineEdit(this);
   EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
   EdtPseudo->setGeometry(286, 242, 169, 21);
@@ -151,6 +156,7 @@ void TFormPlaybench::BuildComponents() {
   ImgPseudoNon->Tag = 1;
   for (PictureControl* answer : {ImgPseudoOui, ImgPseudoNon}) {
     WireButton(answer, ImageListId::ILstOuiNon, ButtonFamily::Tagged);
+    answer->setScaledContents(true);  // the looks are a pixel taller than the button
     answer->onClick = [this](PictureControl* s) { ImgPseudoOuiClick(s); };
     answer->hide();
   }

@@ -71,3 +71,23 @@ wait_exit() {
   if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
   wait $app_pid || fail "code de sortie non nul"
 }
+
+# Builds the complete installed folder from Debian's packages in $work/full
+# and points the registry at it.
+install_full_folder() {
+  export WORDLARK_HKCU=$work/full.reg
+  "$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 ||
+    { cat "$work/setup.log"; fail "installation"; }
+}
+
+# first_word LETTERS LENGTH...: the first word the letters make, trying the
+# lengths in order, on the complete folder; empty when none.
+first_word() {
+  local letters=$1 length found
+  shift
+  for length in "$@"; do
+    found=$("$bin/wordlark-dico" --folder "$work/full" anagram "$letters" --length "$length" 2>/dev/null |
+            cut -f1 | grep -x '[a-z]*' | head -n1 || true)
+    [ -n "$found" ] && { echo "$found"; return; }
+  done
+}

@@ -9,12 +9,10 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-export WORDLARK_HKCU=$work/full.reg
-"$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "installation"; }
+install_full_folder
 export WORDLARK_SEED=7
 letters=$("$bin/wordlark-dico" draw --seed "$WORDLARK_SEED")
-word=$("$bin/wordlark-dico" --folder "$work/full" anagram "$letters" --length 4 2>/dev/null |
-       cut -f1 | grep -x '[a-z]*' | head -n1 || true)
+word=$(first_word "$letters" 4)
 [ -n "$word" ] || fail "aucun mot de quatre lettres pour le tirage $letters"
 echo "tirage $letters, mot $word (4 points par partie)"
 
