@@ -16,6 +16,7 @@
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
+#include "setup/numberedsets.h"
 
 namespace fs = std::filesystem;
 
@@ -237,7 +238,11 @@ void Installation::WriteComplete() {
   WriteNumberedSet(kQuizLayout, FixtureQuestions());
   WriteNumberedSet(kPenduLayout, {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
                                   {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
-  WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
+  size_t quotes = 0;
+  if (Status s = WriteCryptoSet(folder_, {{kFixtureQuotation, "Proverbe"}}, quotes); !s.ok()) {
+    throw std::runtime_error(s.message());
+  }
+  SetInteger(kCryptoLayout.registryKey, "Nombres", static_cast<std::uint32_t>(quotes));
 }
 
 }  // namespace wl::test

@@ -28,6 +28,8 @@ std::vector<DictionaryWord> FixtureWords();
 // row...), every other cell a small letter.
 constexpr int kFixtureGridRows = 9, kFixtureGridCols = 11;
 GridRecord FixtureGrid();
+// The one quotation of the complete test folder (UTF-8), by "Proverbe".
+constexpr const char* kFixtureQuotation = "Petit \u00e0 petit, l'oiseau fait son nid.";
 
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
@@ -82,7 +84,8 @@ class Installation {
 
   // Everything the loading sequence needs so far: the folder value, the
   // dictionary and definitions, the grid files, the three numbered sets with
-  // their counts.
+  // their counts (the quotations as the setup program writes them:
+  // kFixtureQuotation).
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 
