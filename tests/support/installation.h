@@ -45,8 +45,9 @@ class Installation {
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
 
-  // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
-  // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
+  // Writes "VUVERURE/VUVERURE.IND" and the rhyme files of "VUVERURE/ARM" from
+  // words, and a definition for each Numot: a blue heading "<word>, mot
+  // d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Everything the loading sequence needs so far: the folder value, the three
