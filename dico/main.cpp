@@ -151,7 +151,8 @@ int Pattern(const std::string& request, int mode) {
   }
   Results results;
   wl::SearchPattern(folded, mode, results.Sink());
-  wl::CloseRhymeFiles();
+  // No CloseRhymeFiles: the end of the process unmaps the fifty files at once,
+  // several milliseconds sooner than one by one.
   return results.Print("aucun mot ne correspond à ce motif");
 }
 

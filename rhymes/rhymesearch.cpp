@@ -72,8 +72,10 @@ struct RhymeFiles {
   std::array<LetterTable, kRhymeFiles> tables{};
 };
 
+// Never destroyed: a program that ends without CloseRhymeFiles leaves the
+// mappings to the end of the process, which drops them all at once.
 RhymeFiles& Files() {
-  static RhymeFiles files;
+  static RhymeFiles& files = *new RhymeFiles;
   return files;
 }
 
@@ -126,6 +128,18 @@ struct Search {
   const WordSink* sink;
 };
 
+// Restores a scrambled 25-byte field. The keystream restarts at every field
+// and does not depend on the field's bytes, so it is taken once, from a field
+// of zeros, and XORed in: the search visits thousands of records.
+void DescrambleField(unsigned char* field) {
+  static const std::array<unsigned char, kField> keystream = [] {
+    std::array<unsigned char, kField> zeros{};
+    Descramble(zeros.data(), kField);
+    return zeros;
+  }();
+  for (int i = 0; i < kField; ++i) field[i] ^= keystream[size_t(i)];
+}
+
 // One record of a word file, as the search reads it.
 struct IndexedWord {
   unsigned char bytes[kRhymeRecordLength];
@@ -149,7 +163,7 @@ ReadResult ReadIndexedWord(std::uint32_t e, int k, int lowest, int highest, Inde
   const unsigned char* record = files.words[size_t(length - 1)].At(offset, kRhymeRecordLength);
   if (!record) return ReadResult::Failed;
   std::memcpy(word.bytes, record, kRhymeRecordLength);
-  Descramble(word.bytes + kFoldedAt, kField);
+  DescrambleField(word.bytes + kFoldedAt);
   word.bytes[kFoldedAt + kField] = 0;
   return ReadResult::Read;
 }
@@ -161,8 +175,8 @@ bool BeginsWithRun(const IndexedWord& word, int k, const std::string& run) {
 
 SearchAnswer DeliverWord(IndexedWord& word, const WordSink& sink) {
   char shown[kField + 1] = {};
+  DescrambleField(word.bytes);
   std::memcpy(shown, word.bytes, kField);
-  Descramble(shown, kField);
   const int length = static_cast<int>(std::strlen(shown));
   ConvertOemText(shown, length);
   return sink(std::string_view(shown, size_t(length)),
