@@ -7,13 +7,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "platform/cp1252.h"
 #include "rhymes/rhymefiles.h"
 #include "rhymes/rhymesearch.h"
-#include "setup/lexicon.h"
 #include "tests/support/installation.h"
 
 namespace wl {
@@ -37,7 +37,7 @@ DicoRun Dico(const std::string& args) {
 
 TEST(Dico, CommandsAndTheirAnswers) {
   test::Installation install;
-  install.WriteComplete(false);
+  install.WriteComplete();
   const std::string folder = "--folder '" + install.folder() + "' ";
   struct Case { std::string args; int status; std::string out; };
   const Case cases[] = {
@@ -86,7 +86,7 @@ std::string Quoted(const std::string& text) {
 
 TEST(Dico, PatternRequestsAreRefusedAsThePanelRefusesThem) {
   test::Installation install;
-  install.WriteComplete(false);
+  install.WriteComplete();
   const std::string folder = "--folder '" + install.folder() + "' ";
   struct Case { std::string args; int status; };
   const Case cases[] = {
@@ -104,6 +104,17 @@ TEST(Dico, PatternRequestsAreRefusedAsThePanelRefusesThem) {
   ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
   ::pclose(pipe);
   EXPECT_STREQ(line, "wordlark-dico : Joker * interdit.\n");
+}
+
+// The words of a list that the rhyme files hold: at most 25 characters, all
+// in code page 850 (œ is not).
+std::vector<std::string> RhymeFileWords(const std::vector<std::string>& words1252) {
+  std::vector<std::string> kept;
+  unsigned char record[kRhymeRecordLength];
+  for (const std::string& w : words1252) {
+    if (MakeRhymeRecord({w, "    1"}, record)) kept.push_back(w);
+  }
+  return kept;
 }
 
 // The words (UTF-8, sorted) whose folded form matches the pattern read as a
@@ -150,20 +161,19 @@ TEST(Dico, PatternSearchesEqualARegexScanOfTheWordList) {
   const char* fullWords = std::getenv("WORDLARK_PATTERN_WORDS");
   if (fullFolder && fullWords) {
     folder = fullFolder;
-    std::vector<SourceWord> source;
-    WordListStats stats;
-    ASSERT_TRUE(ReadWordList(fullWords, source, stats).ok());
-    for (const SourceWord& w : source) words.push_back(w.text);
+    std::ifstream in(fullWords);
+    ASSERT_TRUE(in) << fullWords;
+    for (std::string line; std::getline(in, line);) {
+      // A line that Windows-1252 cannot hold is not in the installed folder.
+      if (Cp1252ToUtf8(Utf8ToCp1252(line)) == line) words.push_back(Utf8ToCp1252(line));
+    }
   } else {
     install = std::make_unique<test::Installation>();
-    install->WriteComplete(false);
+    install->WriteComplete();
     folder = install->folder();
-    // The words the rhyme files can hold (code page 850 lacks œ).
-    unsigned char record[kRhymeRecordLength];
-    for (const DictionaryWord& w : test::FixtureWords()) {
-      if (MakeRhymeRecord({w.word, w.numot}, record)) words.push_back(w.word);
-    }
+    for (const DictionaryWord& w : test::FixtureWords()) words.push_back(w.word);
   }
+  words = RhymeFileWords(words);
   const char* crosswords[] = {"a?", "?a?", "??e", "m?is?n", "ch??n", "?i?e", "??a??", "n?che", "c?e", "?ane",
                               "?r?n?e", "t?r?", "?????e", "s?l?", "?ou?", "??ne?", "r?m?s", "porte-?l?",
                               "?????rd'hui", "?ÂME", "e??", "????nt???e"};

@@ -98,7 +98,7 @@ Status OpenFailed(const std::string& path, const std::string& reason) {
 
 Status MapFile(int kind, int nn, MappedFile& file, std::string& path) {
   const std::string name = RhymeFileName(static_cast<char>(kind), nn);
-  if (MakeDataPath(path, name) != 0) return OpenFailed(Cp1252ToUtf8(name), "chemin introuvable");
+  if (Status s = MakeDataPath(path, name); !s.ok()) return s;
   if (int error = file.Map(path); error != 0) return OpenFailed(path, ReasonOf(error));
   return Status::Ok();
 }
@@ -110,7 +110,7 @@ Status OpenIndex(int nn, RhymeFiles& files) {
   if (Status s = MapFile('I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
   if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
-  if (MakeDataPath(path, RhymeFileName('L', nn)) != 0) return OpenFailed(RhymeFileName('L', nn), "chemin introuvable");
+  if (Status s = MakeDataPath(path, RhymeFileName('L', nn)); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
   if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, ReasonOf(errno));
   if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");

@@ -32,9 +32,9 @@ namespace wl {
 inline constexpr char kRhymeFilesProblemTitle[] = "Problème d'ouverture de fichiers.";
 
 // Opens the 25 word files and 25 indexes of "VUVERURE\ARM" (MakeDataPath) and
-// reads the 25 letter tables. Ok, or an error naming the file and the reason
-// (missing, unreadable, a letter table that is short or points past its
-// index); nothing is left open then. Shows no message itself: the loading
+// reads the 25 letter tables. Ok, or an error (code 1) naming the file and the
+// reason (missing, unreadable, a letter table that is short or points past its
+// index), or MakeDataPath's own; nothing is left open then. Shows no message itself: the loading
 // sequence shows the error under kRhymeFilesProblemTitle. Opening again
 // closes the files opened before.
 Status OpenRhymeFiles();

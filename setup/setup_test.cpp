@@ -48,8 +48,8 @@ class SetupTest : public ::testing::Test {
     const Status s = Install(Options(root + "/Wordlark"), *summary);
     ASSERT_TRUE(s.ok()) << s.message();
     UseInstalledFolder(root + "/Wordlark");
-    ASSERT_EQ(OpenAnagramIndex(), 0);
-    ASSERT_EQ(OpenDefinitions(), 0);
+    ASSERT_TRUE(OpenAnagramIndex().ok());
+    ASSERT_TRUE(OpenDefinitions().ok());
   }
   static void TearDownTestSuite() {
     CloseDefinitions();
@@ -90,14 +90,14 @@ class SetupTest : public ::testing::Test {
     CloseDefinitions();
     const Status s = Install(options, out);
     UseInstalledFolder(root + "/Wordlark");
-    EXPECT_EQ(OpenDefinitions(), 0);
+    EXPECT_TRUE(OpenDefinitions().ok());
     return s;
   }
   static Status Verify(const std::string& folder, VerifyReport& report) {
     CloseDefinitions();
     const Status s = VerifyFolder(folder, report);
     UseInstalledFolder(root + "/Wordlark");
-    EXPECT_EQ(OpenDefinitions(), 0);
+    EXPECT_TRUE(OpenDefinitions().ok());
     return s;
   }
 
@@ -224,7 +224,7 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   std::string folder;
-  hive.Find("Wordlark\\Chemin")->ReadString("", folder);
+  EXPECT_TRUE(hive.Find("Wordlark\\Chemin")->ReadString("", folder).ok());
   EXPECT_NE(folder, root + "/Broken/");
   for (const auto& entry : fs::directory_iterator(root)) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);

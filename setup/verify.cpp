@@ -273,7 +273,7 @@ class Checker {
 
 Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   UseInstalledFolder(folder);
-  if (OpenDefinitions() != 0) return Status::Error("Définitions illisibles dans " + folder);
+  if (!OpenDefinitions().ok()) return Status::Error("Définitions illisibles dans " + folder);
   Checker checker(folder, report);
   checker.CheckDefinitions();
   checker.CheckAnagrams();
