@@ -8,6 +8,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "platform/messages.h"
+#include "rhymes/rhymesearch.h"
 #include "words/anagram.h"
 #include "words/draw.h"
 
@@ -28,6 +29,14 @@ bool OpenNumberedSets() {
                                        "Wordlark\\Crypto", 32767));
 }
 
+// The rhyme files report a file that cannot be opened under their own title.
+bool OpenRhymes() {
+  const Status status = OpenRhymeFiles();
+  if (status.ok()) return true;
+  ShowMessage({kRhymeFilesProblemTitle, status.message(), MsgButtons::Ok, MsgIcon::Information});
+  return false;
+}
+
 std::uint32_t RandomSeed() {
   if (const char* fixed = std::getenv("WORDLARK_SEED"); fixed && *fixed) {
     return static_cast<std::uint32_t>(std::strtoul(fixed, nullptr, 10));
@@ -41,7 +50,7 @@ int LoadDataSets() {
   if (!Succeeded(BindIndexLibrary())) return kLoadLibraryFailed;
   if (!Succeeded(OpenAnagramIndex())) return kLoadAnagramsFailed;
   if (!Succeeded(OpenDefinitions())) return kLoadDefinitionsFailed;
-  if (!OpenNumberedSets()) return kLoadSetsFailed;
+  if (!OpenNumberedSets() || !OpenRhymes()) return kLoadSetsFailed;
   SeedRandom(RandomSeed());
   BuildDrawTable();
   return kLoaded;
@@ -53,6 +62,7 @@ void CloseDataSets() {
   CloseNumberedDataSet(QuizzSet());
   CloseNumberedDataSet(PenduSet());
   CloseNumberedDataSet(CryptoSet());
+  CloseRhymeFiles();
 }
 
 }  // namespace wl
