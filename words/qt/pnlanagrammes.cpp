@@ -40,8 +40,10 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host,
   ImgAnagrammesChercher->setScaledContents(true);
   host.WireButton(ImgAnagrammesChercher, ImageListId::ILstAnaRimes, ButtonFamily::Tagged);
   ImgAnagrammesChercher->onClick = [this](PictureControl*) { ImgAnagrammesChercherClick(); };
-  LblAnagrammesMessages = Label("LblAnagrammesMessages", QRect(28, 56, 479, 17), 12, true);
+  // Two lines within the panel's frame, so that the longest notice is read whole.
+  LblAnagrammesMessages = Label("LblAnagrammesMessages", QRect(28, 50, 437, 30), 12, true);
   LblAnagrammesMessages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  LblAnagrammesMessages->setWordWrap(true);
   LblAnagrammesMessages->hide();
   LblAnagrammesUpDown = Label("LblAnagrammesUpDown", QRect(112, 85, 22, 21), 16, true);
   ImgAnagrammesPlus = Picture("ImgAnagrammesPlus", 138, 83, 24, 23);
