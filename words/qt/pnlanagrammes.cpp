@@ -142,7 +142,11 @@ void PnlAnagrammes::CbBoxAnagrammesChange() { LongestLength = 0; }
 void PnlAnagrammes::CbBoxAnagrammesClick() { LongestLength = 0; }
 
 void PnlAnagrammes::CbBoxAnagrammesKeyUp(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) ImgAnagrammesChercherClick();
+  // Run once the key's own handling is over: the search watches the
+  // application's input, which must not be started from inside its filters.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    QMetaObject::invokeMethod(this, [this] { ImgAnagrammesChercherClick(); }, Qt::QueuedConnection);
+  }
 }
 
 void PnlAnagrammes::ShowMessageText(const QString& text) {
@@ -214,11 +218,14 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
   REdtAnagrammes->clear();
   QComboBox* combo = CurrentCombo();
   const QString typed = combo->currentText().left(kMaxRequestChars);
-  if (!typed.isEmpty() && combo->findText(typed, Qt::MatchFixedString) < 0) {
+  if (!typed.isEmpty()) {
+    // The request becomes the current entry of the history, so that Enter on
+    // it again does not count as picking it (which makes a new request).
     const QSignalBlocker quiet(combo);
-    combo->insertItem(0, typed);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(typed);
+    if (combo->findText(typed, Qt::MatchFixedString) < 0) combo->insertItem(0, typed);
+    if (const int same = combo->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive); same >= 0) {
+      combo->setCurrentIndex(same);
+    }
   }
   std::string request = FoldRequest(ToText1252(typed));
   {

@@ -54,6 +54,7 @@ class SearchPanelTest : public ::testing::Test {
   void Request(const char* utf8) {
     Combo()->setEditText(QString::fromUtf8(utf8));
     panel->CbBoxAnagrammesKeyUp(Qt::Key_Return);
+    QApplication::processEvents();
   }
   std::vector<std::string> Words() const {
     std::vector<std::string> out;
@@ -115,6 +116,30 @@ TEST_F(SearchPanelTest, AnagramsStartWithTheLongestWords) {
   EXPECT_EQ(p.CbBoxAnagrammes->count(), 2);
   EXPECT_EQ(p.CbBoxAnagrammes->itemText(0), QString::fromUtf8("élan"));
   EXPECT_EQ(Words(), std::vector<std::string>{"élan"});
+}
+
+TEST_F(SearchPanelTest, EnterInTheComboBoxSearchesOnce) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  form->show();
+  form->activateWindow();
+  panel->CbBoxAnagrammes->setFocus();
+  QApplication::processEvents();
+  panel->CbBoxAnagrammes->setEditText("chien");
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : panel->CbBoxAnagrammes;
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &key);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(Words().size(), 3u);
+  EXPECT_EQ(Message(), kLongest5) << "a new request, searched once";
+  panel->ImgAnagrammesPlusClick(panel->ImgAnagrammesMoins);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &key);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(panel->ShownLength, 4) << "Enter again repeats the length shown";
 }
 
 TEST_F(SearchPanelTest, AnagramRequestsAreCutAtTheirFirstNonLetter) {
