@@ -7,25 +7,7 @@
 # so the word counts may differ a little; the times are what is compared.
 # Usage: bench/rhymes_vs_grep.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-wordlist=/usr/share/dict/french
-runs=20
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export WORDLARK_BIN=$build/bin WORDLARK_SOURCE=$root QT_QPA_PLATFORM=offscreen
-"$build/bin/wordlark-testfolder" "$work" --words "$wordlist" >/dev/null
-folder=$work/install
-
-# Microseconds per run of a command, over $runs runs.
-per_run() {
-  local start end
-  start=$(date +%s%N)
-  for _ in $(seq "$runs"); do "$@" >/dev/null 2>&1 || true; done
-  end=$(date +%s%N)
-  echo $(( (end - start) / runs / 1000 ))
-}
+source "$(dirname "$0")/common.sh" "${1:-}"
 
 regex_of() { printf '%s' "$1" | sed -e 's/?/./g' -e 's/\*/.+/g'; }
 

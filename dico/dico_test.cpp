@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "rhymes/rhymefiles.h"
 #include "rhymes/rhymesearch.h"
@@ -121,7 +122,7 @@ std::vector<std::string> RhymeFileWords(const std::vector<std::string>& words125
 // regular expression: "?" one character, "*" one or more.
 std::vector<std::string> RegexScan(const std::vector<std::string>& words1252, const std::string& pattern) {
   std::string expression = "^";
-  for (char c : FoldRequest(Utf8ToCp1252(pattern))) {
+  for (char c : FoldedLower(Utf8ToCp1252(pattern))) {
     if (c == '?') {
       expression += ".";
     } else if (c == '*') {

@@ -139,7 +139,7 @@ int Anagram(const std::string& request, long length) {
 int Pattern(const std::string& request, int mode) {
   if (request.empty()) return Usage("aucun motif donné");
   const std::string text = wl::Utf8ToCp1252(request);
-  const std::string folded = wl::FoldRequest(text);
+  const std::string folded = wl::FoldedLower(text);
   wl::ParsedPattern pattern;
   // A character that Windows-1252 lacks would come back as a "?" joker.
   int refused = wl::Cp1252ToUtf8(text) != request ? wl::kPatternInvalid : wl::ParsePattern(folded, mode, pattern);

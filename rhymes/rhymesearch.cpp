@@ -348,17 +348,9 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
          Fits(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
 }
 
-std::string FoldRequest(std::string_view request) {
-  std::string folded(request);
-  LowerCaseLatin1(folded.data());
-  folded.resize(std::strlen(folded.c_str()));
-  FoldText(folded.data(), static_cast<int>(folded.size()));
-  return folded;
-}
-
 int SearchPattern(std::string_view request, int mode, const WordSink& sink) {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
-  const std::string folded = FoldRequest(request);
+  const std::string folded = FoldedLower(request);
   Search s{folded, {}, &sink};
   if (int refused = ParsePattern(folded, mode, s.pattern); refused != kPatternSearched) return refused;
   if (s.pattern.kind != PatternKind::EndingPattern) {

@@ -72,10 +72,6 @@ struct ParsedPattern {
 // The longest request searched; longer ones are refused with kPatternInvalid.
 constexpr int kMaxPatternLength = 25;
 
-// A request as it is compared: A-Z and accented capitals to lower case, then
-// accented letters to their base letter (É → e), cut at a zero byte.
-std::string FoldRequest(std::string_view request);
-
 // Reads a folded request. A joker of the wrong kind is refused at once (2 or
 // 3), before the other tests.
 int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern);
@@ -84,7 +80,8 @@ int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern);
 // run starts at position k of the word (the index being searched).
 bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k);
 
-// Searches the request (Windows-1252; folded here by FoldRequest) and hands
+// Searches the request (Windows-1252; folded here by FoldedLower, so that É
+// is e) and hands
 // each word that fits, as the dictionary writes it, with its Numot, to sink,
 // in index order, until the indexes are done or sink answers Stop. A read
 // that fails (a damaged file) ends the search quietly; the words delivered

@@ -25,6 +25,17 @@ look() {
 blue() { look "$1" "$definition" 0 0 255; }
 notice() { look "$1" "$message" 180 78 0; }
 
+# Takes the screenshot of STEP again until the notice of 500 lines shows, for
+# up to thirty seconds: a loaded machine lists the words slowly.
+until_notice() {
+  for _ in $(seq 30); do
+    shot "$1"
+    [ "$(notice "$1")" -gt 50 ] && return 0
+    sleep 1
+  done
+  return 1
+}
+
 # Types a request into the combo box of the tool shown, then Enter.
 request() {
   click "$main" 270 105
@@ -67,18 +78,21 @@ shot search-5-definition
 
 click "$main" 70 312            # Rimes
 request '*tion'
-sleep 3
-shot search-6-rimes
-[ "$(notice search-6-rimes)" -gt 50 ] || fail "*tion devrait atteindre 500 lignes et le dire"
+until_notice search-6-rimes || fail "*tion devrait atteindre 500 lignes et le dire"
 
-# A long search, stopped by a click on the list while the words come in.
+# A long search, stopped by a click on the list while the words come in: the
+# pointer waits over the list and clicks as soon as the search has begun.
 request '*e'
-sleep 0.3
-click "$main" 230 300
-sleep 2
+xdotool mousemove --window "$main" 230 300
+sleep 0.2
+xdotool click 1
+sleep 1
 shot search-7-arret
-[ "$(notice search-7-arret)" -lt 10 ] || fail "la recherche n'a pas été arrêtée par le clic"
-[ "$(look search-7-arret "$found")" != "$(look search-6-rimes "$found")" ] || fail "le compte est celui de 500 lignes"
+sleep 1.5
+shot search-8-apres
+# Stopped: no notice, and the count no longer moves.
+[ "$(notice search-8-apres)" -lt 10 ] || fail "la recherche n'a pas été arrêtée par le clic"
+[ "$(look search-8-apres "$found")" = "$(look search-7-arret "$found")" ] || fail "la recherche continue après le clic"
 
 click "$main" 69 419            # Quitter
 wait_exit "le programme ne s'est pas fermé"

@@ -7,6 +7,7 @@
 
 #include "artwork/artwork.h"
 #include "dict/qt/definitionview.h"
+#include "dict/textnorm.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "rhymes/rhymesearch.h"
@@ -227,7 +228,7 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       combo->setCurrentIndex(same);
     }
   }
-  std::string request = FoldRequest(ToText1252(typed));
+  std::string request = FoldedLower(ToText1252(typed));
   {
     // A click on the panel while the words come stops the search.
     SearchInputGuard guard(this);
