@@ -89,7 +89,7 @@ std::string Trimmed(const std::string& numot) { return numot.substr(std::min(num
 class Results {
  public:
   wl::SearchAnswer Add(std::string_view word, std::string_view numot) {
-    if (seen_.insert(std::string(word)).second) lines_.push_back({std::string(word), std::string(numot)});
+    if (seen_.insert(std::string(word)).second) lines_.push_back({std::string(word), std::string(numot), {}});
     return wl::SearchAnswer::Continue;
   }
   wl::WordSink Sink() {
@@ -102,15 +102,15 @@ class Results {
       std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
       return kNotFound;
     }
-    std::sort(lines_.begin(), lines_.end(),
-              [](const Line& a, const Line& b) { return wl::CompareCaptions(a.word, b.word) < 0; });
+    for (Line& l : lines_) l.key = wl::CaptionSortKey(l.word);
+    std::sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
     for (const Line& l : lines_) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), Trimmed(l.numot).c_str());
     return kFound;
   }
 
  private:
   struct Line {
-    std::string word, numot;
+    std::string word, numot, key;
   };
   std::vector<Line> lines_;
   std::unordered_set<std::string> seen_;
