@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "dict/numberedsets_layout.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "setup/defstore.h"
@@ -17,7 +18,7 @@
 namespace wl {
 namespace {
 
-constexpr size_t kLine = 39;
+constexpr size_t kLine = kSetTextLength;
 
 std::string Trim(const std::string& s) {
   const size_t first = s.find_first_not_of(" \t\r\n");
@@ -56,7 +57,9 @@ bool PlainWord(const std::string& utf8, size_t shortest, size_t longest) {
          std::all_of(folded.begin(), folded.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool FitsTwoLines(const std::string& utf8) { return WrapText(DataText(utf8), kLine).size() <= 2; }
+bool FitsTwoLines(const std::string& utf8) {
+  return WrapText(DataText(utf8), kLine).size() <= kVixoMotsMaxExplanationLines;
+}
 
 // Picks up to `count` values from pool other than those in `avoid`.
 std::vector<std::string> Others(std::mt19937& rng, const std::vector<std::string>& pool,
@@ -246,8 +249,9 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   std::vector<WordPuzzle> puzzles;
   std::set<std::string> seen;
   auto add = [&](const std::string& word, const std::string& explanation) {
-    if (puzzles.size() >= count || Characters(word) > 17 || !PlainWord(word, 3, 17) || explanation.empty() ||
-        !FitsTwoLines(explanation) || Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
+    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
+        !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() || !FitsTwoLines(explanation) ||
+        Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
       return;
     }
     puzzles.push_back({word, explanation});
@@ -256,8 +260,8 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   // read only means fewer of them, and the lemmas below fill the set.
   std::error_code ec;
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(kvtmlFolder, ec)) {
-    if (entry.path().extension() == ".kvtml") files.push_back(entry.path().string());
+  for (std::filesystem::directory_iterator it(kvtmlFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".kvtml") files.push_back(it->path().string());
   }
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
