@@ -100,7 +100,7 @@ TEST_F(DataSetsTest, RhymeFilesOpenLastAndAFailureHasItsOwnTitle) {
   EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Problème d'ouverture de fichiers.: Impossible d'ouvrir le fichier « " + path +
-                             " » : fichier introuvable.");
+                             " » : fichier ou dossier introuvable.");
   EXPECT_NE(CryptoSet().data.impl, nullptr) << "the numbered sets were opened before";
 }
 

@@ -13,6 +13,7 @@
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "rhymes/rhymefiles.h"
 
 namespace wl {
@@ -79,19 +80,6 @@ RhymeFiles& Files() {
   return files;
 }
 
-// The reason of a failed call, in French for the usual cases.
-std::string ReasonOf(int error) {
-  switch (error) {
-    case ENOENT: return "fichier introuvable";
-    case EACCES: case EPERM: return "accès refusé";
-    case EISDIR: return "ce n'est pas un fichier";
-    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-    case EMFILE: case ENFILE: return "trop de fichiers ouverts";
-    case ENOMEM: return "mémoire insuffisante";
-    default: return std::strerror(error);
-  }
-}
-
 Status OpenFailed(const std::string& path, const std::string& reason) {
   return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
 }
@@ -99,7 +87,7 @@ Status OpenFailed(const std::string& path, const std::string& reason) {
 Status MapFile(int kind, int nn, MappedFile& file, std::string& path) {
   const std::string name = RhymeFileName(static_cast<char>(kind), nn);
   if (Status s = MakeDataPath(path, name); !s.ok()) return s;
-  if (int error = file.Map(path); error != 0) return OpenFailed(path, ReasonOf(error));
+  if (int error = file.Map(path); error != 0) return OpenFailed(path, SystemErrorText(error));
   return Status::Ok();
 }
 
@@ -112,7 +100,7 @@ Status OpenIndex(int nn, RhymeFiles& files) {
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
   if (Status s = MakeDataPath(path, RhymeFileName('L', nn)); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
-  if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, ReasonOf(errno));
+  if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, SystemErrorText(errno));
   if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
   for (std::uint32_t value : table) {
     if (value > entries) return OpenFailed(path, "table de lettres qui ne correspond pas à son index");

@@ -258,9 +258,9 @@ TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
     std::string reason;
   };
   const Case cases[] = {
-      {"RM.M07", [](const std::string& p) { fs::remove(p); }, "fichier introuvable"},
-      {"RM.I12", [](const std::string& p) { fs::remove(p); }, "fichier introuvable"},
-      {"RM.L03", [](const std::string& p) { fs::remove(p); }, "fichier introuvable"},
+      {"RM.M07", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.I12", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.L03", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
       {"RM.L03", [](const std::string& p) { fs::resize_file(p, 100); }, "table de lettres tronquée"},
       {"RM.I04", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 2); }, "index tronqué"},
       {"RM.L00", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(kLetterTableBytes, '\xff'); },

@@ -22,7 +22,8 @@ look() {
   local area=($2)
   "$bin/wordlark-pixels" "$artifacts/realdisplay-$1.png" $((area[0] + X)) $((area[1] + Y)) "${area[2]}" "${area[3]}" "${@:3}"
 }
-blue() { look "$1" "$definition" 0 0 255; }
+# The colour of a definition's heading (dict/qt/definitionview.cpp).
+blue() { look "$1" "$definition" 28 66 150; }
 notice() { look "$1" "$message" 180 78 0; }
 
 # Takes the screenshot of STEP again until the notice of 500 lines shows, for
