@@ -15,6 +15,7 @@
 #include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
+#include "rhymes/rhymefiles.h"
 #include "setup/defstore.h"
 #include "setup/numberedsets.h"
 
@@ -137,6 +138,12 @@ std::vector<DictionaryWord> FixtureWords() {
 void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
   fs::create_directories(Path("VUVERURE"));
   Status s = WriteAnagramIndex(Path("VUVERURE/VUVERURE.IND"), words, nullptr);
+  if (!s.ok()) throw std::runtime_error(s.message());
+  // The rhyme files hold every entry, homographs included: a word may be met twice.
+  std::vector<RhymeWord> rhymeWords;
+  for (const DictionaryWord& w : words) rhymeWords.push_back({w.word, w.numot});
+  fs::create_directories(Path("VUVERURE/ARM"));
+  s = WriteRhymeFiles(Path("VUVERURE/ARM"), rhymeWords);
   if (!s.ok()) throw std::runtime_error(s.message());
   std::vector<DefinitionEntry> entries;
   for (const DictionaryWord& w : words) {

@@ -75,8 +75,9 @@ class Installation {
   std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
                                             const std::vector<Entry>& entries);
 
-  // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
-  // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
+  // Writes "VUVERURE/VUVERURE.IND" and the rhyme files of "VUVERURE/ARM" from
+  // words, and a definition for each Numot: a blue heading "<word>, mot
+  // d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Writes the grid files with FixtureGrid alone, and its count.
