@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "artwork/artwork.h"
+#include "crypto/qt/pnlcrypto.h"
 #include "dict/datasets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
@@ -16,7 +17,9 @@
 #include "platform/status.h"
 #include "grid/qt/pnlzeravezerav.h"
 #include "shell/qt/backgroundpanel.h"
+#include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
+#include "vixomots/qt/pnlvixomots.h"
 #include "words/qt/pnlanagrammes.h"
 #include "words/qt/pnlruvizoru.h"
 
@@ -183,9 +186,9 @@ void TFormPlaybench::AddPanel(GamePanel* panel, std::initializer_list<int> secti
 void TFormPlaybench::BuildPanels() {
   AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
   AddPanel(new PnlZeravezErav(*this, this), {kSectionZeravezErav});
-  AddPanel(new BackgroundPanel(*this, this, "PnlCrypto", "ImgFondCrypto", 2), {kSectionCrypto});
-  AddPanel(new BackgroundPanel(*this, this, "PnlVixoMots", "ImgFondVixoMots", 3), {kSectionVixoMots});
-  AddPanel(new BackgroundPanel(*this, this, "PnlQuizz", "ImgFondQuizz", 4), {kSectionQuizz});
+  AddPanel(new PnlCrypto(*this, this), {kSectionCrypto});
+  AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
+  AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
   AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});
   AddPanel(new PnlPalmares(*this, this), {kSectionPalmares});
 }

@@ -12,9 +12,12 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/textnorm.h"
+#include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
+#include "rhymes/rhymefiles.h"
 #include "setup/defstore.h"
+#include "setup/numberedsets.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +106,21 @@ void Installation::WriteNumberedSet(const NumberedSetLayout& layout, const std::
   SetInteger(layout.registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
 }
 
+std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
+                                                        const std::vector<Entry>& entries) {
+  std::vector<std::int32_t> firsts;
+  std::int32_t next = 1;
+  for (const Entry& entry : entries) {
+    firsts.push_back(next);
+    next += static_cast<std::int32_t>(entry.size());
+  }
+  SetFolderValue(folder_);
+  WriteNumberedSet(layout, entries);
+  const Status opened = OpenNumberedDataSet(set, layout);
+  if (!opened.ok()) throw std::runtime_error(opened.message());
+  return firsts;
+}
+
 std::vector<DictionaryWord> FixtureWords() {
   const char* source = std::getenv("WORDLARK_SOURCE");
   if (!source) throw std::runtime_error("WORDLARK_SOURCE is not set");
@@ -121,6 +139,12 @@ void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
   fs::create_directories(Path("VUVERURE"));
   Status s = WriteAnagramIndex(Path("VUVERURE/VUVERURE.IND"), words, nullptr);
   if (!s.ok()) throw std::runtime_error(s.message());
+  // The rhyme files hold every entry, homographs included: a word may be met twice.
+  std::vector<RhymeWord> rhymeWords;
+  for (const DictionaryWord& w : words) rhymeWords.push_back({w.word, w.numot});
+  fs::create_directories(Path("VUVERURE/ARM"));
+  s = WriteRhymeFiles(Path("VUVERURE/ARM"), rhymeWords);
+  if (!s.ok()) throw std::runtime_error(s.message());
   std::vector<DefinitionEntry> entries;
   for (const DictionaryWord& w : words) {
     const int number = std::stoi(w.numot);
@@ -138,7 +162,33 @@ std::string ArtifactsFolder() {
   return folder;
 }
 
+std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad) {
+  return NumotOf(entry) + std::string(head) + EncodeSetText(text, pad);
+}
+
 namespace {
+
+// Three questions of three answers each, the right one 2, 3 and 1.
+std::vector<Entry> FixtureQuestions() {
+  struct Question { char right; std::vector<std::string> question; const char* answers[3]; };
+  const Question questions[] = {
+      {'2', {"Quelle est la capitale", "de la France ?"}, {"1/ Lyon", "2/ Paris", "3/ Marseille"}},
+      {'3', {"Combien de pattes a une araign\xe9" "e ?"}, {"1/ Six", "2/ Quatre", "3/ Huit"}},
+      {'1', {"Quel est le f\xe9minin de lion ?"}, {"1/ Lionne", "2/ Lionceau", "3/ Tigresse"}},
+  };
+  std::vector<Entry> entries;
+  int number = 0;
+  for (const Question& q : questions) {
+    Entry& entry = entries.emplace_back();
+    ++number;
+    for (size_t i = 0; i < q.question.size(); ++i) {
+      const char end = i + 1 == q.question.size() ? 'R' : 'S';
+      entry.push_back(SetRecord(number, std::string{q.right, end, 'Q'}, q.question[i], ' '));
+    }
+    for (const char* answer : q.answers) entry.push_back(SetRecord(number, std::string{q.right, 'R', 'A'}, answer, ' '));
+  }
+  return entries;
+}
 
 // The Numot of a fixture word given in capitals without accents (its first
 // meaning).
@@ -192,9 +242,14 @@ void Installation::WriteComplete() {
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
   WriteGrids();
-  WriteNumberedSet(kQuizLayout, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
-  WriteNumberedSet(kPenduLayout, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
-  WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
+  WriteNumberedSet(kQuizLayout, FixtureQuestions());
+  WriteNumberedSet(kPenduLayout, {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
+                                  {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
+  size_t quotes = 0;
+  if (Status s = WriteCryptoSet(folder_, {{kFixtureQuotation, "Proverbe"}}, quotes); !s.ok()) {
+    throw std::runtime_error(s.message());
+  }
+  SetInteger(kCryptoLayout.registryKey, "Nombres", static_cast<std::uint32_t>(quotes));
 }
 
 }  // namespace wl::test
