@@ -38,13 +38,61 @@ Analysis ParseAnalysis(const std::string& line, const std::string& word) {
   return a;
 }
 
-std::string ClassOf(const std::string& category, int& verbGroup) {
-  verbGroup = 0;
-  if (category.size() >= 2 && category[0] == 'v' && category[1] >= '0' && category[1] <= '3') {
-    verbGroup = category[1] - '0';
-    return "verbe";
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
-  return category;
+  return text;
+}
+
+// The ligatures spelt out: œ as oe, æ as ae (and their capitals).
+std::string WithoutLigatures(std::string utf8) {
+  for (const auto& [from, to] : {std::pair{"\xC5\x93", "oe"}, {"\xC5\x92", "OE"}, {"\xC3\xA6", "ae"}, {"\xC3\x86", "AE"}}) {
+    utf8 = Replaced(std::move(utf8), from, to);
+  }
+  return utf8;
+}
+
+bool HasTag(const std::vector<std::string>& tags, const char* tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+// The finer kinds of grammatical words, as hunspell tags them.
+const char* const kGrammaticalKinds[] = {"adv", "negadv", "prep", "loc.prep", "cjco", "cjsub", "det", "detpos",
+                                         "detdem", "detind", "detneg", "prodem", "proind", "proneg", "proint",
+                                         "prorel", "propersuj", "properobj", "proper", "prepv"};
+
+// The class of a reading, and what goes with it.
+struct ReadingClass {
+  std::string cls;
+  int verbGroup = 0;
+  bool alsoNoun = false;
+  std::string detail;
+};
+
+ReadingClass ClassOf(const Analysis& a) {
+  ReadingClass r;
+  const std::string& category = a.category;
+  if (category.size() >= 2 && category[0] == 'v' && category[1] >= '0' && category[1] <= '3') {
+    // "aller" is conjugated on several stems: it is of the 3rd group whatever its ending.
+    r.verbGroup = a.lemma == "aller" ? 3 : category[1] - '0';
+    r.cls = "verbe";
+  } else if ((category == "nom" && HasTag(a.tags, "adj")) || (category == "adj" && HasTag(a.tags, "nom"))) {
+    r.cls = "adj";
+    r.alsoNoun = true;
+  } else {
+    r.cls = category;
+  }
+  if (r.cls == "mg") {
+    for (const std::string& tag : a.tags) {
+      auto known = std::find(std::begin(kGrammaticalKinds), std::end(kGrammaticalKinds), tag);
+      if (known != std::end(kGrammaticalKinds)) {
+        r.detail = tag;
+        break;
+      }
+    }
+  }
+  return r;
 }
 
 std::string GenderOf(const std::vector<std::string>& tags) {
@@ -72,6 +120,7 @@ Status ReadWordList(const std::string& path, std::vector<SourceWord>& words, Wor
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     ++stats.read;
+    line = WithoutLigatures(line);
     const std::string text = Utf8ToCp1252(line);
     if (text.size() > 25) {
       ++stats.tooLong;
@@ -101,10 +150,21 @@ Status AnalyseWords(const std::string& aff, const std::string& dic, const std::v
     for (size_t start; (start = next.fetch_add(kSlice)) < words.size();) {
       const size_t end = std::min(words.size(), start + kSlice);
       for (size_t i = start; i < end; ++i) {
-        char** list = nullptr;
-        const int n = Hunspell_analyze(speller, &list, words[i].utf8.c_str());
-        for (int k = 0; k < n; ++k) analyses[i].push_back(ParseAnalysis(list[k], words[i].utf8));
-        Hunspell_free_list(speller, &list, n);
+        const std::string& word = words[i].utf8;
+        std::vector<std::string> spellings = {word};
+        if (word.find("oe") != std::string::npos || word.find("ae") != std::string::npos) {
+          spellings.push_back(Replaced(Replaced(word, "oe", "\xC5\x93"), "ae", "\xC3\xA6"));
+        }
+        for (const std::string& spelling : spellings) {
+          char** list = nullptr;
+          const int n = Hunspell_analyze(speller, &list, spelling.c_str());
+          for (int k = 0; k < n; ++k) {
+            analyses[i].push_back(ParseAnalysis(list[k], word));
+            analyses[i].back().lemma = WithoutLigatures(analyses[i].back().lemma);
+          }
+          Hunspell_free_list(speller, &list, n);
+          if (n > 0) break;
+        }
       }
       done += end - start;
     }
@@ -129,7 +189,7 @@ Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus) {
   while (std::getline(in, line)) {
     const size_t bar = line.find('|');
     if (bar == std::string::npos) continue;
-    const std::string headword = line.substr(0, bar);
+    const std::string headword = WithoutLigatures(line.substr(0, bar));
     const int senses = std::atoi(line.c_str() + bar + 1);
     std::vector<Sense>& entry = thesaurus[headword];
     for (int s = 0; s < senses && std::getline(in, line); ++s) {
@@ -139,7 +199,7 @@ Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus) {
       std::getline(fields, field, '|');
       sense.partOfSpeech = field.size() >= 2 && field.front() == '(' ? field.substr(1, field.size() - 2) : field;
       while (std::getline(fields, field, '|')) {
-        if (!field.empty()) sense.synonyms.push_back(field);
+        if (!field.empty()) sense.synonyms.push_back(WithoutLigatures(field));
       }
       entry.push_back(std::move(sense));
     }
@@ -173,6 +233,8 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
     if (size_t open = head.find('<'); open != std::string::npos) {
       const size_t close = head.find_first_of(",>", open);
       t.partOfSpeech = head.substr(open + 1, close - open - 1);
+      if (head.compare(close, 7, ", masc>") == 0) t.gender = "masc";
+      if (head.compare(close, 6, ", fem>") == 0) t.gender = "fem";
     }
     while (std::getline(article, more)) {
       if (more.empty()) continue;
@@ -180,45 +242,110 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
       text += (text.empty() ? "" : ", ") + more;
     }
     t.text = text;
-    if (!t.text.empty()) translations[headword].push_back(std::move(t));
+    if (!t.text.empty()) translations[WithoutLigatures(headword)].push_back(std::move(t));
   }
   return Status::Ok();
 }
 
-Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses) {
+TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten) {
+  TwoGenderNouns nouns;
+  for (const auto& [word, list] : translations) {
+    bool masculine = false, feminine = false;
+    for (const Translation& t : list) {
+      masculine |= t.partOfSpeech == "n" && t.gender == "masc";
+      feminine |= t.partOfSpeech == "n" && t.gender == "fem";
+    }
+    if (masculine && feminine) nouns[word];
+  }
+  std::istringstream lines{std::string(handWritten)};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string lemma, masculine, feminine;
+    std::getline(fields, lemma, '|');
+    std::getline(fields, masculine, '|');
+    std::getline(fields, feminine, '|');
+    if (!lemma.empty()) nouns[lemma] = {masculine, feminine};
+  }
+  return nouns;
+}
+
+namespace {
+
+using MeaningKey = std::pair<std::string, std::string>;  // lemma, class (with the gender of a split noun)
+
+// The keys that a reading files a word under: one, or two for a noun of two genders.
+std::vector<MeaningKey> KeysOf(const Analysis& a, const ReadingClass& r, const TwoGenderNouns& twoGender) {
+  if (r.cls == "nom" && GenderOf(a.tags) == "epi" && twoGender.count(a.lemma)) {
+    return {{a.lemma, "nom1"}, {a.lemma, "nom2"}};  // masculine first
+  }
+  return {{a.lemma, r.cls}};
+}
+
+}  // namespace
+
+Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
+                     const TwoGenderNouns& twoGender) {
   Lexicon lexicon;
-  std::map<std::pair<std::string, std::string>, Meaning> byKey;  // sorted, so Numots are stable
-  std::vector<std::vector<std::pair<std::string, std::string>>> keysOfWord(words.size());
+  std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable
+  std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
+  std::vector<std::vector<MeaningKey>> keysOfWord(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     if (!analyses[i].empty()) ++lexicon.analysedWords;
     std::vector<Analysis> readings = analyses[i];
     if (readings.empty()) readings.push_back({words[i].utf8, "", {}});
     for (const Analysis& a : readings) {
-      int group = 0;
-      const std::string cls = ClassOf(a.category, group);
-      const std::pair<std::string, std::string> key{a.lemma, cls};
-      Meaning& m = byKey[key];
-      if (m.lemma.empty()) {
-        m.lemma = a.lemma;
-        m.cls = cls;
-        m.verbGroup = group;
+      const ReadingClass r = ClassOf(a);
+      for (const MeaningKey& key : KeysOf(a, r, twoGender)) {
+        Meaning& m = byKey[key];
+        if (m.lemma.empty()) {
+          m.lemma = a.lemma;
+          m.cls = r.cls;
+          m.verbGroup = r.verbGroup;
+          m.detail = r.detail;
+          if (key.second == "nom1" || key.second == "nom2") {
+            m.gender = key.second == "nom1" ? "mas" : "fem";
+            m.splitGender = true;
+            const auto& glosses = twoGender.at(a.lemma);
+            m.gloss = m.gender == "mas" ? glosses.first : glosses.second;
+            genderFromLemma.insert(key);
+          }
+        }
+        m.alsoNoun |= r.alsoNoun;
+        m.listed |= words[i].utf8 == a.lemma;
+        if (m.detail.empty()) m.detail = r.detail;
+        // The gender of a word is that of its lemma's own form (the forms of
+        // an adjective-noun or of a noun like "grand-mère" differ).
+        const std::string gender = GenderOf(a.tags);
+        if (!genderFromLemma.count(key) && !gender.empty()) {
+          if (words[i].utf8 == a.lemma) {
+            m.gender = gender;
+            genderFromLemma.insert(key);
+          } else if (m.gender.empty()) {
+            m.gender = gender;
+          }
+        }
+        std::vector<std::string> tags = a.tags;
+        tags.push_back(a.category);
+        m.forms.emplace_back(i, std::move(tags));
+        auto& mine = keysOfWord[i];
+        if (std::find(mine.begin(), mine.end(), key) == mine.end()) mine.push_back(key);
       }
-      if (m.gender.empty()) m.gender = GenderOf(a.tags);
-      std::vector<std::string> tags = a.tags;
-      tags.push_back(a.category);
-      m.forms.emplace_back(i, std::move(tags));
-      auto& mine = keysOfWord[i];
-      if (std::find(mine.begin(), mine.end(), key) == mine.end()) mine.push_back(key);
     }
   }
-  std::map<std::pair<std::string, std::string>, int> position;
+  std::map<MeaningKey, int> position;
   for (auto& [key, meaning] : byKey) {
     position[key] = static_cast<int>(lexicon.meanings.size());
     lexicon.meanings.push_back(std::move(meaning));
   }
   lexicon.wordMeanings.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
-    for (const auto& key : keysOfWord[i]) lexicon.wordMeanings[i].push_back(position[key]);
+    std::vector<int>& mine = lexicon.wordMeanings[i];
+    for (const auto& key : keysOfWord[i]) mine.push_back(position[key]);
+    // The meaning of which the word is the lemma comes first (mais: the
+    // conjunction before the plural of mai).
+    std::stable_partition(mine.begin(), mine.end(),
+                          [&](int k) { return lexicon.meanings[size_t(k)].lemma == words[i].utf8; });
   }
   return lexicon;
 }

@@ -124,6 +124,7 @@ int Install(const wl::InstallOptions& options) {
   std::printf("  entrées de l'index des anagrammes : %zu (tous les mots retenus y sont)\n", summary.anagramEntries);
   std::printf("  définitions : %zu (%zu enregistrements) ; avec synonymes : %zu ; avec traduction : %zu\n",
               summary.definitions, summary.definitionRecords, summary.withSynonyms, summary.withTranslations);
+  std::printf("  définitions qui ne donnent que le mot : %zu\n", summary.headwordOnly);
   std::printf("  grilles : %zu (couverture moyenne %.1f %%, la plus basse %.1f %%)\n", summary.grids,
               100 * summary.gridCoverage, 100 * summary.lowestGridCoverage);
   std::printf("  questions : %zu (dont %zu écrites à la main) ; mots de VixoMots : %zu ; citations : %zu\n",
