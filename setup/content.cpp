@@ -1,6 +1,7 @@
 #include "setup/content.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -124,7 +125,7 @@ class QuestionMaker {
     std::map<std::string, std::set<std::string>> nounGenders;
     for (const Meaning& m : lexicon.meanings) {
       if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
-      if (!PlainWord(m.lemma, 3, 14) || blocked.Blocks(m.lemma) || !commonness.Common(m.lemma)) continue;
+      if (!m.listed || !PlainWord(m.lemma, 3, 14) || blocked.Blocks(m.lemma) || !commonness.Common(m.lemma)) continue;
       byClass_[m.cls].push_back(m.lemma);
       meaningsByClass_[m.cls].push_back(&m);
       classesOf_[m.lemma].insert(m.cls);
@@ -392,9 +393,9 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   const Blocklist blocked(BlockedContent());
   const auto vocabulary = ReadVocabulary(kvtmlFolder);
   const WordCommonness commonness(thesaurus, translations, vocabulary);
-  std::set<std::string> known;  // lemmas and forms the dictionary defines
+  std::set<std::string> known;  // lemmas the dictionary defines and lists
   for (const Meaning& m : lexicon.meanings) {
-    if (!m.cls.empty()) known.insert(m.lemma);
+    if (!m.cls.empty() && m.listed) known.insert(m.lemma);
   }
   std::vector<WordPuzzle> puzzles;
   std::set<std::string> seen;
@@ -424,7 +425,16 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
       ranked.emplace_back(commonness.Score(m.lemma), &m);
     }
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Words of equal score in an order unrelated to the alphabet (a hash of
+  // the word), so that the set spreads over every initial.
+  auto mixed = [](const std::string& word) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : word) h = (h ^ c) * 16777619u;
+    return h;
+  };
+  std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : mixed(a.second->lemma) < mixed(b.second->lemma);
+  });
   for (const auto& [score, meaning] : ranked) {
     if (puzzles.size() >= count) break;
     const Meaning& m = *meaning;
