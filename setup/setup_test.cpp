@@ -86,20 +86,25 @@ class SetupTest : public ::testing::Test {
     return records;
   }
 
-  // Install and verify read through the process's one definitions store: the
+  // Install and verify read through the process's one definitions store and
+  // anagram index: the
   // suite's folder is closed around them and opened again after.
   static Status InstallAside(const InstallOptions& options, InstallSummary& out) {
     CloseDefinitions();
+    CloseAnagramIndex();
     const Status s = Install(options, out);
     UseInstalledFolder(root + "/Wordlark");
     EXPECT_EQ(OpenDefinitions(), 0);
+    EXPECT_EQ(OpenAnagramIndex(), 0);
     return s;
   }
   static Status Verify(const std::string& folder, VerifyReport& report) {
     CloseDefinitions();
+    CloseAnagramIndex();
     const Status s = VerifyFolder(folder, report);
     UseInstalledFolder(root + "/Wordlark");
     EXPECT_EQ(OpenDefinitions(), 0);
+    EXPECT_EQ(OpenAnagramIndex(), 0);
     return s;
   }
 

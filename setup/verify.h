@@ -26,8 +26,9 @@ struct VerifyReport {
 };
 
 // Fails only when the folder cannot be read at all; problems are in report.
-// It reads definitions through the process's one definitions store, which
-// must not be open when it is called; it leaves it closed.
+// It reads definitions and looks words up through the process's one
+// definitions store and anagram index, which must not be open when it is
+// called; it leaves them closed.
 Status VerifyFolder(const std::string& folder, VerifyReport& report);
 
 }  // namespace wl
