@@ -1,5 +1,7 @@
 #include "artwork/artwork.h"
 
+#include "platform/qt/gamepanel.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -9,7 +11,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 namespace wl::art {
 namespace {
@@ -138,6 +140,8 @@ QImage PaintButton(QSize size, const QString& label, ButtonStyle style, int look
 }  // namespace
 
 QColor ScoreColour() { return QColor(180, 78, 0); }
+
+void SetScoreColour(QWidget* widget) { SetTextColour(widget, ScoreColour()); }
 
 QImage MainBackground() {
   QImage image = Blank(640, 480);
@@ -348,36 +352,75 @@ ImageList PlusMinusLooks() {
   return list;
 }
 
+ImageList PaintImageList(ImageListId id) {
+  switch (id) {
+    case ImageListId::ILstMin: return ChromeLooks(false);
+    case ImageListId::ILstFermer: return ChromeLooks(true);
+    case ImageListId::ILstMotsChoix:
+      return ButtonLooks(QSize(122, 24),
+                         {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire", "Anagrammes",
+                          "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"},
+                         ButtonStyle::Menu);
+    case ImageListId::ImgLstPalmares:
+      return {QSize(122, 24), {QPixmap::fromImage(PaintButton(QSize(122, 24), "Palmarès", ButtonStyle::Menu, 3))}};
+    case ImageListId::ILstOK: return ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small);
+    case ImageListId::ILstJoker: return ButtonLooks(QSize(150, 26), {"Joker", "Solution"}, ButtonStyle::Plate);
+    case ImageListId::ILstNouvellePartie: return ButtonLooks(QSize(150, 26), {"Nouvelle partie"}, ButtonStyle::Plate);
+    case ImageListId::ILstRegle: return ButtonLooks(QSize(150, 26), {"Règle du jeu"}, ButtonStyle::Plate);
+    case ImageListId::ILstNouvelleQuestion:
+      return ButtonLooks(QSize(152, 27), {"Nouvelle question"}, ButtonStyle::Plate);
+    case ImageListId::ILstCarte: return ButtonLooks(QSize(47, 27), {"1", "2", "3"}, ButtonStyle::Plate);
+    case ImageListId::ILstAnaRimes: return ButtonLooks(QSize(87, 25), {"Chercher"}, ButtonStyle::Plate);
+    case ImageListId::ILstPlusMoins: return PlusMinusLooks();
+    case ImageListId::ILstPseudo:
+      return ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate);
+    case ImageListId::ILstOuiNon: return ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate);
+    case ImageListId::ILstPalmares:
+      return ButtonLooks(QSize(130, 25), {"Retour au jeu", "Remise à zéro"}, ButtonStyle::Plate);
+    case ImageListId::ILstLettres: return LetterTiles(TileLook::Normal);
+    case ImageListId::ILstLettresRoll: return LetterTiles(TileLook::Hover);
+    case ImageListId::ILstLettresInactif: return LetterTiles(TileLook::Spent);
+    case ImageListId::ILstLettresMinuscules: return SmallTiles();
+    case ImageListId::ILstFondAnaRimes: return SearchBackgrounds();
+    case ImageListId::ILstLongueurs: return LengthTiles();
+  }
+  return {};
+}
+
+QString ImageListName(ImageListId id) {
+  switch (id) {
+    case ImageListId::ILstMin: return QStringLiteral("ILstMin");
+    case ImageListId::ILstFermer: return QStringLiteral("ILstFermer");
+    case ImageListId::ILstMotsChoix: return QStringLiteral("ILstMotsChoix");
+    case ImageListId::ImgLstPalmares: return QStringLiteral("ImgLstPalmares");
+    case ImageListId::ILstOK: return QStringLiteral("ILstOK");
+    case ImageListId::ILstJoker: return QStringLiteral("ILstJoker");
+    case ImageListId::ILstNouvellePartie: return QStringLiteral("ILstNouvellePartie");
+    case ImageListId::ILstRegle: return QStringLiteral("ILstRegle");
+    case ImageListId::ILstNouvelleQuestion: return QStringLiteral("ILstNouvelleQuestion");
+    case ImageListId::ILstCarte: return QStringLiteral("ILstCarte");
+    case ImageListId::ILstAnaRimes: return QStringLiteral("ILstAnaRimes");
+    case ImageListId::ILstPlusMoins: return QStringLiteral("ILstPlusMoins");
+    case ImageListId::ILstPseudo: return QStringLiteral("ILstPseudo");
+    case ImageListId::ILstOuiNon: return QStringLiteral("ILstOuiNon");
+    case ImageListId::ILstPalmares: return QStringLiteral("ILstPalmares");
+    case ImageListId::ILstLettres: return QStringLiteral("ILstLettres");
+    case ImageListId::ILstLettresRoll: return QStringLiteral("ILstLettresRoll");
+    case ImageListId::ILstLettresInactif: return QStringLiteral("ILstLettresInactif");
+    case ImageListId::ILstLettresMinuscules: return QStringLiteral("ILstLettresMinuscules");
+    case ImageListId::ILstFondAnaRimes: return QStringLiteral("ILstFondAnaRimes");
+    case ImageListId::ILstLongueurs: return QStringLiteral("ILstLongueurs");
+  }
+  return {};
+}
+
 std::vector<NamedList> AllImageLists() {
-  auto menu = ButtonLooks(QSize(122, 24),
-                          {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire", "Anagrammes",
-                           "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"},
-                          ButtonStyle::Menu);
-  ImageList palmaresGreyed{QSize(122, 24), {QPixmap::fromImage(PaintButton(QSize(122, 24), "Palmarès", ButtonStyle::Menu, 3))}};
-  ImageList joker = ButtonLooks(QSize(150, 26), {"Joker", "Solution"}, ButtonStyle::Plate);
-  return {
-      {"ILstMin", ChromeLooks(false)},
-      {"ILstFermer", ChromeLooks(true)},
-      {"ILstMotsChoix", menu},
-      {"ImgLstPalmares", palmaresGreyed},
-      {"ILstOK", ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small)},
-      {"ILstJoker", joker},
-      {"ILstNouvellePartie", ButtonLooks(QSize(150, 26), {"Nouvelle partie"}, ButtonStyle::Plate)},
-      {"ILstRegle", ButtonLooks(QSize(150, 26), {"Règle du jeu"}, ButtonStyle::Plate)},
-      {"ILstNouvelleQuestion", ButtonLooks(QSize(152, 27), {"Nouvelle question"}, ButtonStyle::Plate)},
-      {"ILstCarte", ButtonLooks(QSize(47, 27), {"1", "2", "3"}, ButtonStyle::Plate)},
-      {"ILstAnaRimes", ButtonLooks(QSize(87, 25), {"Chercher"}, ButtonStyle::Plate)},
-      {"ILstPlusMoins", PlusMinusLooks()},
-      {"ILstPseudo", ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate)},
-      {"ILstOuiNon", ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate)},
-      {"ILstPalmares", ButtonLooks(QSize(130, 25), {"Retour au jeu", "Remise à zéro"}, ButtonStyle::Plate)},
-      {"ILstLettres", LetterTiles(TileLook::Normal)},
-      {"ILstLettresRoll", LetterTiles(TileLook::Hover)},
-      {"ILstLettresInactif", LetterTiles(TileLook::Spent)},
-      {"ILstLettresMinuscules", SmallTiles()},
-      {"ILstFondAnaRimes", SearchBackgrounds()},
-      {"ILstLongueurs", LengthTiles()},
-  };
+  std::vector<NamedList> lists;
+  for (int i = 0; i < kImageListCount; ++i) {
+    const auto id = static_cast<ImageListId>(i);
+    lists.push_back({id, ImageListName(id), PaintImageList(id)});
+  }
+  return lists;
 }
 
 QImage ContactSheet() {

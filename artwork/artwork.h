@@ -6,13 +6,16 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
-#include "platform/imagelist.h"
+#include "platform/qt/imagelist.h"
 
 namespace wl::art {
 
 // The score colour: red 180, green 78, blue 0.
 QColor ScoreColour();
+// Gives a label (or any widget's text) the score colour.
+void SetScoreColour(QWidget* widget);
 
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's
@@ -47,8 +50,13 @@ ImageList LengthTiles();
 // Plus then minus (24 x 24): normal, greyed, highlighted each.
 ImageList PlusMinusLooks();
 
-// Every image list of the main window, by its component name.
+// The pictures of one image list of the main window, and its component name.
+ImageList PaintImageList(ImageListId id);
+QString ImageListName(ImageListId id);
+
+// Every image list of the main window, in the order of ImageListId.
 struct NamedList {
+  ImageListId id;
   QString name;
   ImageList list;
 };

@@ -8,17 +8,19 @@
 #include <memory>
 #include <random>
 
-#include "dict/definitionview.h"
+#include "app/loading.h"
+#include "dict/qt/definitionview.h"
 #include "dict/random.h"
 #include "platform/messages.h"
 #include "setup/defstore.h"
-#include "shell/formplaybench.h"
+#include "shell/qt/formplaybench.h"
+#include "words/qt/pnlruvizoru.h"
 
 namespace {
 
 wl::TFormPlaybench* Form() {
   static std::unique_ptr<wl::TFormPlaybench> form = [] {
-    auto f = std::make_unique<wl::TFormPlaybench>();
+    auto f = std::make_unique<wl::TFormPlaybench>(wl::DataSetSequence{wl::LoadDataSets, wl::CloseDataSets});
     if (f->loadFailed()) std::abort();
     f->ImgPseudoClick(f->ImgPseudo2);
     f->ImgChoixClick(f->ImgRuviZoru);
@@ -27,13 +29,15 @@ wl::TFormPlaybench* Form() {
   return form.get();
 }
 
+wl::PnlRuviZoru* Panel() { return Form()->Panel<wl::PnlRuviZoru>(); }
+
 void BM_JokerClickToList(benchmark::State& state) {
   static std::uint32_t seed = 0;
-  wl::TFormPlaybench* form = Form();
+  wl::PnlRuviZoru* panel = Panel();
   wl::SeedRandom(++seed);
-  form->ImgRuviZoruNouvellePartieClick();
-  for (auto _ : state) form->ImgRuviZoruJokerClick();
-  state.counters["mots"] = form->LstViewRuviZoru->topLevelItemCount();
+  panel->ImgRuviZoruNouvellePartieClick();
+  for (auto _ : state) panel->ImgRuviZoruJokerClick();
+  state.counters["mots"] = panel->LstViewRuviZoru->topLevelItemCount();
 }
 BENCHMARK(BM_JokerClickToList)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
@@ -41,9 +45,9 @@ BENCHMARK(BM_JokerClickToList)->Iterations(1)->Repetitions(1000)->ReportAggregat
 
 void BM_ShowDefinition(benchmark::State& state) {
   static std::mt19937 rng(5);
-  wl::TFormPlaybench* form = Form();
+  wl::PnlRuviZoru* panel = Panel();
   const std::string numot = wl::NumotOf(static_cast<int>(rng() % 65000 + 1));
-  for (auto _ : state) wl::ShowDefinition(numot, form->RichEdit1);
+  for (auto _ : state) wl::ShowDefinition(numot, panel->RichEdit1);
 }
 BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })

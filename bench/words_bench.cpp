@@ -11,7 +11,7 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
-#include "words/anagram.h"
+#include "words/ruvizoru_game.h"
 #include "words/draw.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool OpenFolder() {
     const char* folder = std::getenv("WORDLARK_BENCH_FOLDER");
     if (!folder) return false;
     wl::UseInstalledFolder(folder);
-    return wl::BindIndexLibrary() == 0 && wl::OpenAnagramIndex() == 0;
+    return wl::BindIndexLibrary().ok() && wl::OpenAnagramIndex().ok();
   }();
   return opened;
 }

@@ -3,15 +3,17 @@
 # wordlark_test(NAME SOURCES... LIBS libs... [GUI])
 # A GoogleTest executable registered with CTest. GUI tests run on Qt's offscreen
 # platform; LeakSanitizer is off for them because Qt's own GUI libraries keep
-# allocations alive until exit on purpose.
+# allocations alive until exit on purpose. The others are engine tests: the
+# layering check verifies that they link no Qt library.
 function(wordlark_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   if(T_GUI)
-    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt/qt_test_main.cpp)
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
   else()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    wordlark_engine_binary(${name})
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   add_test(NAME ${name} COMMAND ${name})
@@ -21,4 +23,17 @@ function(wordlark_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen" "ASAN_OPTIONS=detect_leaks=0")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# wordlark_engine_binary(TARGET): an executable that must link no Qt library,
+# listed for the layering check.
+function(wordlark_engine_binary target)
+  set_property(GLOBAL APPEND PROPERTY WORDLARK_ENGINE_BINARIES "$<TARGET_FILE:${target}>")
+endfunction()
+
+# Writes the list of engine binaries, one path a line, for the layering check.
+function(wordlark_write_engine_binaries)
+  get_property(binaries GLOBAL PROPERTY WORDLARK_ENGINE_BINARIES)
+  list(JOIN binaries "\n" content)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/engine_binaries.txt CONTENT "${content}\n")
 endfunction()

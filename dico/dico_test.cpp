@@ -29,7 +29,7 @@ DicoRun Dico(const std::string& args) {
 
 TEST(Dico, CommandsAndTheirAnswers) {
   test::Installation install;
-  install.WriteComplete(false);
+  install.WriteComplete();
   const std::string folder = "--folder '" + install.folder() + "' ";
   struct Case { std::string args; int status; std::string out; };
   const Case cases[] = {

@@ -64,12 +64,14 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
   return *text && !*end && out >= low && out <= high;
 }
 
+// Prints a failure on standard error; true when status is ok.
+bool Reported(const wl::Status& status) {
+  if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
+  return status.ok();
+}
+
 int OpenDictionary() {
-  if (wl::BindIndexLibrary() != 0) {
-    std::fprintf(stderr, "wordlark-dico : bibliothèque INDEX.so introuvable dans le dossier installé\n");
-    return kNoData;
-  }
-  return wl::OpenAnagramIndex() == 0 ? kFound : kNoData;
+  return Reported(wl::BindIndexLibrary()) && Reported(wl::OpenAnagramIndex()) ? kFound : kNoData;
 }
 
 // A Numot as a number: its digits without the padding.
@@ -137,7 +139,7 @@ int Check(const std::string& request) {
 int Define(const std::string& request) {
   std::string word;
   if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
-  if (wl::OpenDefinitions() != 0) return kNoData;
+  if (!Reported(wl::OpenDefinitions())) return kNoData;
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);

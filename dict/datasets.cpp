@@ -6,7 +6,6 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "platform/cp1252.h"
-#include "platform/messages.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -27,66 +26,62 @@ std::string KeyMissingText(std::string_view key) {
   return "Exécution Impossible ! Clé " + std::string(key) + " Introuvable.";
 }
 
-enum class KeyRead { Found, Missing, Unreadable };
-
-// Reads the registry key at path into key. A registry file that cannot be read
-// is reported here (its message names the file and line).
-KeyRead ReadRegistryKey(std::string_view path, reg::Key& key) {
+// Reads the registry key at path into key: "Exécution Impossible ! Clé
+// <shownName> Introuvable." when it is missing, the registry's own message
+// (naming the file and line) when the file cannot be read.
+Status ReadRequiredKey(std::string_view path, std::string_view shownName, reg::Key& key) {
   reg::Hive hive;
-  if (Status loaded = reg::RegistryFile::CurrentUser().Load(hive); !loaded.ok()) {
-    AppMessageBox(loaded.message());
-    return KeyRead::Unreadable;
-  }
+  if (Status loaded = reg::RegistryFile::CurrentUser().Load(hive); !loaded.ok()) return loaded;
   const reg::Key* found = hive.Find(path);
-  if (!found) return KeyRead::Missing;
+  if (!found) return Status::Error(KeyMissingText(shownName));
   key = *found;
-  return KeyRead::Found;
+  return Status::Ok();
 }
 
-// Reads the key, showing "Exécution Impossible ! Clé <shownName> Introuvable."
-// when it is missing. True when found.
-bool ReadRequiredKey(std::string_view path, std::string_view shownName, reg::Key& key) {
-  switch (ReadRegistryKey(path, key)) {
-    case KeyRead::Found: return true;
-    case KeyRead::Missing: AppMessageBox(KeyMissingText(shownName)); return false;
-    case KeyRead::Unreadable: return false;
-  }
-  return false;
-}
-
-int ReadInstalledFolder() {
+Status ReadInstalledFolder() {
   reg::Key key;
-  if (!ReadRequiredKey("Wordlark\\Chemin", "HKEY_CURRENT_USER\\Wordlark\\Chemin", key)) return 1;
+  if (Status read = ReadRequiredKey("Wordlark\\Chemin", "HKEY_CURRENT_USER\\Wordlark\\Chemin", key); !read.ok()) {
+    return read;
+  }
   std::string folder;
   if (const reg::Value* v = key.Find(""); v) {
     Status read = key.ReadString("", folder);
     if (!read.ok()) throw PlatformError(read.message());
   }
   if (CharCount(folder) > kMaxPathChars) {
-    AppMessageBox("Exécution Impossible ! Le dossier d'installation " + folder +
-                  " dépasse 259 caractères.");
-    return 1;
+    return Status::Error("Exécution Impossible ! Le dossier d'installation " + folder + " dépasse " +
+                         std::to_string(kMaxPathChars) + " caractères.");
   }
   if (!folder.empty() && folder.back() != '/') folder += '/';
   InstalledFolder() = folder;
-  return 0;
+  return Status::Ok();
 }
+
 
 }  // namespace
 
-int MakeDataPath(std::string& destination, std::string_view relativeName) {
-  if (!InstalledFolder() && ReadInstalledFolder() != 0) return 1;
+// "Problème d'ouverture de <path>." followed by the library's reason.
+Status OpenFailure(const std::string& path, int code) {
+  std::string text = "Problème d'ouverture de " + path + ".";
+  if (const char* reason = Idx().IdxLastError(); reason && *reason) text += std::string("\n") + reason;
+  return Status::Error(text, code);
+}
+
+Status MakeDataPath(std::string& destination, std::string_view relativeName) {
+  if (!InstalledFolder()) {
+    if (Status read = ReadInstalledFolder(); !read.ok()) return read;
+  }
   std::string relative = Cp1252ToUtf8(relativeName);
   for (char& c : relative) {
     if (c == '\\') c = '/';
   }
   std::string full = *InstalledFolder() + relative;
   if (CharCount(full) > kMaxPathChars) {
-    AppMessageBox("Exécution Impossible ! Le chemin " + full + " dépasse 259 caractères.");
-    return 2;
+    return Status::Error("Exécution Impossible ! Le chemin " + full + " dépasse " + std::to_string(kMaxPathChars) +
+                         " caractères.", 2);
   }
   destination = std::move(full);
-  return 0;
+  return Status::Ok();
 }
 
 void UseInstalledFolder(const std::string& folder) {
@@ -99,24 +94,25 @@ NumberedDataSet& QuizzSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& PenduSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& CryptoSet() { static NumberedDataSet set; return set; }
 
-int OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
-                        int recordLength, std::string_view registryKey, std::int32_t maxCount) {
+Status OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
+                           int recordLength, std::string_view registryKey, std::int32_t maxCount) {
   std::string path;
-  if (MakeDataPath(path, dataName) != 0) return kSetDataPathFailed;
-  if (Idx().IdxOpenData(path.c_str(), &set.data, recordLength) != 1) return kSetDataNotOpened;
-  if (MakeDataPath(path, indexName) != 0) return kSetIndexPathFailed;
-  if (Idx().IdxOpenIndex(path.c_str(), &set.index, 5, 1) != 1) return kSetIndexNotOpened;
+  if (Status built = MakeDataPath(path, dataName); !built.ok()) return Status::Error(built.message(), kSetDataPathFailed);
+  if (Idx().IdxOpenData(path.c_str(), &set.data, recordLength) != 1) return OpenFailure(path, kSetDataNotOpened);
+  if (Status built = MakeDataPath(path, indexName); !built.ok()) return Status::Error(built.message(), kSetIndexPathFailed);
+  if (Idx().IdxOpenIndex(path.c_str(), &set.index, 5, 1) != 1) return OpenFailure(path, kSetIndexNotOpened);
   reg::Key key;
-  if (!ReadRequiredKey(registryKey, registryKey, key)) return kSetKeyMissing;
+  if (Status read = ReadRequiredKey(registryKey, registryKey, key); !read.ok()) {
+    return Status::Error(read.message(), kSetKeyMissing);
+  }
   std::int32_t count = 0;
   if (Status read = key.ReadInteger("Nombres", count); !read.ok()) throw PlatformError(read.message());
   if (count < 1 || count > maxCount || Idx().IdxKeyCount(&set.index) < 1) {
-    AppMessageBox("Exécution Impossible ! Nombre d'entrées invalide (" + std::to_string(count) +
-                  ") pour la clé " + std::string(registryKey) + ".");
-    return kSetCountInvalid;
+    return Status::Error("Exécution Impossible ! Nombre d'entrées invalide (" + std::to_string(count) +
+                             ") pour la clé " + std::string(registryKey) + ".", kSetCountInvalid);
   }
   set.count = count;
-  return kSetOpen;
+  return Status::Ok();
 }
 
 void CloseNumberedDataSet(NumberedDataSet& set) {

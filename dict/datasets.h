@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "index/index.h"
+#include "platform/status.h"
 
 namespace wl {
 
@@ -19,12 +20,16 @@ namespace wl {
 constexpr int kMaxPathChars = 259;
 
 // Fills destination with the full path of relativeName (Windows-1252, '\'
-// separators). 0 done; 1 no installed folder: the key is missing (its message
-// is shown, and the next call tries again), the registry cannot be read, or the
-// folder is longer than 259 characters; 2 the full path is longer than 259
-// characters. On failure destination is left as it was, and a message is shown.
-// Throws PlatformError when the folder value is not a string.
-int MakeDataPath(std::string& destination, std::string_view relativeName);
+// separators). Codes: 1 no installed folder: the key is missing (the next
+// call tries again), the registry cannot be read, or the folder is longer than
+// 259 characters; 2 the full path is longer than 259 characters. On failure
+// destination is left as it was and the Status says why ("Exécution
+// Impossible ! ..."). Throws PlatformError when the folder value is not a string.
+Status MakeDataPath(std::string& destination, std::string_view relativeName);
+
+// "Problème d'ouverture de <path>." followed by the library's reason for its
+// last refusal, with code.
+Status OpenFailure(const std::string& path, int code);
 
 // Uses folder as the installed folder instead of the registry's (the
 // command-line tools' --folder option).
@@ -60,10 +65,12 @@ enum NumberedSetResult : int {
 };
 
 // Opens the data and index files and reads the count. maxCount is 99999 for
-// the quiz (32-bit count) and 32767 for the others (16-bit counts). Shows
-// "Exécution Impossible ! Clé <key> Introuvable." when the key is missing.
-// Throws PlatformError when "Nombres" is missing or not an integer.
-int OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
+// the quiz (32-bit count) and 32767 for the others (16-bit counts). The Status
+// code is one of NumberedSetResult: "Problème d'ouverture de <file>." with
+// the library's reason when a file is refused, "Exécution Impossible ! Clé
+// <key> Introuvable." when the key is missing. Throws PlatformError when
+// "Nombres" is missing or not an integer.
+Status OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
                         int recordLength, std::string_view registryKey, std::int32_t maxCount);
 
 void CloseNumberedDataSet(NumberedDataSet& set);

@@ -6,7 +6,6 @@
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
-#include "platform/messages.h"
 
 namespace wl {
 namespace {
@@ -23,20 +22,15 @@ DefinitionStore store;
 
 bool RecordIsOfEntry() { return std::memcmp(store.record, store.entry, 5) == 0; }
 
-int OpenFailed(const std::string& path, int result) {
-  AppMessageBox("Problème d'ouverture de " + path + ".");
-  return result;
-}
-
 }  // namespace
 
-int OpenDefinitions() {
+Status OpenDefinitions() {
   std::string path;
-  if (MakeDataPath(path, "DEF\\DEF_AFFI.DAT") != 0) return 1;
-  if (Idx().IdxOpenData(path.c_str(), &store.data, kDefinitionRecordLength) != 1) return OpenFailed(path, 1);
-  if (MakeDataPath(path, "DEF\\DEF_AFFI.IDX") != 0) return 2;
-  if (Idx().IdxOpenIndex(path.c_str(), &store.index, 5, 1) != 1) return OpenFailed(path, 2);
-  return 0;
+  if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.DAT"); !built.ok()) return Status::Error(built.message(), 1);
+  if (Idx().IdxOpenData(path.c_str(), &store.data, kDefinitionRecordLength) != 1) return OpenFailure(path, 1);
+  if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.IDX"); !built.ok()) return Status::Error(built.message(), 2);
+  if (Idx().IdxOpenIndex(path.c_str(), &store.index, 5, 1) != 1) return OpenFailure(path, 2);
+  return Status::Ok();
 }
 
 void CloseDefinitions() {

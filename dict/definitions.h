@@ -12,14 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/status.h"
+
 namespace wl {
 
 constexpr int kDefinitionRecordLength = 46;
 constexpr int kDefinitionTextLength = 40;
 
-// 0 opened; 1 the data file, 2 the index was not opened ("Problème
-// d'ouverture de <path>." is shown).
-int OpenDefinitions();
+// Codes: 1 the data file, 2 the index was not opened ("Problème d'ouverture
+// de <path>." with the library's reason).
+Status OpenDefinitions();
 void CloseDefinitions();
 
 // Positions the cursor on the entry of numot (its digits, right-aligned in

@@ -49,13 +49,17 @@ int BindIndexLibraryAt(const std::string& libraryPath) {
   return 0;
 }
 
-int BindIndexLibrary() {
+Status BindIndexLibrary() {
   std::string path;
-  if (MakeDataPath(path, "INDEX.DLL") != 0) return 1;
+  if (Status built = MakeDataPath(path, "INDEX.DLL"); !built.ok()) return Status::Error(built.message(), 1);
   // The library keeps its Windows name in the program's tables; on disk it is a
   // shared object beside it.
   path.replace(path.size() - 4, 4, ".so");
-  return BindIndexLibraryAt(path);
+  switch (BindIndexLibraryAt(path)) {
+    case 0: return Status::Ok();
+    case 1: return Status::Error("Problème de chargement de la bibliothèque " + path + ".", 1);
+    default: return Status::Error("La bibliothèque " + path + " est incomplète.", 2);
+  }
 }
 
 }  // namespace wl

@@ -2,6 +2,8 @@
 // folder at start-up and kept loaded until the process ends.
 #pragma once
 
+#include "platform/status.h"
+
 #include <string>
 
 #include "index/index.h"
@@ -46,8 +48,8 @@ const IndexLibrary& Idx();
 int BindIndexLibraryAt(const std::string& libraryPath);
 
 // The first step of the loading sequence: the library "INDEX.DLL" of the
-// installed folder, found as INDEX.so. 0 bound, 1 path not built or not
-// loaded, 2 an entry point missing. Shows no message of its own.
-int BindIndexLibrary();
+// installed folder, found as INDEX.so. Codes: 1 path not built or library not
+// loaded, 2 an entry point missing; the message names the file.
+Status BindIndexLibrary();
 
 }  // namespace wl

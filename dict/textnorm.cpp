@@ -1,6 +1,7 @@
 #include "dict/textnorm.h"
 
 #include <array>
+#include <cstring>
 
 namespace wl {
 namespace {
@@ -97,6 +98,14 @@ void LowerCaseLatin1(char* text) {
 void FoldText(char* buffer, int length) {
   static const std::array<unsigned char, 256> fold = MakeFoldTable();
   for (int i = 0; i < length; ++i) buffer[i] = static_cast<char>(fold[static_cast<unsigned char>(buffer[i])]);
+}
+
+std::string FoldedLower(std::string_view text) {
+  std::string folded(text);
+  LowerCaseLatin1(folded.data());
+  folded.resize(std::strlen(folded.c_str()));
+  FoldText(folded.data(), static_cast<int>(folded.size()));
+  return folded;
 }
 
 }  // namespace wl

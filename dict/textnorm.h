@@ -3,6 +3,9 @@
 // to unaccented lower case for comparisons. No operation changes a length.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace wl {
 
 // The base letter of an accented lower-case Windows-1252 letter (à → a,
@@ -28,5 +31,9 @@ bool ConvertToOemText(char* buffer, int length);
 // its base letter. Accented capitals are left as they are: run
 // LowerCaseLatin1 first on text that may hold them.
 void FoldText(char* buffer, int length);
+
+// The form in which words compare: text cut at its first zero byte, lower
+// case (accented capitals included), then folded.
+std::string FoldedLower(std::string_view text);
 
 }  // namespace wl

@@ -438,7 +438,7 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   for (const auto& [score, meaning] : ranked) {
     if (puzzles.size() >= count) break;
     const Meaning& m = *meaning;
-    std::string explanation = labels.at(m.cls);
+    std::string explanation = m.alsoNoun ? "Adjectif et nom" : labels.at(m.cls);
     if (m.cls == "nom" && m.gender == "fem") explanation += " féminin";
     if (m.cls == "nom" && m.gender == "mas") explanation += " masculin";
     explanation += " :";

@@ -282,6 +282,49 @@ std::vector<MeaningKey> KeysOf(const Analysis& a, const ReadingClass& r, const T
   return {{a.lemma, r.cls}};
 }
 
+// Verbs of the 1st group that hunspell does not know (bichoter, vigneter):
+// a word of the list ending in "er" of which at least kMinForms other words
+// of the list are regular 1st-group forms. Gives the reading of each such
+// form, by word index.
+std::map<size_t, Analysis> GuessFirstGroupVerbs(const std::vector<SourceWord>& words,
+                                                const std::vector<std::vector<Analysis>>& analyses) {
+  constexpr size_t kMinForms = 5;
+  static const std::pair<const char*, const char*> kEndings[] = {
+      {"eraient", ""}, {"assions", ""}, {"assiez", ""}, {"erions", ""}, {"eriez", ""}, {"assent", ""},
+      {"\xC3\xA8rent", ""}, {"erais", ""}, {"erait", ""}, {"erons", ""}, {"eront", ""}, {"asses", ""},
+      {"aient", ""}, {"\xC3\xA2mes", ""}, {"\xC3\xA2tes", ""}, {"erai", ""}, {"eras", ""}, {"erez", ""},
+      {"asse", ""}, {"ions", ""}, {"iez", ""}, {"ais", ""}, {"ait", ""}, {"ons", ""}, {"ent", ""},
+      {"era", ""}, {"\xC3\xA9" "es", "ppas"}, {"ant", "ppre"}, {"\xC3\xA9" "e", "ppas"}, {"\xC3\xA9s", "ppas"},
+      {"\xC3\xA2t", ""}, {"ez", ""}, {"es", ""}, {"ai", ""}, {"as", ""}, {"\xC3\xA9", "ppas"}, {"e", ""},
+      {"a", ""}};
+  std::map<std::string, size_t> indexOf;
+  for (size_t i = 0; i < words.size(); ++i) indexOf.emplace(words[i].utf8, i);
+  std::map<size_t, std::vector<std::pair<size_t, const char*>>> formsOf;  // infinitive -> forms, their tag
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i].utf8;
+    if (!analyses[i].empty()) continue;
+    for (const auto& [ending, tag] : kEndings) {
+      const std::string end(ending);
+      if (w.size() <= end.size() + 2 || w.compare(w.size() - end.size(), end.size(), end) != 0) continue;
+      auto infinitive = indexOf.find(w.substr(0, w.size() - end.size()) + "er");
+      if (infinitive != indexOf.end() && infinitive->second != i && analyses[infinitive->second].empty()) {
+        formsOf[infinitive->second].emplace_back(i, tag);
+        break;
+      }
+    }
+  }
+  std::map<size_t, Analysis> guessed;
+  for (const auto& [infinitive, forms] : formsOf) {
+    if (forms.size() < kMinForms) continue;
+    const std::string& lemma = words[infinitive].utf8;
+    guessed[infinitive] = {lemma, "v1", {"infi"}};
+    for (const auto& [form, tag] : forms) {
+      guessed[form] = {lemma, "v1", *tag ? std::vector<std::string>{tag} : std::vector<std::string>{}};
+    }
+  }
+  return guessed;
+}
+
 }  // namespace
 
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
@@ -290,10 +333,14 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
   std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable
   std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
   std::vector<std::vector<MeaningKey>> keysOfWord(words.size());
+  const std::map<size_t, Analysis> guessed = GuessFirstGroupVerbs(words, analyses);
   for (size_t i = 0; i < words.size(); ++i) {
     if (!analyses[i].empty()) ++lexicon.analysedWords;
     std::vector<Analysis> readings = analyses[i];
-    if (readings.empty()) readings.push_back({words[i].utf8, "", {}});
+    if (readings.empty()) {
+      auto verb = guessed.find(i);
+      readings.push_back(verb != guessed.end() ? verb->second : Analysis{words[i].utf8, "", {}});
+    }
     for (const Analysis& a : readings) {
       const ReadingClass r = ClassOf(a);
       for (const MeaningKey& key : KeysOf(a, r, twoGender)) {

@@ -50,8 +50,8 @@ class SetupTest : public ::testing::Test {
     const Status s = Install(Options(root + "/Wordlark"), *summary);
     ASSERT_TRUE(s.ok()) << s.message();
     UseInstalledFolder(root + "/Wordlark");
-    ASSERT_EQ(OpenAnagramIndex(), 0);
-    ASSERT_EQ(OpenDefinitions(), 0);
+    ASSERT_TRUE(OpenAnagramIndex().ok());
+    ASSERT_TRUE(OpenDefinitions().ok());
   }
   static void TearDownTestSuite() {
     CloseDefinitions();
@@ -94,8 +94,8 @@ class SetupTest : public ::testing::Test {
     CloseAnagramIndex();
     const Status s = Install(options, out);
     UseInstalledFolder(root + "/Wordlark");
-    EXPECT_EQ(OpenDefinitions(), 0);
-    EXPECT_EQ(OpenAnagramIndex(), 0);
+    EXPECT_TRUE(OpenDefinitions().ok());
+    EXPECT_TRUE(OpenAnagramIndex().ok());
     return s;
   }
   static Status Verify(const std::string& folder, VerifyReport& report) {
@@ -103,8 +103,8 @@ class SetupTest : public ::testing::Test {
     CloseAnagramIndex();
     const Status s = VerifyFolder(folder, report);
     UseInstalledFolder(root + "/Wordlark");
-    EXPECT_EQ(OpenDefinitions(), 0);
-    EXPECT_EQ(OpenAnagramIndex(), 0);
+    EXPECT_TRUE(OpenDefinitions().ok());
+    EXPECT_TRUE(OpenAnagramIndex().ok());
     return s;
   }
 
@@ -262,6 +262,9 @@ TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
   }
   EXPECT_GT(continued, 0u) << "the synonyms of cheval need more than 40 characters";
   EXPECT_EQ(WrapText("un deux trois", 7), (std::vector<std::string>{"un deux", "trois"}));
+  EXPECT_EQ(WrapText("Que sais-je ?", 11), (std::vector<std::string>{"Que", "sais-je ?"}))
+      << "a question mark never stands alone on a line";
+  EXPECT_EQ(WrapText("un deux ; trois", 7), (std::vector<std::string>{"un", "deux ;", "trois"}));
   EXPECT_EQ(WrapText(std::string(45, 'x'), 40), (std::vector<std::string>{std::string(40, 'x'), std::string(5, 'x')}));
 }
 
@@ -311,7 +314,7 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   std::string folder;
-  hive.Find("Wordlark\\Chemin")->ReadString("", folder);
+  EXPECT_TRUE(hive.Find("Wordlark\\Chemin")->ReadString("", folder).ok());
   EXPECT_NE(folder, root + "/Broken/");
   for (const auto& entry : fs::directory_iterator(root)) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);

@@ -164,8 +164,8 @@ class Checker {
 
   // What the player reads, checked against the blocklist and the dictionary.
   void CheckContent() {
-    if (OpenAnagramIndex() != 0) {
-      Problem("index des anagrammes illisible");
+    if (Status opened = OpenAnagramIndex(); !opened.ok()) {
+      Problem(opened.message());
       return;
     }
     const Blocklist blocked(BlockedContent());
@@ -432,7 +432,7 @@ class Checker {
 
 Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   UseInstalledFolder(folder);
-  if (OpenDefinitions() != 0) return Status::Error("Définitions illisibles dans " + folder);
+  if (!OpenDefinitions().ok()) return Status::Error("Définitions illisibles dans " + folder);
   Checker checker(folder, report);
   checker.CheckDefinitions();
   checker.CheckAnagrams();

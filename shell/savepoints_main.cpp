@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
   const std::string pseudo = wl::Utf8ToCp1252(argv[1]);
   const int points = std::atoi(argv[3]);
   const int times = std::atoi(argv[4]);
-  for (int i = 0; i < times; ++i) wl::SavePoints(pseudo, argv[2], points);
+  for (int i = 0; i < times; ++i) {
+    if (wl::Status saved = wl::SavePoints(pseudo, argv[2], points); !saved.ok()) {
+      std::fprintf(stderr, "wordlark-savepoints : %s\n", saved.message().c_str());
+      return 1;
+    }
+  }
   return 0;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/cp1252.h"
-#include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/status.h"
 
@@ -42,7 +41,7 @@ bool WithBoardKey(std::string_view gameName, Visit visit) {
 
 }  // namespace
 
-void SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points) {
+Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points) {
   const bool saved = WithBoardKey(gameName, [&](reg::Key& key) {
     reg::Value* line = key.Find(pseudo);  // the first listed name equal to pseudo
     const std::int32_t sum = line ? IntegerOf(*line) + points : points;
@@ -52,7 +51,8 @@ void SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t
       key.SetInteger(pseudo, static_cast<std::uint32_t>(sum));
     }
   });
-  if (!saved) AppMessageBox("Sauvegarde des points de " + std::string(gameName) + " impossible");
+  if (!saved) return Status::Error("Sauvegarde des points de " + std::string(gameName) + " impossible");
+  return Status::Ok();
 }
 
 std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
@@ -67,7 +67,7 @@ std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
   return total;
 }
 
-bool BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
+Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
   std::vector<BoardLine> lines;
   const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [&](reg::Key& key) {
     for (const reg::Value& value : key.values) {
@@ -76,10 +76,7 @@ bool BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, s
       lines.push_back({value.name, IntegerOf(value)});
     }
   });
-  if (!opened) {
-    AppMessageBox("Affichage du palmarès impossible");
-    return false;
-  }
+  if (!opened) return Status::Error("Affichage du palmarès impossible");
   auto current = std::find_if(lines.begin(), lines.end(),
                               [&](const BoardLine& l) { return EqualsNoCase1252(l.name, pseudo); });
   if (current != lines.end()) {
@@ -89,12 +86,13 @@ bool BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, s
   }
   std::stable_sort(lines.begin(), lines.end(), [](const BoardLine& a, const BoardLine& b) { return a.score > b.score; });
   ranked = std::move(lines);
-  return true;
+  return Status::Ok();
 }
 
-void ResetBoard(int game) {
+Status ResetBoard(int game) {
   const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [](reg::Key& key) { key.values.clear(); });
-  if (!opened) AppMessageBox("Sauvegarde du palmarès impossible");
+  if (!opened) return Status::Error("Sauvegarde du palmarès impossible");
+  return Status::Ok();
 }
 
 }  // namespace wl

@@ -6,7 +6,7 @@
 // the name was first saved. Every operation opens the game's key, creating it
 // when missing. A value of the wrong type throws PlatformError ("Type de
 // données incorrect pour '<name>'"), which the caller shows; nothing is
-// written then. Plain C++: no Qt.
+// written then. Failures come back as a Status for the caller to show.
 #pragma once
 
 #include <array>
@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/status.h"
 
 namespace wl {
 
@@ -23,10 +25,10 @@ extern const std::array<const char*, kGameCount> kGameNames;
 
 // Adds points to the line of pseudo (Windows-1252; empty for an anonymous
 // player, the key's unnamed value) in the game's key, under the first listed
-// name equal to pseudo, else under pseudo. Shows "Sauvegarde des points de
-// <game> impossible" when the key cannot be opened. The read, the addition and
-// the write hold the registry's lock, so two programs adding at once both count.
-void SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points);
+// name equal to pseudo, else under pseudo. "Sauvegarde des points de <game>
+// impossible" when the key cannot be opened. The read, the addition and the
+// write hold the registry's lock, so two programs adding at once both count.
+Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points);
 
 // The sum of pseudo's points over the five games (0 when the board cannot be
 // read, without a message).
@@ -40,12 +42,12 @@ struct BoardLine {
 // The ranked board of game: the first 50 named values (skipping the unnamed
 // one and "0"), the current player counted with currentPoints (appended when
 // absent and fewer than 49 lines were read), sorted by score, best first,
-// equal scores in listing order. False, after "Affichage du palmarès
-// impossible", when the key cannot be opened.
-bool BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked);
+// equal scores in listing order. "Affichage du palmarès impossible" when the
+// key cannot be opened.
+Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked);
 
-// Deletes every value of the game's key, the unnamed one included. Shows
+// Deletes every value of the game's key, the unnamed one included.
 // "Sauvegarde du palmarès impossible" when the key cannot be opened.
-void ResetBoard(int game);
+Status ResetBoard(int game);
 
 }  // namespace wl

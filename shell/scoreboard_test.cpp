@@ -55,7 +55,7 @@ class ScoreBoardTest : public ::testing::Test {
 
   std::vector<std::pair<std::string, std::int32_t>> Ranked(int game, const std::string& pseudo, int points) {
     std::vector<BoardLine> lines;
-    EXPECT_TRUE(BuildBoard(game, pseudo, points, lines));
+    EXPECT_TRUE(BuildBoard(game, pseudo, points, lines).ok());
     std::vector<std::pair<std::string, std::int32_t>> out;
     for (const BoardLine& l : lines) out.emplace_back(l.name, l.score);
     return out;
@@ -68,13 +68,13 @@ class ScoreBoardTest : public ::testing::Test {
 using Lines = std::vector<std::pair<std::string, std::int32_t>>;
 
 TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
-  SavePoints("ana", "RuviZoru", 12);
-  SavePoints("ANA", "RuviZoru", 5);
-  SavePoints("Bob", "RuviZoru", -3);
-  SavePoints("bob", "RuviZoru", -4);
-  SavePoints("", "RuviZoru", 7);  // an anonymous run: the unnamed value
+  EXPECT_TRUE(SavePoints("ana", "RuviZoru", 12).ok());
+  EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
+  EXPECT_TRUE(SavePoints("Bob", "RuviZoru", -3).ok());
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", -4).ok());
+  EXPECT_TRUE(SavePoints("", "RuviZoru", 7).ok());  // an anonymous run: the unnamed value
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"ana", 17}, {"Bob", -7}, {"", 7}}));
-  SavePoints("ana", "VixoMots", 3);
+  EXPECT_TRUE(SavePoints("ana", "VixoMots", 3).ok());
   EXPECT_EQ(LoadPlayerTotal("Ana"), 20u);
   EXPECT_EQ(LoadPlayerTotal("inconnu"), 0u);
   EXPECT_EQ(Values("ZeravezErav"), Lines{}) << "reading the total created every game's key";
@@ -115,7 +115,7 @@ TEST_F(ScoreBoardTest, OnlyTheFirstFiftyValuesAreRead) {
 TEST_F(ScoreBoardTest, ResetDeletesEveryValueOfOneGame) {
   Board("RuviZoru", {{"", 3}, {"ana", 5}});
   Board("VixoMots", {{"ana", 2}});
-  ResetBoard(0);
+  EXPECT_TRUE(ResetBoard(0).ok());
   EXPECT_EQ(Values("RuviZoru"), Lines{});
   EXPECT_EQ(Values("VixoMots"), (Lines{{"ana", 2}}));
 }
@@ -129,14 +129,14 @@ TEST_F(ScoreBoardTest, AValueOfTheWrongTypeIsAnErrorAndChangesNothing) {
     return s;
   }).ok());
   try {
-    SavePoints("ANA", "RuviZoru", 5);
+    EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
     FAIL() << "no error";
   } catch (const PlatformError& e) {
     EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana'");
   }
   std::vector<BoardLine> lines;
-  EXPECT_THROW(BuildBoard(0, "bob", 0, lines), PlatformError);
-  SavePoints("bob", "RuviZoru", 1);
+  EXPECT_THROW((void)BuildBoard(0, "bob", 0, lines), PlatformError);
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", 1).ok());
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   EXPECT_EQ(hive.Find("Wordlark\\Palmares\\RuviZoru")->Find("ana")->text, "douze");
@@ -148,10 +148,11 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
   FILE* f = std::fopen((root_ + "/hkcu.reg").c_str(), "w");
   std::fputs("pas un registre\n", f);
   std::fclose(f);
-  SavePoints("ana", "RuviZoru", 5);
   std::vector<BoardLine> lines;
-  EXPECT_FALSE(BuildBoard(0, "ana", 0, lines));
-  ResetBoard(0);
+  for (const Status& s : {SavePoints("ana", "RuviZoru", 5), BuildBoard(0, "ana", 0, lines), ResetBoard(0)}) {
+    EXPECT_FALSE(s.ok());
+    messages.push_back(s.message());
+  }
   EXPECT_EQ(LoadPlayerTotal("ana"), 0u);
   EXPECT_EQ(messages, (std::vector<std::string>{"Sauvegarde des points de RuviZoru impossible",
                                                 "Affichage du palmarès impossible",

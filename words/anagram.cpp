@@ -10,7 +10,6 @@
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
-#include "platform/messages.h"
 
 namespace wl {
 namespace {
@@ -48,14 +47,6 @@ std::string EntryWord(const IdxKeyEntry& buffer) {
   Descramble(field, kWordFieldLength);
   ConvertOemText(field, kWordFieldLength);
   return std::string(field);  // up to the first zero byte
-}
-
-std::string FoldedLower(std::string_view text) {
-  std::string f(text);
-  LowerCaseLatin1(f.data());
-  f.resize(std::strlen(f.c_str()));
-  FoldText(f.data(), static_cast<int>(f.size()));
-  return f;
 }
 
 // Hands every word of a complete key to the sink; false when it said stop.
@@ -98,13 +89,12 @@ AnagramKey MakeAnagramKey(std::string& word) {
   return key;
 }
 
-int OpenAnagramIndex() {
+Status OpenAnagramIndex() {
   std::string path;
-  if (MakeDataPath(path, "VUVERURE\\VUVERURE.IND") != 0) return 1;
-  if (Idx().IdxOpenIndex(path.c_str(), &anagramIndex, kAnagramEntryLength, 0) == 1) return 0;
+  if (Status built = MakeDataPath(path, "VUVERURE\\VUVERURE.IND"); !built.ok()) return Status::Error(built.message(), 1);
+  if (Idx().IdxOpenIndex(path.c_str(), &anagramIndex, kAnagramEntryLength, 0) == 1) return Status::Ok();
   std::fprintf(stderr, "%s\n", Idx().IdxLastError());  // the reason, for whoever reads the log
-  AppMessageBox("Problème de chargement du fichier anagramme.");
-  return 2;
+  return Status::Error("Problème de chargement du fichier anagramme.", 2);
 }
 
 int CloseAnagramIndex() {
@@ -239,47 +229,6 @@ void EnumerateLetterChoices(std::string_view letters, int length,
 
 void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink) {
   EnumerateLetterChoices(letters, length, [&](const AnagramKey& key) { return LookUpKey(key, sink); });
-}
-
-void SearchWordsFromDraw(int length, const WordSink& sink) {
-  SearchWordsFromLetters(std::string_view(MaxiGame().DrawnLetters, 10), length, sink);
-}
-
-MaxiGameState& MaxiGame() {
-  static MaxiGameState game{};
-  return game;
-}
-
-ProposalResult ProposeWord(std::string_view text) {
-  MaxiGameState& game = MaxiGame();
-  if (game.SolutionsShown || game.GivenCount >= kMaxGivenWords) return kGameClosed;
-  const std::string typed = TypedForm(text);
-  text = typed;
-  if (text.size() < 3) return kTooShort;
-  const std::string f = FoldedLower(text);
-  for (int i = 0; i < game.GivenCount; ++i) {
-    if (EqualsNoCase1252(FoldedLower(game.GivenWords[i].word), f)) return kAlreadyGiven;
-  }
-  bool used[10] = {};
-  for (char c : f) {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    int k = 0;
-    while (k < 10 && (used[k] || game.DrawnLetters[k] != upper)) ++k;
-    if (k == 10) return kWrongLetters;
-    used[k] = true;
-  }
-  std::string numot;
-  if (FindWordNumot(typed, numot) != 0) return kNotAWord;
-  GivenWord& slot = game.GivenWords[game.GivenCount++];
-  std::snprintf(slot.word, sizeof slot.word, "%.*s", static_cast<int>(text.size()), text.data());
-  std::snprintf(slot.numot, sizeof slot.numot, "%s", numot.c_str());
-  return kAccepted;
-}
-
-std::string GivenWordNumot(int index) {
-  const MaxiGameState& game = MaxiGame();
-  if (index < 0 || index >= game.GivenCount) return {};
-  return game.GivenWords[game.GivenCount - 1 - index].numot;
 }
 
 }  // namespace wl

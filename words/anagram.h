@@ -1,7 +1,6 @@
 // The anagram dictionary "VUVERURE\VUVERURE.IND" and the word engine: is a
 // word in the dictionary, what is the reference of its definition, which
-// words of length L a set of letters makes; and the state and judge of the
-// current RuviZoru game.
+// words of length L a set of letters makes.
 //
 // Every word is filed under its AnagramKey (its length and how often each
 // letter a-z occurs, after folding), so that a set of letters is searched by
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "index/index.h"
+#include "platform/status.h"
 
 namespace wl {
 
@@ -38,9 +38,10 @@ constexpr int kMaxLetterCount = 15;
 // Folds word in place (FoldText) and returns its key.
 AnagramKey MakeAnagramKey(std::string& word);
 
-// 0 opened; 1 the path was not built; 2 the library refused the file
-// ("Problème de chargement du fichier anagramme." is shown).
-int OpenAnagramIndex();
+// Codes: 1 the path was not built; 2 the library refused the file
+// ("Problème de chargement du fichier anagramme."; the library's reason
+// goes to standard error).
+Status OpenAnagramIndex();
 int CloseAnagramIndex();
 
 // What a player typed or pasted, made ready to look up: blanks around it
@@ -80,38 +81,5 @@ std::vector<WordMeaning> WordMeanings(std::string word);
 // looked up once, in alphabetical order of the choice; words of one key in
 // the order the index holds them. A Stop ends the search.
 void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink);
-// The same with the ten letters of the current draw.
-void SearchWordsFromDraw(int length, const WordSink& sink);
-
-// The game in progress.
-constexpr int kMaxGivenWords = 100;
-struct GivenWord {
-  char word[26];   // as the player proposed it, zero-terminated
-  char numot[6];   // zero-terminated
-};
-struct MaxiGameState {
-  char DrawnLetters[11];  // ten letters 'A'-'Z' and a terminator
-  GivenWord GivenWords[kMaxGivenWords];
-  std::int16_t GivenCount;
-  bool SolutionsShown;
-};
-MaxiGameState& MaxiGame();
-
-enum ProposalResult : int {
-  kAccepted = 0,
-  kAlreadyGiven = -1,
-  kWrongLetters = -2,
-  kNotAWord = -3,
-  kTooShort = -4,
-  kGameClosed = -5,  // after the joker, or once the 100 slots are full
-};
-
-// Judges a proposal against the draw, the words given and the dictionary; an
-// accepted word is stored as proposed with its Numot.
-ProposalResult ProposeWord(std::string_view text);
-
-// The Numot of the i-th newest word given (0 the newest); empty for -1 or an
-// index without a word.
-std::string GivenWordNumot(int index);
 
 }  // namespace wl

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <set>
 
-#include "dict/loading.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
+#include "words/ruvizoru_game.h"
 
 namespace wl {
 namespace {
@@ -85,11 +85,11 @@ class WordEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
-    install.WriteComplete(false);
-    ASSERT_EQ(LoadDataSets(), kLoaded);
+    install.WriteComplete();
+    ASSERT_TRUE(OpenAnagramIndex().ok());
   }
   void TearDown() override {
-    CloseDataSets();
+    CloseAnagramIndex();
     SetMessageHandler({});
   }
   void Draw(const char* letters) {
@@ -227,20 +227,6 @@ TEST_F(WordEngineTest, SearchFromTheDrawUsesItsTenLetters) {
     return SearchAnswer::Continue;
   });
   EXPECT_EQ(found, (std::set<std::string>{"aimons", "maison"}));
-}
-
-TEST(AnagramIndex, RefusedFileShowsItsMessage) {
-  test::Installation install;
-  install.WriteComplete(false);
-  std::filesystem::resize_file(install.Path("VUVERURE/VUVERURE.IND"), 100);
-  std::vector<std::string> messages;
-  SetMessageHandler([&](const MessageRequest& r) {
-    messages.push_back(r.text);
-    return MsgAnswer::Ok;
-  });
-  EXPECT_EQ(LoadDataSets(), kLoadAnagramsFailed);
-  EXPECT_EQ(messages, std::vector<std::string>{"Problème de chargement du fichier anagramme."});
-  SetMessageHandler({});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dict/random.h"
-#include "words/anagram.h"
+#include "words/ruvizoru_game.h"
 
 namespace wl {
 namespace {

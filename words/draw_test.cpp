@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dict/random.h"
-#include "words/anagram.h"
+#include "words/ruvizoru_game.h"
 
 namespace wl {
 namespace {

@@ -145,4 +145,15 @@ std::string ArtifactsFolder() {
   return folder;
 }
 
+void Installation::WriteComplete() {
+  SetFolderValue(folder_);
+  WriteDictionary(FixtureWords());
+  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
+  SetInteger("Wordlark\\Quizz", "Nombres", 3);
+  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
+  SetInteger("Wordlark\\Pendu", "Nombres", 2);
+  WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
+  SetInteger("Wordlark\\Crypto", "Nombres", 1);
+}
+
 }  // namespace wl::test

@@ -49,9 +49,10 @@ class Installation {
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
-  // Everything the loading sequence needs so far: the folder value, the three
-  // numbered sets with their counts, and (when pictures) the "Fonds" pictures.
-  void WriteComplete(bool pictures);
+  // Everything the loading sequence needs so far: the folder value, the
+  // dictionary and definitions, the three numbered sets with their counts.
+  // The pictures the window loads come from WritePictures (tests/support/qt).
+  void WriteComplete();
 
  private:
   std::string root_;

@@ -1,0 +1,31 @@
+// The loading sequence run once by the main window's construction, and the
+// close sequence run when it closes. They sit above every engine that owns a
+// data set; they are where an engine's failure becomes a message box.
+#pragma once
+
+namespace wl {
+
+// Result codes of LoadDataSets: the step that failed.
+enum LoadResult : int {
+  kLoaded = 0,
+  kLoadLibraryFailed = 1,
+  kLoadAnagramsFailed = 2,
+  kLoadDefinitionsFailed = 3,
+  kLoadGridsFailed = 4,
+  kLoadSetsFailed = 5,  // quiz, VixoMots or quotation set, or the rhyme files
+};
+
+// Binds INDEX.so, opens every data set in order (anagram index, definitions,
+// quiz, VixoMots and quotation sets), seeds the random generator and prepares
+// the letter draw; stops at the first failure, shows its message with
+// AppMessageBox, and closes nothing that earlier steps opened.
+// The generator is seeded with the time in seconds, or with the number in
+// the environment variable WORDLARK_SEED when set (tests use it to fix draws).
+// Throws PlatformError when a count value is missing or not an integer.
+int LoadDataSets();
+
+// Closes the data sets in the order definitions, anagram index, quiz,
+// VixoMots, quotations. The library stays loaded.
+void CloseDataSets();
+
+}  // namespace wl

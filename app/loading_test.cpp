@@ -1,0 +1,220 @@
+#include "dict/datasets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "dict/indexbinding.h"
+#include "app/loading.h"
+#include "dict/random.h"
+#include "platform/messages.h"
+#include "platform/status.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataSetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageHandler([this](const MessageRequest& r) {
+      messages.push_back(r.title + ": " + r.text);
+      return MsgAnswer::Ok;
+    });
+  }
+  void TearDown() override {
+    CloseDataSets();
+    SetMessageHandler({});
+  }
+
+  test::Installation install;
+  std::vector<std::string> messages;
+};
+
+TEST_F(DataSetsTest, CompleteInstallationLoads) {
+  install.WriteComplete();
+  ASSERT_EQ(LoadDataSets(), kLoaded);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(QuizzSet().count, 3);
+  EXPECT_EQ(PenduSet().count, 2);
+  EXPECT_EQ(CryptoSet().count, 1);
+  CloseDataSets();
+  EXPECT_EQ(QuizzSet().data.impl, nullptr);
+  EXPECT_EQ(CryptoSet().index.impl, nullptr);
+}
+
+TEST_F(DataSetsTest, MissingFolderKeyStopsAtTheLibrary) {
+  EXPECT_EQ(LoadDataSets(), kLoadLibraryFailed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Verbatoria: Exécution Impossible ! Clé HKEY_CURRENT_USER\\Wordlark\\Chemin Introuvable.");
+  EXPECT_EQ(QuizzSet().data.impl, nullptr);
+  // No folder was stored: the next request asks the registry again.
+  std::string path = "unchanged";
+  const Status again = MakeDataPath(path, "x");
+  EXPECT_EQ(again.code(), 1);
+  EXPECT_EQ(path, "unchanged");
+  EXPECT_EQ(again.message(), "Exécution Impossible ! Clé HKEY_CURRENT_USER\\Wordlark\\Chemin Introuvable.");
+}
+
+TEST_F(DataSetsTest, MissingSetKeyNamesItAndStopsThere) {
+  install.WriteComplete();
+  fs::remove(install.registryPath());
+  install.SetFolderValue(install.folder());
+  install.SetInteger("Wordlark\\Quizz", "Nombres", 3);
+  install.SetInteger("Wordlark\\Crypto", "Nombres", 1);
+  EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Verbatoria: Exécution Impossible ! Clé Wordlark\\Pendu Introuvable.");
+  EXPECT_NE(QuizzSet().data.impl, nullptr) << "the quiz set was opened before";
+  EXPECT_EQ(CryptoSet().data.impl, nullptr) << "the quotation set is not opened after";
+}
+
+TEST_F(DataSetsTest, MissingOrCorruptFilesAreNamedInTheirMessage) {
+  struct Case { const char* file; bool remove; };
+  for (Case c : {Case{"Crypto2/Crypto2.DAT", true}, Case{"PENDU/PENDU.IDX", true}, Case{"Quizz/QUIZZ.IDX", false},
+                 Case{"Quizz/QUIZZ.DAT", false}}) {
+    install.WriteComplete();
+    const std::string path = install.Path(c.file);
+    if (c.remove) {
+      fs::remove(path);
+    } else {
+      fs::resize_file(path, fs::file_size(path) - 1);
+    }
+    EXPECT_EQ(LoadDataSets(), kLoadSetsFailed) << c.file;
+    ASSERT_EQ(messages.size(), 1u) << c.file;
+    EXPECT_EQ(messages[0].rfind("Verbatoria: Problème d'ouverture de " + path + ".", 0), 0u) << messages[0];
+    EXPECT_GT(messages[0].size(), path.size() + 40) << "the library's reason follows: " << messages[0];
+    messages.clear();
+    CloseDataSets();
+  }
+}
+
+TEST_F(DataSetsTest, CountsOutsideTheirBoundsAreRefused) {
+  struct Case { const char* key; std::uint32_t count; bool loads; };
+  const Case cases[] = {{"Wordlark\\Quizz", 0, false},   {"Wordlark\\Quizz", 99999, true},
+                        {"Wordlark\\Quizz", 100000, false}, {"Wordlark\\Pendu", 32767, true},
+                        {"Wordlark\\Pendu", 32768, false},  {"Wordlark\\Crypto", 0xFFFFFFFFu, false}};
+  for (const Case& c : cases) {
+    install.WriteComplete();
+    install.SetInteger(c.key, "Nombres", c.count);
+    messages.clear();
+    EXPECT_EQ(LoadDataSets(), c.loads ? kLoaded : kLoadSetsFailed) << c.key << " " << c.count;
+    if (!c.loads) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find(c.key), std::string::npos);
+    }
+    CloseDataSets();
+  }
+}
+
+TEST_F(DataSetsTest, CountOfTheWrongTypeIsAPlatformError) {
+  install.WriteComplete();
+  install.SetString("Wordlark\\Quizz", "Nombres", "3");
+  try {
+    LoadDataSets();
+    FAIL() << "no error";
+  } catch (const PlatformError& e) {
+    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'Nombres'");
+  }
+}
+
+TEST_F(DataSetsTest, DataPathsWithAndWithoutFinalSlash) {
+  struct Case { std::string folder; std::string relative; std::string expected; };
+  const Case cases[] = {
+      {"/opt/w", "Quizz\\QUIZZ.DAT", "/opt/w/Quizz/QUIZZ.DAT"},
+      {"/opt/w/", "Quizz\\QUIZZ.DAT", "/opt/w/Quizz/QUIZZ.DAT"},
+      {"", "PENDU\\PENDU.DAT", "PENDU/PENDU.DAT"},
+      {"/opt/w", "Fonds\\palmar\xe8s.bmp", "/opt/w/Fonds/palmarès.bmp"},
+  };
+  for (const Case& c : cases) {
+    ForgetInstalledFolder();
+    install.SetFolderValue(c.folder);
+    std::string path;
+    ASSERT_EQ(MakeDataPath(path, c.relative).code(), 0);
+    EXPECT_EQ(path, c.expected);
+    // The folder is read once: a later change of the registry is not seen.
+    install.SetFolderValue("/elsewhere");
+    ASSERT_EQ(MakeDataPath(path, c.relative).code(), 0);
+    EXPECT_EQ(path, c.expected);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DataSetsTest, OverlongPathsAreRefused) {
+  install.SetFolderValue("/" + std::string(259, 'a'));
+  std::string path = "before";
+  const Status folder = MakeDataPath(path, "x");
+  EXPECT_EQ(folder.code(), 1);
+  ForgetInstalledFolder();
+  install.SetFolderValue("/" + std::string(250, 'a'));
+  const Status full = MakeDataPath(path, "Quizz\\QUIZZ.DAT");
+  EXPECT_EQ(full.code(), 2);
+  EXPECT_EQ(path, "before");
+  EXPECT_EQ(MakeDataPath(path, "1234567").code(), 0) << "a path of 259 characters is accepted";
+  EXPECT_EQ(path.size(), 259u);
+  for (const Status& s : {folder, full}) EXPECT_NE(s.message().find("dépasse 259 caractères"), std::string::npos);
+}
+
+TEST_F(DataSetsTest, EntryKeysAreRightAlignedNumbers) {
+  struct Case { std::int32_t n; const char* key; };
+  for (Case c : {Case{1, "    1"}, Case{10, "   10"}, Case{12345, "12345"}, Case{99999, "99999"}}) {
+    unsigned char key[5];
+    WriteEntryKey(key, 5, c.n);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(key), 5), c.key);
+  }
+}
+
+TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
+  std::vector<test::Entry> entries(12345, test::Entry{"R"});
+  entries[0] = {"A", "B"};  // entry 1 has two records, so entry n starts at record n + 1
+  install.WriteNumberedSet("q.dat", "q.idx", 47, entries);
+  NumberedDataSet set;
+  ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, 47), 1);
+  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, 5, 1), 1);
+  SeedRandom(7);
+  for (std::int32_t count : {1, 10, 12345}) {
+    set.count = count;
+    for (int draw = 0; draw < 200; ++draw) {
+      IdxKeyEntry e;
+      ASSERT_EQ(PickRandomEntry(set, e), 1);
+      const int n = std::stoi(std::string(reinterpret_cast<char*>(e.bytes + kIdxKeyOffset), 5));
+      ASSERT_GE(n, 1);
+      ASSERT_LE(n, count);
+      std::int32_t record;
+      std::memcpy(&record, e.bytes + kIdxRecordOffset, 4);
+      EXPECT_EQ(record, n == 1 ? 1 : n + 1);
+    }
+  }
+  CloseNumberedDataSet(set);
+}
+
+TEST_F(DataSetsTest, AnIndexWithoutMatchingKeysCannotHang) {
+  install.WriteNumberedSet("q.dat", "q.idx", 46, {});
+  NumberedDataSet set;
+  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, 5, 1), 1);
+  set.count = 3;
+  IdxKeyEntry e;
+  EXPECT_EQ(PickRandomEntry(set, e), -2);
+  Idx().IdxCloseIndex(&set.index);
+}
+
+TEST(AnagramIndex, RefusedFileShowsItsMessage) {
+  test::Installation install;
+  install.WriteComplete();
+  std::filesystem::resize_file(install.Path("VUVERURE/VUVERURE.IND"), 100);
+  std::vector<std::string> messages;
+  SetMessageHandler([&](const MessageRequest& r) {
+    messages.push_back(r.text);
+    return MsgAnswer::Ok;
+  });
+  EXPECT_EQ(LoadDataSets(), kLoadAnagramsFailed);
+  EXPECT_EQ(messages, std::vector<std::string>{"Problème de chargement du fichier anagramme."});
+  SetMessageHandler({});
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,32 @@
+// Wordlark: the program's entry point. The command line is not read.
+#include <QApplication>
+
+#include "app/loading.h"
+#include "platform/qt/messagebox.h"
+#include "platform/messages.h"
+#include "platform/status.h"
+#include "shell/qt/formplaybench.h"
+#include "shell/qt/formpreok.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Wordlark"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
+  QApplication::setQuitOnLastWindowClosed(true);
+  wl::InstallQtMessageHandlers();
+  try {
+    wl::TFormPlaybench form({wl::LoadDataSets, wl::CloseDataSets});
+    // The failing step has shown its message.
+    if (form.loadFailed()) return 1;
+    {
+      wl::TFormPreOk splash;
+      splash.exec();
+    }
+    form.show();
+    QApplication::exec();
+  } catch (const wl::PlatformError& error) {
+    wl::ShowErrorBox(error.what());
+    return 1;
+  }
+  return 0;
+}

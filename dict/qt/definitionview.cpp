@@ -1,0 +1,46 @@
+#include "dict/qt/definitionview.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include "dict/definitions.h"
+#include "platform/qt/qtext.h"
+
+namespace wl {
+namespace {
+
+QColor ColourOf(DefinitionColour colour) {
+  switch (colour) {
+    case DefinitionColour::Blue: return QColor(0, 0, 255);
+    case DefinitionColour::Red: return QColor(255, 0, 0);
+    case DefinitionColour::Black: break;
+  }
+  return QColor(0, 0, 0);
+}
+
+}  // namespace
+
+void ShowDefinition(std::string_view numot, QTextEdit* richEdit) {
+  richEdit->clear();
+  richEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+  QTextCursor cursor(richEdit->document());
+  QTextBlockFormat block;
+  block.setAlignment(Qt::AlignLeft);
+  bool first = true;
+  for (const DefinitionParagraph& paragraph : DefinitionParagraphs(numot)) {
+    QTextCharFormat format;
+    format.setForeground(ColourOf(paragraph.colour));
+    format.setFontWeight(QFont::Normal);
+    if (first) {
+      cursor.setBlockFormat(block);
+      first = false;
+    } else {
+      cursor.insertBlock(block);
+    }
+    cursor.insertText(FromText1252(paragraph.text), format);
+  }
+  richEdit->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace wl

@@ -1,0 +1,51 @@
+#include "platform/qt/gamepanel.h"
+
+#include "platform/qt/fonts.h"
+
+namespace wl {
+
+GamePanel::GamePanel(PanelHost& host, QWidget* parent, const char* objectName) : QWidget(parent), host_(host) {
+  setObjectName(QString::fromLatin1(objectName));
+  setGeometry(147, 86, 481, 348);
+  hide();
+}
+
+PictureControl* GamePanel::AddBackground(const char* backgroundName, const QImage& picture) {
+  PictureControl* background = Picture(backgroundName, 0, 0, 481, 348);
+  background->setPixmap(QPixmap::fromImage(picture));
+  host_.WireBackground(background);
+  return background;
+}
+
+PictureControl* GamePanel::Picture(const char* name, int x, int y, int w, int h) {
+  return MakePicture(this, name, QRect(x, y, w, h));
+}
+
+QLabel* GamePanel::Label(const char* name, QRect geometry, int pixelHeight, bool bold) {
+  return MakeLabel(this, name, geometry, pixelHeight, bold);
+}
+
+PictureControl* MakePicture(QWidget* parent, const char* name, QRect geometry) {
+  auto* picture = new PictureControl(parent, QString::fromLatin1(name));
+  picture->setGeometry(geometry);
+  return picture;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setFont(PixelFont(pixelHeight, bold));
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace wl

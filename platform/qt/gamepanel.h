@@ -1,0 +1,132 @@
+// The panels of the main window and the narrow interface through which they
+// reach the window that owns them.
+//
+// A panel is a 481 x 348 widget at (147, 86) of the main window, hidden until
+// the menu shows it. It owns its components and their handlers. It never
+// reaches the window's members: it asks its PanelHost to show a score, add
+// points, mark the game in progress, open a help topic, give a picture button
+// its looks, or hand over an image list. The window calls a panel through the
+// virtual hooks below, from its table of sections, never by its type.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "platform/qt/imagelist.h"
+#include "platform/qt/picturecontrol.h"
+
+namespace wl {
+
+// Button families: how a picture button's looks follow the mouse.
+enum class ButtonFamily {
+  Chrome,         // minimise, close
+  OK,             // the OK buttons
+  Joker,          // jokers of ZeravezErav and ZivediDedared
+  RuviZoruJoker,  // the Solution button of RuviZoru
+  NewGame,
+  Rules,
+  NewQuestion,    // the quiz's new-question button
+  Tagged,         // cards, search button, identity choice, yes and no, board buttons
+  PlusMinus,
+};
+
+// Game numbers and sections: the menu items' tags.
+enum Section : int {
+  kSectionRuviZoru = 0,
+  kSectionZeravezErav = 1,
+  kSectionCrypto = 2,
+  kSectionVixoMots = 3,
+  kSectionQuizz = 4,
+  kSectionAnagrammes = 5,
+  kSectionMotsCroises = 6,
+  kSectionRimes = 7,
+  kSectionPalmares = 8,
+  kSectionAide = 9,
+  kSectionQuitter = 10,
+};
+constexpr int kSectionCount = 9;  // the sections a panel can serve (0 to 8)
+constexpr bool IsGameSection(int section) { return section >= kSectionRuviZoru && section <= kSectionQuizz; }
+constexpr bool IsSearchSection(int section) { return section >= kSectionAnagrammes && section <= kSectionRimes; }
+
+// Added to a letter tile's Tag while it is spent (its letter used in the
+// word being typed, or the game over): the tile then ignores the mouse.
+constexpr int kSpentTileTag = 2000;
+
+class PanelHost {
+ public:
+  virtual ~PanelHost() = default;
+
+  // The window's image list of that identifier.
+  virtual const ImageList& Images(ImageListId id) const = 0;
+  // Gives a picture button the looks of its family from the list, and the
+  // family's answers to the mouse.
+  virtual void WireButton(PictureControl* button, ImageListId list, ButtonFamily family) = 0;
+  // A letter tile whose look follows the mouse (normal, hover) from the
+  // letter-tile lists; its Tag holds 100 x position + letter (0 = A).
+  virtual void WireLetterTile(PictureControl* tile) = 0;
+  // A background picture on which a press drags the whole window.
+  virtual void WireBackground(PictureControl* picture) = 0;
+
+  // The score label: " <value>" or " <word> : <value>" (word in Windows-1252),
+  // then the total points.
+  virtual void ShowScore(std::int32_t value, const std::string* word) = 0;
+  // The score label as "Crédit : <value>", then the total points.
+  virtual void ShowCredit(std::int32_t value) = 0;
+  // Adds points (possibly negative) to the game's pending points and to the
+  // total, saturating at the limits of their 32-bit types.
+  virtual void AddPoints(int game, std::int32_t points) = 0;
+  virtual std::int32_t PendingPointsOf(int game) const = 0;
+  // Marks whether the game shown is in progress (the menu then asks before
+  // abandoning it).
+  virtual void SetGameInProgress(bool inProgress) = 0;
+  // Opens the help window on a topic (1 to 5).
+  virtual void ShowRules(int topic) = 0;
+  // Switches to a section as the menu item of that tag would.
+  virtual void ChooseSection(int section) = 0;
+  // The last game chosen (0 to 4), or -1.
+  virtual int LastGameChosen() const = 0;
+  // The player's pseudonym (Windows-1252), empty when anonymous.
+  virtual const std::string& PlayerPseudo() const = 0;
+};
+
+class GamePanel : public QWidget {
+ public:
+  // A hidden panel named objectName on parent, at the panels' place.
+  GamePanel(PanelHost& host, QWidget* parent, const char* objectName);
+
+  // The menu brought the panel to the front for section (the window has set
+  // its state first): a game starts a new game, a tool resets itself.
+  virtual void ShowSection(int /*section*/) {}
+  // A key was released on target, one of the panel's widgets, first in line.
+  virtual void KeyUp(QObject* /*target*/, int /*key*/) {}
+  // A key released anywhere in the window while the panel's game is the last
+  // chosen (after the panel's own widgets had it).
+  virtual void FormKeyUp(int /*key*/) {}
+  // True while an animation runs that blocks the game buttons' looks.
+  virtual bool Animating() const { return false; }
+
+ protected:
+  PanelHost& Host() const { return host_; }
+  // The panel's background picture (481 x 348), on which a press drags the
+  // window; backgroundName is its component name.
+  PictureControl* AddBackground(const char* backgroundName, const QImage& picture);
+  // A picture or picture button named name at (x, y), w x h, on the panel.
+  PictureControl* Picture(const char* name, int x, int y, int w, int h);
+  // A transparent centred label that lets the mouse through.
+  QLabel* Label(const char* name, QRect geometry, int pixelHeight, bool bold);
+
+ private:
+  PanelHost& host_;
+};
+
+// A picture control named name on parent at geometry.
+PictureControl* MakePicture(QWidget* parent, const char* name, QRect geometry);
+// A label named name on parent at geometry, DejaVu Sans of pixelHeight,
+// centred, transparent, letting the mouse through.
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight, bool bold);
+// Sets the colour of a widget's text.
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+}  // namespace wl

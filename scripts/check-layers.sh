@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# check-layers.sh ROOT [BINARIES]: checks that the layers of the source tree run
+# one way. Each folder may include only the headers of the folders below it;
+# only the Qt side (a qt/ folder, artwork/, app/, the starters) may include a
+# Qt header. A test (*_test.cpp) may also include what builds its fixtures:
+# tests/support, the setup program's writers, the binding of the library it
+# tests, and, for the tests of the window on the Qt side, the window and the
+# loading sequence. With BINARIES (a file listing executables, one a line), each of
+# them must link no Qt library. Prints every fault and exits 1 when there is one.
+set -uo pipefail
+root=$1
+binaries=${2:-}
+cd "$root"
+
+engines="platform index dict words grid rhymes quiz vixomots crypto"
+qt_side="platform/qt artwork dict/qt words/qt grid/qt rhymes/qt quiz/qt vixomots/qt crypto/qt"
+
+# The folders whose headers a file of folder $1 may include.
+allowed_for() {
+  case $1 in
+    platform) echo "platform" ;;
+    index) echo "index platform" ;;
+    dict) echo "dict index platform" ;;
+    words) echo "words dict index platform" ;;
+    grid|rhymes|quiz|vixomots|crypto) echo "$1 words dict index platform" ;;
+    shell) echo "shell platform" ;;
+    setup) echo "setup $engines" ;;
+    dico) echo "dico $engines" ;;
+    tests/support) echo "tests/support setup $engines" ;;
+    platform/qt) echo "platform/qt platform" ;;
+    artwork) echo "artwork platform/qt platform" ;;
+    app|tests/support/qt|bench) echo "*" ;;
+    shell/qt) echo "shell/qt shell $qt_side $engines" ;;
+    */qt) echo "$1 ${1%/qt} $qt_side $engines" ;;
+    launcher|autorun) echo "$1 platform/qt platform" ;;
+    *) echo "" ;;
+  esac
+}
+
+qt_allowed() {
+  case $1 in
+    */qt|artwork|app|launcher|autorun|bench) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
+faults=0
+fault() {
+  echo "couche : $*" >&2
+  faults=$((faults + 1))
+}
+
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  allowed=$(allowed_for "$folder")
+  if [ -z "$allowed" ]; then
+    fault "$file : dossier $folder sans couche connue"
+    continue
+  fi
+  is_test=0
+  case $file in *_test.cpp) is_test=1 ;; esac
+  while IFS= read -r line; do
+    if [[ $line =~ ^#include\ \<(Q[A-Za-z]*)[\>/] ]]; then
+      qt_allowed "$folder" || fault "$file inclut <${BASH_REMATCH[1]}> : Qt est réservé aux dossiers qt/"
+    elif [[ $line =~ ^#include\ \"([^\"]+)\" ]]; then
+      header=${BASH_REMATCH[1]}
+      dir=$(dirname "$header")
+      [ "$dir" = "." ] && continue  # a header beside the file, or a generated one
+      [ "$allowed" = "*" ] && continue
+      if [ $is_test = 1 ]; then
+        case $dir in
+          tests/support|setup|dict) continue ;;
+          tests/support/qt|shell/qt|app) qt_allowed "$folder" && continue ;;
+        esac
+      fi
+      ok=0
+      for a in $allowed; do [ "$dir" = "$a" ] && ok=1; done
+      [ $ok = 1 ] || fault "$file inclut \"$header\" : $folder ne peut pas dépendre de $dir"
+    fi
+  done < <(grep -E '^#include' "$file")
+done < <(git ls-files '*.h' '*.cpp' | grep -v '^bench/')
+
+if [ -n "$binaries" ]; then
+  while IFS= read -r binary; do
+    [ -z "$binary" ] && continue
+    if [ ! -x "$binary" ]; then
+      fault "$binary absent"
+    elif ldd "$binary" | grep -q 'libQt'; then
+      fault "$(basename "$binary") est lié à Qt : $(ldd "$binary" | grep -o 'libQt[^ ]*' | sort -u | tr '\n' ' ')"
+    fi
+  done < "$binaries"
+fi
+
+if [ $faults -gt 0 ]; then
+  echo "$faults fautes de couches" >&2
+  exit 1
+fi
+echo "couches : aucune faute"

@@ -1,0 +1,167 @@
+// Picture buttons' looks (normal, pressed, hover), letter tiles, and the
+// window chrome that replaces the title bar: dragging, minimise, close.
+#include <QApplication>
+#include <algorithm>
+
+#include "shell/qt/formplaybench.h"
+
+namespace wl {
+namespace {
+
+struct LookIndices {
+  int normal, pressed, hover;
+};
+
+LookIndices LooksOf(ButtonFamily family, int tag) {
+  const int k = tag % 10;
+  switch (family) {
+    case ButtonFamily::RuviZoruJoker: return {3, 4, 5};
+    case ButtonFamily::Tagged: return {3 * k, 3 * k + 1, 3 * k + 2};
+    case ButtonFamily::PlusMinus: return {3 * k, 3 * k + 2, 3 * k + 2};
+    default: return {0, 1, 2};
+  }
+}
+
+// Families whose press (and move, except the quiz button) is ignored while
+// the grid game's melting animation runs.
+bool BlockedByAnimation(ButtonFamily family, bool press) {
+  switch (family) {
+    case ButtonFamily::OK:
+    case ButtonFamily::Joker:
+    case ButtonFamily::RuviZoruJoker:
+    case ButtonFamily::NewGame: return true;
+    case ButtonFamily::NewQuestion: return press;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TFormPlaybench::WireButton(PictureControl* button, ImageListId listId, ButtonFamily family) {
+  const ImageList& list = Images(listId);
+  button->Looks = &list;
+  ShowImageFromList(button, list, LooksOf(family, button->Tag).normal);
+  button->onMouseDown = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseDown(s, family); };
+  button->onMouseMove = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseMove(s, family); };
+  button->onMouseUp = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseUp(s, family); };
+}
+
+void TFormPlaybench::WireLetterTile(PictureControl* tile) {
+  tile->onMouseDown = [this](auto* s, auto b, auto p) { ImgLMouseDown(s, b, p); };
+  tile->onMouseMove = [this](auto* s, auto b, auto p) { ImgLMouseMove(s, b, p); };
+  tile->onMouseUp = [this](auto* s, auto b, auto p) { ImgLMouseUp(s, b, p); };
+}
+
+void TFormPlaybench::WireBackground(PictureControl* picture) {
+  picture->onMouseDown = [this](auto* s, auto b, auto p) { ImgFondMouseDown(s, b, p); };
+  picture->onMouseMove = [this](auto* s, auto b, auto p) { ImgFondMouseMove(s, b, p); };
+  picture->onMouseUp = [this](auto* s, auto b, auto p) { ImgFondMouseUp(s, b, p); };
+}
+
+bool TFormPlaybench::AnimationRunning() const {
+  return std::any_of(Panels.begin(), Panels.end(), [](const GamePanel* panel) { return panel->Animating(); });
+}
+
+void TFormPlaybench::ResetButtonHover() {
+  if (ButtonHover.picture) ShowImageFromList(ButtonHover.picture, *ButtonHover.list, ButtonHover.normalIndex);
+  ButtonHover.picture = nullptr;
+  ButtonHover.hoverIndex = -1;
+}
+
+void TFormPlaybench::ResetLetterHover() {
+  if (LetterHover.tile) ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  LetterHover.tile = nullptr;
+  LetterHover.letter = -1;
+}
+
+void TFormPlaybench::ButtonMouseDown(PictureControl* sender, ButtonFamily family) {
+  if (family == ButtonFamily::PlusMinus && sender->Tag >= 10) {
+    ResetButtonHover();
+    return;
+  }
+  if (AnimationRunning() && BlockedByAnimation(family, true)) return;
+  ResetButtonHover();
+  ShowImageFromList(sender, *sender->Looks, LooksOf(family, sender->Tag).pressed);
+}
+
+void TFormPlaybench::ButtonMouseMove(PictureControl* sender, ButtonFamily family) {
+  if (family == ButtonFamily::PlusMinus && sender->Tag >= 10) return;
+  if (AnimationRunning() && BlockedByAnimation(family, false)) return;
+  const LookIndices looks = LooksOf(family, sender->Tag);
+  bool highlighted = false;
+  switch (family) {
+    case ButtonFamily::RuviZoruJoker:
+      highlighted = ButtonHover.picture == sender || ButtonHover.hoverIndex == looks.hover;
+      break;
+    case ButtonFamily::NewQuestion:
+    case ButtonFamily::Tagged:
+    case ButtonFamily::PlusMinus:
+      highlighted = ButtonHover.hoverIndex == looks.hover;
+      break;
+    default:
+      highlighted = ButtonHover.hoverIndex == looks.hover && ButtonHover.picture == sender;
+  }
+  if (highlighted) return;
+  ResetButtonHover();
+  ShowImageFromList(sender, *sender->Looks, looks.hover);
+  ButtonHover = {sender, looks.hover, sender->Looks, looks.normal};
+}
+
+void TFormPlaybench::ButtonMouseUp(PictureControl* sender, ButtonFamily family) {
+  ResetButtonHover();
+  if (family == ButtonFamily::PlusMinus && sender->Tag >= 10) return;
+  ShowImageFromList(sender, *sender->Looks, LooksOf(family, sender->Tag).normal);
+}
+
+void TFormPlaybench::ImgLMouseDown(PictureControl* sender, Qt::MouseButton, QPoint) {
+  if (sender->Tag >= kSpentTileTag) return;
+  ResetButtonHover();
+  ResetLetterHover();
+  ShowImageFromList(sender, Images(ImageListId::ILstLettres), sender->Tag % 100);
+}
+
+void TFormPlaybench::ImgLMouseMove(PictureControl* sender, Qt::MouseButton, QPoint) {
+  if (sender->Tag >= kSpentTileTag) return;
+  const int letter = sender->Tag % 100;
+  if (letter == LetterHover.letter) return;
+  ResetLetterHover();
+  ShowImageFromList(sender, Images(ImageListId::ILstLettresRoll), letter);
+  LetterHover = {sender, letter};
+}
+
+void TFormPlaybench::ImgLMouseUp(PictureControl* sender, Qt::MouseButton, QPoint) {
+  if (sender->Tag >= kSpentTileTag) return;
+  ResetButtonHover();
+  ResetLetterHover();
+  ShowImageFromList(sender, Images(ImageListId::ILstLettres), sender->Tag % 100);
+}
+
+void TFormPlaybench::ImgFondMouseDown(PictureControl*, Qt::MouseButton, QPoint pos) {
+  ResetButtonHover();
+  ResetLetterHover();
+  dragging_ = true;
+  dragStart_ = pos;
+}
+
+void TFormPlaybench::ImgFondMouseMove(PictureControl*, Qt::MouseButton, QPoint pos) {
+  ResetButtonHover();
+  ResetLetterHover();
+  if (dragging_) move(this->pos() + pos - dragStart_);
+}
+
+void TFormPlaybench::ImgFondMouseUp(PictureControl*, Qt::MouseButton, QPoint pos) {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();  // a search's wait cursor
+  ResetButtonHover();
+  ResetLetterHover();
+  if (dragging_) move(this->pos() + pos - dragStart_);
+  dragging_ = false;
+}
+
+void TFormPlaybench::ImgReduireClick(PictureControl*) {
+  RememberedPosition = pos();
+  showMinimized();
+}
+
+void TFormPlaybench::ImgFermerClick(PictureControl*) { close(); }
+
+}  // namespace wl

@@ -1,0 +1,132 @@
+#include "shell/qt/formplaybench.h"
+#include "shell/qt/pnlpalmares.h"
+#include "words/qt/pnlanagrammes.h"
+#include "words/qt/resultlist.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app/loading.h"
+#include "platform/messages.h"
+#include "platform/status.h"
+#include "shell/qt/formpreok.h"
+#include "tests/support/installation.h"
+#include "tests/support/qt/pictures.h"
+
+namespace wl {
+namespace {
+
+class FormPlaybenchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetMessageHandler([this](const MessageRequest& r) {
+      messages.push_back(r.text);
+      return MsgAnswer::Ok;
+    });
+  }
+  void TearDown() override { SetMessageHandler({}); }
+
+  test::Installation install;
+  std::vector<std::string> messages;
+};
+
+TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
+  install.WriteComplete();
+  test::WritePictures(install);
+  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  ASSERT_FALSE(form.loadFailed());
+  EXPECT_EQ(form.size(), QSize(640, 480));
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(form.windowTitle(), "Playbench");
+
+  struct Place { const char* name; QRect rect; bool shown; };
+  const Place places[] = {
+      {"ImgFond", {0, 0, 640, 480}, true},          {"ImgRuviZoru", {8, 85, 122, 24}, false},
+      {"ImgZeravezErav", {8, 115, 122, 24}, false}, {"ImgCrypto", {8, 141, 122, 24}, false},
+      {"ImgVixoMots", {10, 167, 122, 24}, false},   {"ImgQuizz", {10, 195, 122, 24}, false},
+      {"ImgAnagrammes", {8, 247, 122, 24}, false},  {"ImgMotsCroises", {9, 274, 122, 24}, false},
+      {"ImgRimes", {9, 300, 122, 24}, false},       {"ImgPalmares", {8, 353, 122, 24}, false},
+      {"ImgAide", {8, 379, 122, 24}, false},        {"ImgQuitter", {8, 407, 122, 24}, false},
+      {"ImgReduire", {612, 4, 10, 10}, true},       {"ImgFermer", {625, 4, 10, 10}, true},
+      {"LblPseudo", {13, 19, 113, 20}, true},       {"LblTTPoints", {13, 40, 113, 20}, true},
+      {"ImgPseudo1", {248, 225, 262, 25}, true},    {"ImgPseudo2", {248, 259, 262, 25}, true},
+      {"EdtPseudo", {286, 242, 169, 21}, false},    {"ImgPseudoOk", {478, 240, 26, 25}, false},
+      {"LblNewPseudo", {216, 216, 337, 41}, false}, {"ImgPseudoOui", {252, 259, 86, 25}, false},
+      {"ImgPseudoNon", {388, 259, 86, 25}, false},  {"LblBonjourPseudo", {216, 104, 345, 33}, false},
+      {"LblLicence", {8, 448, 89, 25}, true},       {"ImgTitres", {150, 20, 481, 43}, true},
+      {"LblScore", {456, 35, 145, 21}, true},
+  };
+  for (const Place& p : places) {
+    auto* widget = form.findChild<QWidget*>(p.name, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(widget, nullptr) << p.name;
+    EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+    EXPECT_EQ(!widget->isHidden(), p.shown) << p.name;
+  }
+  for (const char* panel : {"PnlRuviZoru", "PnlZeravezErav", "PnlCrypto", "PnlVixoMots", "PnlQuizz",
+                            "PnlAnagrammes", "PnlPalmares"}) {
+    auto* widget = form.findChild<QWidget*>(panel);
+    ASSERT_NE(widget, nullptr) << panel;
+    EXPECT_EQ(widget->geometry(), QRect(147, 86, 481, 348)) << panel;
+    EXPECT_TRUE(widget->isHidden()) << panel;
+    auto* background = qobject_cast<QWidget*>(widget->children().value(0));
+    ASSERT_NE(background, nullptr) << panel;
+    EXPECT_EQ(background->geometry(), QRect(0, 0, 481, 348)) << panel;
+  }
+  for (int tag = 0; tag < 11; ++tag) EXPECT_EQ(form.MenuItems[static_cast<size_t>(tag)]->Tag, tag);
+  EXPECT_EQ(form.MenuItems[8], form.ImgPalmares);
+  EXPECT_EQ(form.LblTTPoints->palette().color(QPalette::WindowText), QColor(180, 78, 0));
+  EXPECT_EQ(form.LblTTPoints->font().pixelSize(), 16);
+  EXPECT_EQ(form.WelcomeBackgrounds.count(), 2);
+  EXPECT_EQ(form.SectionBanners.count(), 9);
+  EXPECT_EQ(form.SectionBanners.images[8].size(), QSize(481, 44));
+  EXPECT_EQ(form.Panels.size(), 7u);
+  for (int section = 0; section < kSectionCount; ++section) EXPECT_NE(form.SectionPanels[size_t(section)], nullptr);
+
+  const std::string artifacts = test::ArtifactsFolder();
+  EXPECT_TRUE(form.grab().save(QString::fromStdString(artifacts + "/main-window.png")));
+  TFormPreOk splash;
+  EXPECT_EQ(splash.size(), QSize(400, 300));
+  EXPECT_EQ(splash.windowTitle(), "MediaWordlark");
+  EXPECT_TRUE(splash.grab().save(QString::fromStdString(artifacts + "/splash.png")));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FormPlaybenchTest, FailedLoadingLeavesNoWindowToShow) {
+  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  EXPECT_TRUE(form.loadFailed());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Wordlark\\Chemin"), std::string::npos);
+}
+
+TEST_F(FormPlaybenchTest, MissingPictureIsAnError) {
+  install.WriteComplete();
+  test::WritePictures(install);
+  const std::string picture = install.Path("Fonds/palmarès.bmp");
+  std::filesystem::remove(picture);
+  try {
+    TFormPlaybench form({LoadDataSets, CloseDataSets});
+    FAIL() << "no error";
+  } catch (const PlatformError& e) {
+    EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + picture);
+  }
+  CloseDataSets();
+}
+
+TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
+  install.WriteComplete();
+  test::WritePictures(install);
+  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  form.move(300, 200);
+  form.HandleMessage(TFormPlaybench::kRestoreMessage);
+  EXPECT_EQ(form.pos(), QPoint(0, 0)) << "before any minimise the remembered place is the corner";
+  form.RememberedPosition = QPoint(40, 50);
+  form.HandleMessage(999);
+  EXPECT_EQ(form.pos(), QPoint(0, 0)) << "other messages are ignored";
+  form.HandleMessage(TFormPlaybench::kRestoreMessage);
+  EXPECT_EQ(form.pos(), QPoint(40, 50));
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,336 @@
+// The window's behaviour, Part by Part of the shell: button looks, menu,
+// identity, score board. Message boxes are answered by a script.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <deque>
+
+#include "app/loading.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/messages.h"
+#include "platform/registry.h"
+#include "shell/qt/formplaybench.h"
+#include "shell/qt/pnlpalmares.h"
+#include "words/qt/pnlanagrammes.h"
+#include "words/qt/resultlist.h"
+#include "shell/scoreboard.h"
+#include "tests/support/installation.h"
+#include "tests/support/qt/pictures.h"
+
+namespace wl {
+namespace {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install.WriteComplete();
+    test::WritePictures(install);
+    SetMessageHandler([this](const MessageRequest& r) {
+      shown.push_back(r.title + ": " + r.text);
+      if (answers.empty()) return r.defaultAnswer;
+      const MsgAnswer a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    SetBeepHandler([this] { ++beeps; });
+    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
+    ASSERT_FALSE(form->loadFailed());
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler({});
+    SetBeepHandler({});
+  }
+
+  QImage Look(PictureControl* p) { return p->pixmap().toImage(); }
+  QImage ListImage(const ImageList& list, int i) { return list.images[size_t(i)].toImage(); }
+
+  void SignIn(const QString& name, MsgAnswer = MsgAnswer::Yes) {
+    form->ImgPseudoClick(form->ImgPseudo1);
+    form->EdtPseudo->setText(name);
+    form->ImgPseudoOkClick(form->ImgPseudoOk);
+    if (form->ImgPseudoOui->isVisibleTo(form.get())) form->ImgPseudoOuiClick(form->ImgPseudoOui);
+  }
+
+  void Click(PictureControl* item) {
+    form->ImgChoixDown(item, Qt::LeftButton, {});
+    form->ImgChoixClick(item);
+    form->ImgChoixUp(item, Qt::LeftButton, {});
+  }
+
+  std::int32_t Saved(const char* game, const char* name) {
+    reg::Hive hive;
+    EXPECT_TRUE(reg::RegistryFile(install.registryPath()).Load(hive).ok());
+    const reg::Key* key = hive.Find(std::string("Wordlark\\Palmares\\") + game);
+    const reg::Value* value = key ? key->Find(name) : nullptr;
+    return value ? static_cast<std::int32_t>(value->integer) : -999;
+  }
+
+  test::Installation install;
+  std::unique_ptr<TFormPlaybench> form;
+  std::vector<std::string> shown;
+  std::deque<MsgAnswer> answers;
+  int beeps = 0;
+};
+
+// ---- Button looks and chrome ----
+
+TEST_F(ShellTest, HoverMovesFromButtonToButtonAndPressReleaseEndsNormal) {
+  TFormPlaybench& f = *form;
+  f.ButtonMouseMove(f.ImgPseudo1, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(f.ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 2));
+  f.ButtonMouseMove(f.ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(f.ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 0)) << "the first goes back to normal";
+  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5));
+  f.ButtonMouseDown(f.ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 4));
+  f.ButtonMouseUp(f.ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3));
+  f.ButtonMouseMove(f.ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5)) << "the next move highlights it again";
+  f.ImgFondMouseMove(f.ImgFond, Qt::NoButton, {});
+  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3)) << "a move over the background cancels";
+}
+
+// A panel whose animation runs while `running` is set.
+class AnimatedPanel : public GamePanel {
+ public:
+  AnimatedPanel(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "AnimatedPanel") {}
+  bool Animating() const override { return running; }
+  bool running = false;
+};
+
+TEST_F(ShellTest, AnimationFreezesTheGameButtonsAndDisabledButtonsKeepTheirLook) {
+  TFormPlaybench& f = *form;
+  AnimatedPanel animated(f, &f);
+  f.Panels.push_back(&animated);
+  animated.running = true;
+  const QImage before = Look(f.ImgPseudoOk);
+  f.ButtonMouseDown(f.ImgPseudoOk, ButtonFamily::OK);
+  f.ButtonMouseMove(f.ImgPseudoOk, ButtonFamily::OK);
+  EXPECT_EQ(Look(f.ImgPseudoOk), before);
+  f.ButtonMouseMove(f.ImgReduire, ButtonFamily::Chrome);
+  EXPECT_EQ(Look(f.ImgReduire), ListImage(f.Images(ImageListId::ILstMin), 2)) << "the chrome is never frozen";
+  animated.running = false;
+  f.Panels.pop_back();
+
+  f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus->Tag = 10;
+  ShowImageFromList(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus, f.Images(ImageListId::ILstPlusMoins), 1);
+  f.ButtonMouseMove(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus, ButtonFamily::PlusMinus);
+  f.ButtonMouseDown(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus, ButtonFamily::PlusMinus);
+  f.ButtonMouseUp(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus, ButtonFamily::PlusMinus);
+  EXPECT_EQ(Look(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus), ListImage(f.Images(ImageListId::ILstPlusMoins), 1));
+}
+
+TEST_F(ShellTest, LetterTilesHoverAndSpentTilesStayStill) {
+  TFormPlaybench& f = *form;
+  PictureControl a(&f), b(&f), spent(&f);
+  a.Tag = 104;  // tile 1, letter E
+  b.Tag = 204;  // tile 2, letter E too
+  spent.Tag = 2305;
+  ShowImageFromList(&spent, f.Images(ImageListId::ILstLettresInactif), 5);
+  f.ImgLMouseMove(&a, Qt::NoButton, {});
+  EXPECT_EQ(Look(&a), ListImage(f.Images(ImageListId::ILstLettresRoll), 4));
+  f.ImgFondMouseMove(f.ImgFond, Qt::NoButton, {});
+  f.ImgLMouseMove(&b, Qt::NoButton, {});
+  EXPECT_EQ(Look(&b), ListImage(f.Images(ImageListId::ILstLettresRoll), 4)) << "the same letter on a neighbour lights up";
+  EXPECT_EQ(Look(&a), ListImage(f.Images(ImageListId::ILstLettres), 4));
+  for (auto handler : {&TFormPlaybench::ImgLMouseDown, &TFormPlaybench::ImgLMouseMove, &TFormPlaybench::ImgLMouseUp}) {
+    (f.*handler)(&spent, Qt::LeftButton, {});
+  }
+  EXPECT_EQ(Look(&spent), ListImage(f.Images(ImageListId::ILstLettresInactif), 5));
+}
+
+TEST_F(ShellTest, AnyMouseButtonDragsTheWindow) {
+  TFormPlaybench& f = *form;
+  f.move(100, 100);
+  f.ImgFondMouseDown(f.Panel<PnlPalmares>()->ImgFondIdent, Qt::RightButton, QPoint(10, 10));
+  f.ImgFondMouseMove(f.Panel<PnlPalmares>()->ImgFondIdent, Qt::NoButton, QPoint(30, 15));
+  EXPECT_EQ(f.pos(), QPoint(120, 105));
+  f.ImgFondMouseUp(f.Panel<PnlPalmares>()->ImgFondIdent, Qt::RightButton, QPoint(10, 10));
+  f.ImgFondMouseMove(f.Panel<PnlPalmares>()->ImgFondIdent, Qt::NoButton, QPoint(50, 50));
+  EXPECT_EQ(f.pos(), QPoint(120, 105)) << "no drag after the release";
+}
+
+// ---- Menu and mode switching ----
+
+TEST_F(ShellTest, MenuRefusesClicksBeforeTheIdentityStep) {
+  Click(form->ImgRuviZoru);
+  QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+  form->FormKeyUp(Qt::Key_F1);
+  EXPECT_EQ(form->CurrentSection, -1);
+  EXPECT_EQ(HelpWindow(), nullptr);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ShellTest, ScoreBoardNeedsAPseudonymAndAGame) {
+  form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
+  Click(form->ImgRuviZoru);
+  Click(form->ImgPalmares);
+  EXPECT_EQ(form->CurrentSection, 0) << "no board for an anonymous player";
+  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
+}
+
+TEST_F(ShellTest, ScoreBoardIsRefusedAfterATool) {
+  SignIn("ana");
+  Click(form->ImgPalmares);
+  EXPECT_EQ(form->CurrentSection, -1) << "no game chosen yet";
+  Click(form->ImgVixoMots);
+  Click(form->ImgAnagrammes);
+  EXPECT_EQ(form->LastGame, -1);
+  EXPECT_EQ(SearchResults().SearchMode, kSearchAnagrams);
+  EXPECT_TRUE(form->Panel<PnlAnagrammes>()->CbBoxAnagrammes->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Panel<PnlAnagrammes>()->CbBoxRimes->isVisibleTo(form.get()));
+  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
+  Click(form->ImgPalmares);
+  EXPECT_EQ(form->CurrentSection, 5);
+  Click(form->ImgRimes);
+  EXPECT_EQ(SearchResults().SearchMode, kSearchRhymes);
+  EXPECT_FALSE(form->Panel<PnlAnagrammes>()->ImgAnagrammesPlus->isVisibleTo(form.get()));
+}
+
+TEST_F(ShellTest, NoToTheAbandonQuestionChangesNothing) {
+  SignIn("ana");
+  Click(form->ImgZeravezErav);
+  form->GameInProgress = true;
+  form->LblScore->setText(" 12");
+  answers = {MsgAnswer::No};
+  Click(form->ImgQuizz);
+  EXPECT_EQ(shown.back(), "Playbench: Voulez-vous abandonner cette partie ?");
+  EXPECT_EQ(form->CurrentSection, 1);
+  EXPECT_TRUE(form->GameInProgress);
+  EXPECT_EQ(form->LblScore->text(), " 12");
+  // Both the refused item and the current one show their normal look.
+  EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 12));
+  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 3));
+  answers = {MsgAnswer::No};
+  Click(form->ImgQuitter);
+  EXPECT_TRUE(form->GameInProgress) << "quitting asks too; No keeps the program running";
+  answers = {MsgAnswer::Yes};
+  Click(form->ImgQuizz);
+  EXPECT_EQ(form->CurrentSection, 4);
+  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 13)) << "the chosen item stays selected";
+}
+
+TEST_F(ShellTest, HelpAsksNothingAndOpensTheHelpWindow) {
+  SignIn("ana");
+  Click(form->ImgZeravezErav);
+  form->GameInProgress = true;
+  Click(form->ImgAide);
+  EXPECT_TRUE(shown.size() == 1 && shown[0].find("fichier d'aide") != std::string::npos)
+      << "no question; the help file of this small installation is missing";
+  EXPECT_EQ(form->CurrentSection, 1);
+}
+
+TEST_F(ShellTest, ScoresAndBanners) {
+  form->TotalPoints = 4000000000u;
+  const std::string word = "\xe9lan";
+  form->ShowScore(7, &word);
+  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8(" élan : 7"));
+  EXPECT_EQ(form->LblTTPoints->text(), "4000000000");
+  form->ShowScore(-2, nullptr);
+  EXPECT_EQ(form->LblScore->text(), " -2");
+  form->ShowCredit(35);
+  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 35"));
+  form->ShowSectionBanner(8);
+  const QImage board = Look(form->ImgTitres);
+  form->ShowSectionBanner(9);
+  EXPECT_EQ(Look(form->ImgTitres), board);
+}
+
+TEST_F(ShellTest, PointsOfTwoGamesAreSavedAtTheClose) {
+  SignIn("ana");
+  form->PendingPoints = {12, 0, 0, -3, 0};
+  form.reset();
+  EXPECT_EQ(Saved("RuviZoru", "ana"), 12);
+  EXPECT_EQ(Saved("VixoMots", "ana"), -3);
+  EXPECT_EQ(Saved("ZeravezErav", "ana"), -999) << "a game at 0 writes nothing";
+}
+
+// ---- Identity ----
+
+TEST_F(ShellTest, PseudonymRules) {
+  form->ImgPseudoClick(form->ImgPseudo1);
+  for (const char* refused : {"", "0"}) {
+    form->EdtPseudo->setText(refused);
+    form->ImgPseudoOkClick(form->ImgPseudoOk);
+  }
+  EXPECT_EQ(beeps, 2);
+  form->EdtPseudo->setText("onzelettres");
+  form->ImgPseudoOkClick(form->ImgPseudoOk);
+  EXPECT_EQ(shown.back(), "Verbatoria: La longueur du Pseudo est limitée à 10 caractères");
+  EXPECT_TRUE(form->EdtPseudo->text().isEmpty());
+  form->EdtPseudo->setText(QString::fromUtf8("日本"));
+  form->ImgPseudoOkClick(form->ImgPseudoOk);
+  EXPECT_FALSE(form->MenuEnabled);
+  form->EdtPseudo->setText("dixlettres");
+  form->EdtPseudoKeyUp(Qt::Key_Return);
+  EXPECT_TRUE(form->LblNewPseudo->isVisibleTo(form.get()));
+  EXPECT_EQ(form->LblNewPseudo->text(), QString::fromUtf8("Le pseudo dixlettres n'existe pas, voules-vous le créer ?"));
+  form->ImgPseudoOuiClick(form->ImgPseudoNon);
+  EXPECT_TRUE(form->EdtPseudo->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->MenuEnabled);
+  form->EdtPseudo->setText("dixlettres");
+  form->ImgPseudoOkClick(form->ImgPseudoOk);
+  form->ImgPseudoOuiClick(form->ImgPseudoOui);
+  EXPECT_TRUE(form->MenuEnabled);
+  EXPECT_EQ(form->LblBonjourPseudo->text(), "Bonjour dixlettres");
+  EXPECT_EQ(form->LblPseudo->text(), "dixlettres");
+  EXPECT_EQ(form->LblTTPoints->text(), "0");
+}
+
+TEST_F(ShellTest, AKnownNameIsGreetedWithItsTotalWhateverItsCase) {
+  install.SetInteger("Wordlark\\Palmares\\RuviZoru", "marie", 40);
+  install.SetInteger("Wordlark\\Palmares\\VixoMots", "Marie", 2);
+  form->ImgPseudoClick(form->ImgPseudo1);
+  form->EdtPseudo->setText("MARIE");
+  form->ImgPseudoOkClick(form->ImgPseudoOk);
+  EXPECT_TRUE(form->MenuEnabled);
+  EXPECT_EQ(form->LblBonjourPseudo->text(), "Bonjour MARIE");
+  EXPECT_EQ(form->LblTTPoints->text(), "42");
+  form->PendingPoints[0] = 5;
+  form.reset();
+  EXPECT_EQ(Saved("RuviZoru", "marie"), 45);
+}
+
+// ---- Score board ----
+
+TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
+  install.SetInteger("Wordlark\\Palmares\\ZeravezErav", "luc", 10);
+  install.SetInteger("Wordlark\\Palmares\\ZeravezErav", "eve", 30);
+  SignIn("ana");
+  Click(form->ImgZeravezErav);
+  form->PendingPoints[1] = 10;
+  Click(form->ImgPalmares);
+  EXPECT_EQ(form->Panel<PnlPalmares>()->LblPalmares->text(), "ZeravezErav");
+  const QStringList expected = {"1/ eve", "2/ luc", "3/ ana", "", "", "", "30 points", "10 points", "10 points",
+                                "", "", ""};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(form->Panel<PnlPalmares>()->BoardLabels[size_t(i)]->text(), expected[i]) << i;
+
+  answers = {MsgAnswer::No};
+  form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRAZ);
+  EXPECT_EQ(shown.back(), "Palmarès: Confirmez la remise à zéro du palmarès ");
+  EXPECT_EQ(form->Panel<PnlPalmares>()->BoardLabels[0]->text(), "1/ eve");
+  answers = {MsgAnswer::Yes};
+  form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRAZ);
+  EXPECT_EQ(form->Panel<PnlPalmares>()->BoardLabels[0]->text(), "1/ ana");
+  EXPECT_EQ(form->Panel<PnlPalmares>()->BoardLabels[6]->text(), "10 points");
+  EXPECT_EQ(form->Panel<PnlPalmares>()->BoardLabels[1]->text(), "");
+  EXPECT_EQ(Saved("ZeravezErav", "eve"), -999);
+
+  form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRetour);
+  EXPECT_EQ(form->CurrentSection, 1) << "back to a new game of the last game";
+  EXPECT_EQ(form->PendingPoints[1], 10) << "the run's points are kept";
+
+  const QImage shot = form->grab().toImage();
+  Click(form->ImgPalmares);
+  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-palmares.png"));
+  Click(form->ImgAnagrammes);
+  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-anagrammes.png"));
+  EXPECT_FALSE(shot.isNull());
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,55 @@
+// The RuviZoru panel: ten drawn letters, words of three letters or more
+// scored by their length, the joker that lists the longest solutions, and the
+// definitions of the words given and found.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <array>
+#include <cstdint>
+
+#include "platform/qt/gamepanel.h"
+
+namespace wl {
+
+class PnlRuviZoru : public GamePanel {
+ public:
+  PnlRuviZoru(PanelHost& host, QWidget* parent);
+
+  void ShowSection(int section) override;
+  void KeyUp(QObject* target, int key) override;
+
+  void ImgRuviZoruNouvellePartieClick();
+  void ShowDrawnTiles();
+  void ImgLClick(PictureControl* sender);
+  void Edit1KeyUp(int key);
+  void ImgRuviZoruOKClick();
+  void ImgRuviZoruJokerClick();
+  void ImgLenClick(PictureControl* sender);
+  void ListBox1Click();
+  void LstViewRuviZoruClick();
+  void LstViewRuviZoruKeyUp(int key);
+
+  std::int32_t LastWordPoints = 0;
+
+  PictureControl* ImgFondRuviZoru;
+  PictureControl *ImgRuviZoruJoker, *ImgRuviZoruNouvellePartie, *ImgRuviZoruRegle, *ImgRuviZoruOK;
+  std::array<PictureControl*, 10> ImgL{};            // ImgL1..ImgL10
+  std::array<PictureControl*, 8> LengthButtons{};    // Img10L, Img9L, ..., Img3L
+  QLabel *LblRuviZoruTrouves, *MessageRuviZoru;
+  QLineEdit* Edit1;
+  QListWidget* ListBox1;
+  QTreeWidget* LstViewRuviZoru;
+  QTextEdit* RichEdit1;
+
+ private:
+  // Runs the search with the wait cursor; true when the list got words.
+  bool SearchDrawInto(int length);
+  // Shows a tile in the look of its state (spent or not).
+  void ShowTile(PictureControl* tile);
+};
+
+}  // namespace wl

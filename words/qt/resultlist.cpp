@@ -1,0 +1,137 @@
+#include "words/qt/resultlist.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/qt/qtext.h"
+#include "words/captions.h"
+
+namespace wl {
+
+ResultTargets& SearchResults() {
+  static ResultTargets targets;
+  return targets;
+}
+
+namespace {
+
+// Captions hold their Windows-1252 bytes in the item's data, so that sorting
+// and comparisons work on exactly what the dictionary gave.
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+class ResultItem : public QTreeWidgetItem {
+ public:
+  ResultItem(std::string_view word, std::string_view numot) {
+    setText(0, FromText1252(word));
+    setText(1, FromText1252(numot));
+    setData(0, kBytesRole, QByteArray(word.data(), static_cast<qsizetype>(word.size())));
+  }
+  bool operator<(const QTreeWidgetItem& other) const override {
+    const QByteArray a = data(0, kBytesRole).toByteArray(), b = other.data(0, kBytesRole).toByteArray();
+    return CompareCaptions(std::string_view(a.constData(), size_t(a.size())),
+                           std::string_view(b.constData(), size_t(b.size()))) < 0;
+  }
+};
+
+SearchInputGuard*& CurrentGuard() {
+  static SearchInputGuard* guard = nullptr;
+  return guard;
+}
+
+bool IsHeldInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QTreeWidget* MakeResultListView(QWidget* parent, const QString& objectName) {
+  auto* view = new QTreeWidget(parent);
+  view->setObjectName(objectName);
+  view->setColumnCount(2);
+  view->setHeaderLabels({QStringLiteral("Mot"), QStringLiteral("Numot")});
+  view->setHeaderHidden(true);
+  view->setColumnHidden(1, true);
+  view->setRootIsDecorated(false);
+  view->setSortingEnabled(true);
+  view->sortByColumn(0, Qt::AscendingOrder);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  return view;
+}
+
+std::string CaptionOf(const QTreeWidgetItem* item) {
+  const QByteArray bytes = item->data(0, kBytesRole).toByteArray();
+  return bytes.isNull() ? ToText1252(item->text(0)) : std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+std::string NumotOf(const QTreeWidgetItem* item) { return ToText1252(item->text(1)); }
+
+SearchAnswer AddResultWord(ResultTargets& targets, std::string_view word, std::string_view numot) {
+  QTreeWidget* list = targets.SearchMode == kSearchRuviZoru ? targets.LstViewRuviZoru : targets.LstViewAnagrammes;
+  for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+    if (CaptionOf(list->topLevelItem(i)) == word) return SearchAnswer::Continue;
+  }
+  list->addTopLevelItem(new ResultItem(word, numot));
+  const int lines = list->topLevelItemCount();
+  if (ReportSearchProgress(targets, lines)) return SearchAnswer::Stop;
+  return lines >= kMaxResultLines ? SearchAnswer::Stop : SearchAnswer::Continue;
+}
+
+bool ReportSearchProgress(ResultTargets& targets, int lines) {
+  if (targets.SearchMode >= 0 && targets.LblAnagrammesMotsTrouves) {
+    targets.LblAnagrammesMotsTrouves->setText(QStringLiteral("(%1)").arg(lines));
+  }
+  if (targets.PnlAnagrammes && targets.PnlAnagrammes->isVisible()) targets.PnlAnagrammes->repaint();
+  SearchInputGuard* guard = SearchInputGuard::Current();
+  if (!guard) return false;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return guard->clickWaiting();
+}
+
+SearchInputGuard::SearchInputGuard(QWidget* watchedPanel) : panel_(watchedPanel), previous_(CurrentGuard()) {
+  CurrentGuard() = this;
+  qApp->installEventFilter(this);
+}
+
+SearchInputGuard::~SearchInputGuard() {
+  qApp->removeEventFilter(this);
+  CurrentGuard() = previous_;
+  // Replay after the handler that ran the search has returned. A held close
+  // request is made again as a close, so that the window really closes.
+  for (auto& [receiver, event] : held_) {
+    if (!receiver) continue;
+    if (event->type() == QEvent::Close) {
+      QMetaObject::invokeMethod(static_cast<QWidget*>(receiver.data()), &QWidget::close, Qt::QueuedConnection);
+    } else {
+      QCoreApplication::postEvent(receiver, event.release());
+    }
+  }
+}
+
+SearchInputGuard* SearchInputGuard::Current() { return CurrentGuard(); }
+
+bool SearchInputGuard::eventFilter(QObject* receiver, QEvent* event) {
+  if (!receiver->isWidgetType() || !IsHeldInput(event->type())) return false;
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      panel_ && (receiver == panel_ || panel_->isAncestorOf(static_cast<QWidget*>(receiver)))) {
+    clickWaiting_ = true;
+  }
+  held_.emplace_back(QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()));
+  event->ignore();  // a close request held back must not close the window now
+  return true;
+}
+
+}  // namespace wl

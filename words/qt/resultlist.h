@@ -1,0 +1,76 @@
+// The result list that every search fills: one line per distinct word, its
+// Numot in a hidden second column, sorted by caption in French order, at most
+// 500 lines; a left click on the search panel during a search stops it, and
+// the click then takes effect once the search has returned.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QTreeWidget>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "words/anagram.h"
+
+namespace wl {
+
+constexpr int kMaxResultLines = 500;
+
+// A list view as result lists use it: two columns, header hidden, the Numot
+// column hidden, sorted by caption.
+QTreeWidget* MakeResultListView(QWidget* parent, const QString& objectName);
+
+// The caption (Windows-1252) and Numot of a line.
+std::string CaptionOf(const QTreeWidgetItem* item);
+std::string NumotOf(const QTreeWidgetItem* item);
+
+// Which screen a search serves: -1 RuviZoru, 0 crosswords, 1 rhymes, 2 anagrams.
+enum SearchModes : int { kSearchRuviZoru = -1, kSearchCrosswords = 0, kSearchRhymes = 1, kSearchAnagrams = 2 };
+
+// The widgets a search writes to: the lists of the RuviZoru and search
+// panels, which register them when they are built.
+struct ResultTargets {
+  int SearchMode = kSearchRuviZoru;
+  QTreeWidget* LstViewRuviZoru = nullptr;
+  QTreeWidget* LstViewAnagrammes = nullptr;
+  QLabel* LblAnagrammesMotsTrouves = nullptr;
+  QWidget* PnlAnagrammes = nullptr;
+};
+
+// The one set of targets of the process (the panels fill it, the menu sets
+// SearchMode).
+ResultTargets& SearchResults();
+
+// Files word with its Numot in the list of the screen, unless a line has that
+// caption already (compared exactly); Stop once a click waits on the search
+// panel or the list holds 500 lines.
+SearchAnswer AddResultWord(ResultTargets& targets, std::string_view word, std::string_view numot);
+
+// Shows the count, repaints the search panel, and tells whether a left click
+// on the search panel is waiting.
+bool ReportSearchProgress(ResultTargets& targets, int lines);
+
+// While it lives, user input that arrives during a search is held back and
+// replayed, in order, when it ends; a left press on the watched panel (or a
+// control on it) marks the search to stop. Closing requests are held back
+// too, so nothing closes the data while a search reads it.
+class SearchInputGuard : public QObject {
+ public:
+  explicit SearchInputGuard(QWidget* watchedPanel);
+  ~SearchInputGuard() override;
+  bool clickWaiting() const { return clickWaiting_; }
+  // The guard of the search under way, or none.
+  static SearchInputGuard* Current();
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+
+ private:
+  QWidget* panel_;
+  bool clickWaiting_ = false;
+  SearchInputGuard* previous_;
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+}  // namespace wl
