@@ -107,8 +107,7 @@ std::string FormsParagraph(const Meaning& m, const std::vector<SourceWord>& word
 SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus) : thesaurus_(thesaurus) {
   for (const Meaning& m : lexicon.meanings) {
     if (m.cls.empty() || !m.listed) continue;  // a synonym must be a word the player can look up
-    classes_[m.lemma].insert(m.cls);
-    if (m.alsoNoun) classes_[m.lemma].insert("nom");
+    classes_[m.lemma].insert(m.cls);  // an adjective-noun (bon) is no synonym of a noun (homme)
   }
   for (const auto& [word, senses] : thesaurus) {
     std::set<std::string>& listed = listed_[word];

@@ -141,7 +141,9 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   if (Status s = ReadThesaurus(src.thesaurus, thesaurus); !s.ok()) return s;
   if (Status s = ReadTranslations(src.translationsIndex, src.translationsDict, translations); !s.ok()) return s;
 
-  const Lexicon lexicon = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()));
+  Lexicon built = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()));
+  PreferNouns(built, translations);
+  const Lexicon& lexicon = built;
   if (lexicon.meanings.size() > 99999) {
     return Status::Error("Trop de sens (" + std::to_string(lexicon.meanings.size()) + ") pour des numéros de 5 chiffres");
   }

@@ -397,4 +397,20 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
   return lexicon;
 }
 
+void PreferNouns(Lexicon& lexicon, const Translations& translations) {
+  for (Meaning& m : lexicon.meanings) {
+    auto it = translations.find(m.lemma);
+    if (!m.alsoNoun || it == translations.end()) continue;
+    bool noun = false, adjective = false;
+    for (const Translation& t : it->second) {
+      noun |= t.partOfSpeech == "n";
+      adjective |= t.partOfSpeech == "adj";
+    }
+    if (noun && !adjective && (m.gender == "mas" || m.gender == "fem")) {
+      m.cls = "nom";
+      m.alsoNoun = false;
+    }
+  }
+}
+
 }  // namespace wl

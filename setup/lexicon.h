@@ -101,4 +101,9 @@ TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
                      const TwoGenderNouns& twoGender = {});
 
+// Hunspell calls nouns such as "chien" adjectives too, for a rare use: an
+// adjective-noun that the translations know as a noun and never as an
+// adjective becomes a noun (of the gender of its lemma's own form).
+void PreferNouns(Lexicon& lexicon, const Translations& translations);
+
 }  // namespace wl

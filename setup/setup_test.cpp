@@ -216,6 +216,7 @@ TEST_F(SetupTest, DefinitionsSayWhatTheWordIs) {
       {"tour", "tour, nom féminin", "Sens : bâtiment haut", ""},
       {"élève", "élève, nom masculin et féminin", "Anglais : pupil", ""},
       {"cheval", "cheval, nom masculin", "Anglais : horse", "nom"},
+      {"chien", "chien, nom masculin", "Anglais : dog", ""},
       {"aller", "aller, verbe du 3e groupe", "Participes : allé", ""},
       {"allé", "aller, verbe du 3e groupe", "", ""},
       {"pris", "prendre, verbe du 3e groupe", "prenant", ""},
