@@ -180,6 +180,14 @@ std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) co
   }
   if (senses.size() > kMaxSenses) senses.resize(kMaxSenses);
   for (auto& sense : senses) {
+    // The synonyms most bound to the others of their sense first: a word of
+    // a neighbouring sense (heureux: aventureux, by hasardeux) comes last.
+    std::map<std::string, size_t> ties;
+    for (const std::string& a : sense) {
+      for (const std::string& b : sense) ties[a] += a != b && Lists(a, b) && Lists(b, a);
+    }
+    std::stable_sort(sense.begin(), sense.end(),
+                     [&](const std::string& a, const std::string& b) { return ties[a] > ties[b]; });
     if (sense.size() > kMaxSynonyms) sense.resize(kMaxSynonyms);
   }
   return senses;
