@@ -379,7 +379,10 @@ bool GivesAway(const std::string& explanation, const std::string& word) {
     if (c >= 'a' && c <= 'z') {
       current += c;
     } else {
+      // A word that shares the word's root, or that the word holds
+      // (viticulture: "Culture de la vigne").
       if (current.size() >= 4 && SharesRoot(current, word)) return true;
+      if (current.size() >= 5 && Folded(word).find(current) != std::string::npos) return true;
       current.clear();
     }
   }
