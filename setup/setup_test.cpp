@@ -22,6 +22,7 @@
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
+#include "setup/content.h"
 #include "setup/defstore.h"
 #include "setup/installer.h"
 #include "setup/gridmaker.h"
@@ -457,6 +458,17 @@ TEST(GridMaker, DenseGridsInEveryDirection) {
     for (const HiddenWordLine& w : grid.words) EXPECT_TRUE(seen.insert(w.word).second) << w.word;
     EXPECT_EQ(ParseGridRecord(GridRecordText(grid)).cover, grid.cover) << "the text form reads back";
   }
+}
+
+TEST(GameWords, RootsAndTheBlocklist) {
+  struct Case { const char* a; const char* b; bool shared; };
+  const Case roots[] = {{"quarantaine", "quarante", true}, {"procédure", "procéder", true},
+                        {"Cheval", "chevalier", true}, {"chat", "chien", false}, {"lune", "lunette", true},
+                        {"été", "étoile", false}, {"mur", "mûr", true}};
+  for (const Case& c : roots) EXPECT_EQ(SharesRoot(c.a, c.b), c.shared) << c.a << " " << c.b;
+  const Blocklist blocked(BlockedContent());
+  for (const char* word : {"pute", "PÉDÉ", "Youpin", "enculé", "bicot"}) EXPECT_TRUE(blocked.Blocks(word)) << word;
+  for (const char* word : {"chien", "pédale", "tapis", "chinois", "héroïne"}) EXPECT_FALSE(blocked.Blocks(word)) << word;
 }
 
 TEST(SetupProgram, ScrambleTwiceGivesTheInputBack) {
