@@ -282,39 +282,73 @@ std::vector<MeaningKey> KeysOf(const Analysis& a, const ReadingClass& r, const T
   return {{a.lemma, r.cls}};
 }
 
-// Verbs of the 1st group that hunspell does not know (bichoter, vigneter):
-// a word of the list ending in "er" of which at least kMinForms other words
-// of the list are regular 1st-group forms. Gives the reading of each such
-// form, by word index.
-std::map<size_t, Analysis> GuessFirstGroupVerbs(const std::vector<SourceWord>& words,
-                                                const std::vector<std::vector<Analysis>>& analyses) {
+// Regular verb forms that hunspell does not know (bichotâmes, vulnèrerais,
+// rassortissent): a word of the list that is a regular form of a verb whose
+// infinitive is in the list too. When hunspell knows the infinitive as a
+// verb of the right group, the form joins it; when it does not know it, a
+// verb in "er" is taken for one of the 1st group if at least kMinForms of its
+// forms are in the list. Gives the reading of each such word, by word index.
+std::map<size_t, Analysis> GuessVerbForms(const std::vector<SourceWord>& words,
+                                          const std::vector<std::vector<Analysis>>& analyses) {
   constexpr size_t kMinForms = 5;
-  static const std::pair<const char*, const char*> kEndings[] = {
-      {"eraient", ""}, {"assions", ""}, {"assiez", ""}, {"erions", ""}, {"eriez", ""}, {"assent", ""},
-      {"\xC3\xA8rent", ""}, {"erais", ""}, {"erait", ""}, {"erons", ""}, {"eront", ""}, {"asses", ""},
-      {"aient", ""}, {"\xC3\xA2mes", ""}, {"\xC3\xA2tes", ""}, {"erai", ""}, {"eras", ""}, {"erez", ""},
-      {"asse", ""}, {"ions", ""}, {"iez", ""}, {"ais", ""}, {"ait", ""}, {"ons", ""}, {"ent", ""},
-      {"era", ""}, {"\xC3\xA9" "es", "ppas"}, {"ant", "ppre"}, {"\xC3\xA9" "e", "ppas"}, {"\xC3\xA9s", "ppas"},
-      {"\xC3\xA2t", ""}, {"ez", ""}, {"es", ""}, {"ai", ""}, {"as", ""}, {"\xC3\xA9", "ppas"}, {"e", ""},
-      {"a", ""}};
+  struct Ending {
+    const char* ending;
+    char group;       // '1' for "er", '2' for "ir"
+    const char* tag;  // "ppas", "ppre" or ""
+  };
+  static const Ending kEndings[] = {
+      {"eraient", '1', ""}, {"assions", '1', ""}, {"assiez", '1', ""}, {"erions", '1', ""}, {"eriez", '1', ""},
+      {"assent", '1', ""}, {"\xC3\xA8rent", '1', ""}, {"erais", '1', ""}, {"erait", '1', ""}, {"erons", '1', ""},
+      {"eront", '1', ""}, {"asses", '1', ""}, {"aient", '1', ""}, {"\xC3\xA2mes", '1', ""}, {"\xC3\xA2tes", '1', ""},
+      {"erai", '1', ""}, {"eras", '1', ""}, {"erez", '1', ""}, {"asse", '1', ""}, {"ions", '1', ""},
+      {"iez", '1', ""}, {"ais", '1', ""}, {"ait", '1', ""}, {"ons", '1', ""}, {"ent", '1', ""}, {"era", '1', ""},
+      {"\xC3\xA9" "es", '1', "ppas"}, {"ant", '1', "ppre"}, {"\xC3\xA9" "e", '1', "ppas"}, {"\xC3\xA9s", '1', "ppas"},
+      {"\xC3\xA2t", '1', ""}, {"ez", '1', ""}, {"es", '1', ""}, {"ai", '1', ""}, {"as", '1', ""},
+      {"\xC3\xA9", '1', "ppas"}, {"e", '1', ""}, {"a", '1', ""},
+      {"issaient", '2', ""}, {"issions", '2', ""}, {"issiez", '2', ""}, {"iraient", '2', ""}, {"issent", '2', ""},
+      {"issons", '2', ""}, {"issez", '2', ""}, {"issais", '2', ""}, {"issait", '2', ""}, {"issant", '2', "ppre"},
+      {"irent", '2', ""}, {"irons", '2', ""}, {"iront", '2', ""}, {"irais", '2', ""}, {"irait", '2', ""},
+      {"irions", '2', ""}, {"iriez", '2', ""}, {"isses", '2', ""}, {"irai", '2', ""}, {"iras", '2', ""},
+      {"irez", '2', ""}, {"isse", '2', ""}, {"ira", '2', ""}, {"ies", '2', "ppas"}, {"ie", '2', "ppas"},
+      {"is", '2', ""}, {"it", '2', ""}};
   std::map<std::string, size_t> indexOf;
   for (size_t i = 0; i < words.size(); ++i) indexOf.emplace(words[i].utf8, i);
-  std::map<size_t, std::vector<std::pair<size_t, const char*>>> formsOf;  // infinitive -> forms, their tag
+  // The verb reading of a known infinitive of a group, or null.
+  auto verbReading = [&](size_t infinitive, char group) -> const Analysis* {
+    for (const Analysis& a : analyses[infinitive]) {
+      if (a.lemma == words[infinitive].utf8 && a.category.size() >= 2 && a.category[0] == 'v' && a.category[1] == group) {
+        return &a;
+      }
+    }
+    return nullptr;
+  };
+  std::map<size_t, Analysis> guessed;
+  std::map<size_t, std::vector<std::pair<size_t, const char*>>> unknownVerbs;  // infinitive -> forms, their tag
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i].utf8;
     if (!analyses[i].empty()) continue;
-    for (const auto& [ending, tag] : kEndings) {
-      const std::string end(ending);
+    for (const Ending& e : kEndings) {
+      const std::string end(e.ending);
       if (w.size() <= end.size() + 2 || w.compare(w.size() - end.size(), end.size(), end) != 0) continue;
-      auto infinitive = indexOf.find(w.substr(0, w.size() - end.size()) + "er");
-      if (infinitive != indexOf.end() && infinitive->second != i && analyses[infinitive->second].empty()) {
-        formsOf[infinitive->second].emplace_back(i, tag);
+      std::string stem = w.substr(0, w.size() - end.size());
+      const std::string suffix = e.group == '1' ? "er" : "ir";
+      auto infinitive = indexOf.find(stem + suffix);
+      if (infinitive == indexOf.end() && stem.rfind("\xC3\xA8") != std::string::npos) {
+        stem.replace(stem.rfind("\xC3\xA8"), 2, "\xC3\xA9");  // vulnère, of vulnérer
+        infinitive = indexOf.find(stem + suffix);
+      }
+      if (infinitive == indexOf.end() || infinitive->second == i) continue;
+      if (const Analysis* verb = verbReading(infinitive->second, e.group)) {
+        guessed[i] = {verb->lemma, verb->category, *e.tag ? std::vector<std::string>{e.tag} : std::vector<std::string>{}};
+        break;
+      }
+      if (e.group == '1' && analyses[infinitive->second].empty()) {
+        unknownVerbs[infinitive->second].emplace_back(i, e.tag);
         break;
       }
     }
   }
-  std::map<size_t, Analysis> guessed;
-  for (const auto& [infinitive, forms] : formsOf) {
+  for (const auto& [infinitive, forms] : unknownVerbs) {
     if (forms.size() < kMinForms) continue;
     const std::string& lemma = words[infinitive].utf8;
     guessed[infinitive] = {lemma, "v1", {"infi"}};
@@ -333,7 +367,7 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
   std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable
   std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
   std::vector<std::vector<MeaningKey>> keysOfWord(words.size());
-  const std::map<size_t, Analysis> guessed = GuessFirstGroupVerbs(words, analyses);
+  const std::map<size_t, Analysis> guessed = GuessVerbForms(words, analyses);
   for (size_t i = 0; i < words.size(); ++i) {
     if (!analyses[i].empty()) ++lexicon.analysedWords;
     std::vector<Analysis> readings = analyses[i];

@@ -94,8 +94,10 @@ using TwoGenderNouns = std::map<std::string, std::pair<std::string, std::string>
 TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten);
 
 // The meanings of the words. A word hunspell does not know is read as a
-// form of a 1st-group verb when the list holds the infinitive and at least
-// five of its regular forms (bichoter, bichotâmes...). A reading both noun and adjective makes one
+// regular form of a verb of the 1st or 2nd group when the list holds the
+// infinitive and hunspell knows it (vulnèrerais, rassortissent), or, for a
+// verb in "er" that hunspell does not know, when the list holds at least five
+// of its regular forms (bichoter, bichotâmes...). A reading both noun and adjective makes one
 // adjective meaning that is a noun too; a noun of twoGender whose forms
 // hunspell gives both genders makes two meanings, masculine then feminine.
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
