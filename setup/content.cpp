@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -347,7 +348,7 @@ WordCommonness::WordCommonness(const Thesaurus& thesaurus, const Translations& t
 
 int WordCommonness::Score(const std::string& lemma) const {
   auto it = listed_.find(lemma);
-  const int listed = it == listed_.end() ? 0 : std::min(it->second, 20);
+  const int listed = it == listed_.end() ? 0 : std::min(it->second, 8);
   return listed + (translations_.count(lemma) ? 10 : 0) + (taught_.count(lemma) ? 20 : 0);
 }
 
@@ -438,23 +439,44 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : mixed(a.second->lemma) < mixed(b.second->lemma);
   });
-  for (const auto& [score, meaning] : ranked) {
-    if (puzzles.size() >= count) break;
-    const Meaning& m = *meaning;
-    std::string explanation = m.alsoNoun ? "Adjectif et nom" : labels.at(m.cls);
-    if (m.cls == "nom" && m.gender == "fem") explanation += " féminin";
-    if (m.cls == "nom" && m.gender == "mas") explanation += " masculin";
-    explanation += " :";
-    const auto senses = synonyms.Senses(m);
-    if (senses.empty()) continue;
-    size_t used = 0;
-    for (const std::string& syn : senses.front()) {
-      const std::string longer = explanation + (used ? ", " : " ") + syn;
-      if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
-      explanation = longer;
-      if (++used == 4) break;
+  // Each initial letter gets at most its share of the lemmas of the
+  // dictionary (as in a printed dictionary); a second pass fills what the
+  // shares leave.
+  auto initial = [](const std::string& word) {
+    const std::string f = Folded(word);
+    return f.empty() || f[0] < 'a' || f[0] > 'z' ? 0 : f[0] - 'a';
+  };
+  std::array<size_t, 26> share{}, taken{};
+  for (const Meaning& m : lexicon.meanings) {
+    if (labels.count(m.cls) && m.listed && PlainWord(m.lemma, 3, 17)) ++share[size_t(initial(m.lemma))];
+  }
+  const size_t lemmas = std::max<size_t>(1, std::accumulate(share.begin(), share.end(), size_t{0}));
+  for (size_t& s : share) s = s * count / lemmas + 1;
+  for (const WordPuzzle& p : puzzles) ++taken[size_t(initial(p.word))];
+  std::set<const Meaning*> tried;
+  for (const bool withinShare : {true, false}) {
+    for (const auto& [score, meaning] : ranked) {
+      if (puzzles.size() >= count) break;
+      const Meaning& m = *meaning;
+      const size_t letter = size_t(initial(m.lemma));
+      if ((withinShare && taken[letter] >= share[letter]) || !tried.insert(&m).second) continue;
+      std::string explanation = m.alsoNoun ? "Adjectif et nom" : labels.at(m.cls);
+      if (m.cls == "nom" && m.gender == "fem") explanation += " féminin";
+      if (m.cls == "nom" && m.gender == "mas") explanation += " masculin";
+      explanation += " :";
+      const auto senses = synonyms.Senses(m);
+      if (senses.empty()) continue;
+      size_t used = 0;
+      for (const std::string& syn : senses.front()) {
+        const std::string longer = explanation + (used ? ", " : " ") + syn;
+        if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
+        explanation = longer;
+        if (++used == 4) break;
+      }
+      const size_t before = puzzles.size();
+      if (used >= 2) add(m.lemma, explanation);
+      taken[letter] += puzzles.size() - before;
     }
-    if (used >= 2) add(m.lemma, explanation);
   }
   return puzzles;
 }
