@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "dict/datasets.h"
+#include "dict/numberedsets_layout.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
@@ -22,10 +23,9 @@ bool Succeeded(const Status& status) {
 }
 
 bool OpenNumberedSets() {
-  return Succeeded(OpenNumberedDataSet(QuizzSet(), "Quizz\\QUIZZ.DAT", "Quizz\\QUIZZ.IDX", 47, "Wordlark\\Quizz", 99999)) &&
-         Succeeded(OpenNumberedDataSet(PenduSet(), "PENDU\\PENDU.DAT", "PENDU\\PENDU.IDX", 46, "Wordlark\\Pendu", 32767)) &&
-         Succeeded(OpenNumberedDataSet(CryptoSet(), "Crypto2\\Crypto2.DAT", "Crypto2\\Crypto2.IDX", 46,
-                                       "Wordlark\\Crypto", 32767));
+  return Succeeded(OpenNumberedDataSet(QuizzSet(), kQuizLayout)) &&
+         Succeeded(OpenNumberedDataSet(PenduSet(), kPenduLayout)) &&
+         Succeeded(OpenNumberedDataSet(CryptoSet(), kCryptoLayout));
 }
 
 std::uint32_t RandomSeed() {

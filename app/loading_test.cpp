@@ -171,10 +171,10 @@ TEST_F(DataSetsTest, EntryKeysAreRightAlignedNumbers) {
 TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
   std::vector<test::Entry> entries(12345, test::Entry{"R"});
   entries[0] = {"A", "B"};  // entry 1 has two records, so entry n starts at record n + 1
-  install.WriteNumberedSet("q.dat", "q.idx", 47, entries);
+  install.WriteNumberedSet("q.dat", "q.idx", QuizRecord::kLength, entries);
   NumberedDataSet set;
-  ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, 47), 1);
-  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, 5, 1), 1);
+  ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, QuizRecord::kLength), 1);
+  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
   SeedRandom(7);
   for (std::int32_t count : {1, 10, 12345}) {
     set.count = count;
@@ -184,8 +184,7 @@ TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
       const int n = std::stoi(std::string(reinterpret_cast<char*>(e.bytes + kIdxKeyOffset), 5));
       ASSERT_GE(n, 1);
       ASSERT_LE(n, count);
-      std::int32_t record;
-      std::memcpy(&record, e.bytes + kIdxRecordOffset, 4);
+      const std::int32_t record = KeyRecordNumber(e);
       EXPECT_EQ(record, n == 1 ? 1 : n + 1);
     }
   }
@@ -193,9 +192,9 @@ TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
 }
 
 TEST_F(DataSetsTest, AnIndexWithoutMatchingKeysCannotHang) {
-  install.WriteNumberedSet("q.dat", "q.idx", 46, {});
+  install.WriteNumberedSet("q.dat", "q.idx", LinesRecord::kLength, {});
   NumberedDataSet set;
-  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, 5, 1), 1);
+  ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
   set.count = 3;
   IdxKeyEntry e;
   EXPECT_EQ(PickRandomEntry(set, e), -2);

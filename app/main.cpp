@@ -3,6 +3,7 @@
 
 #include "app/loading.h"
 #include "platform/qt/messagebox.h"
+#include "platform/qt/quitsignals.h"
 #include "platform/messages.h"
 #include "platform/status.h"
 #include "shell/qt/formplaybench.h"
@@ -10,8 +11,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // No display name: the desktop would append it to every title ("Verbatoria —
+  // Wordlark"), where the program titles its boxes "Verbatoria" alone.
   QApplication::setApplicationName(QStringLiteral("Wordlark"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
   QApplication::setQuitOnLastWindowClosed(true);
   wl::InstallQtMessageHandlers();
   try {
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
       wl::TFormPreOk splash;
       splash.exec();
     }
+    // A log-out (SIGTERM), Ctrl+C (SIGINT) or a closed terminal (SIGHUP) ends
+    // the program as "Quitter" does: pending points saved, data sets closed.
+    wl::QuitSignals quitSignals([&form] { form.close(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form, [&form] { form.SavePendingPoints(); });
     form.show();
     QApplication::exec();
   } catch (const wl::PlatformError& error) {

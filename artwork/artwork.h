@@ -16,6 +16,10 @@ namespace wl::art {
 QColor ScoreColour();
 // Gives a label (or any widget's text) the score colour.
 void SetScoreColour(QWidget* widget);
+// The style sheet of the window's text widgets (lists, rich-text boxes, edit
+// fields, combo boxes): a cream field in a wooden frame, the score colour for
+// the selected line, so that nothing looks like a stock white box.
+QString WidgetStyleSheet();
 
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's

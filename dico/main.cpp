@@ -16,6 +16,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "words/anagram.h"
@@ -177,9 +178,8 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, run; main reports what it throws.
+int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
     std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
     return r.defaultAnswer;
@@ -215,4 +215,10 @@ int main(int argc, char** argv) {
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
   return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return wl::RunCommandLine("wordlark-dico", [&] { return Run(argc, argv); });
 }

@@ -71,11 +71,7 @@ Status MakeDataPath(std::string& destination, std::string_view relativeName) {
   if (!InstalledFolder()) {
     if (Status read = ReadInstalledFolder(); !read.ok()) return read;
   }
-  std::string relative = Cp1252ToUtf8(relativeName);
-  for (char& c : relative) {
-    if (c == '\\') c = '/';
-  }
-  std::string full = *InstalledFolder() + relative;
+  std::string full = *InstalledFolder() + OnDiskName(Cp1252ToUtf8(relativeName));
   if (CharCount(full) > kMaxPathChars) {
     return Status::Error("Exécution Impossible ! Le chemin " + full + " dépasse " + std::to_string(kMaxPathChars) +
                          " caractères.", 2);
@@ -94,13 +90,20 @@ NumberedDataSet& QuizzSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& PenduSet() { static NumberedDataSet set; return set; }
 NumberedDataSet& CryptoSet() { static NumberedDataSet set; return set; }
 
-Status OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
-                           int recordLength, std::string_view registryKey, std::int32_t maxCount) {
+Status OpenNumberedDataSet(NumberedDataSet& set, const NumberedSetLayout& layout) {
+  const std::string_view registryKey = layout.registryKey;
+  const std::int32_t maxCount = layout.maxEntries;
   std::string path;
-  if (Status built = MakeDataPath(path, dataName); !built.ok()) return Status::Error(built.message(), kSetDataPathFailed);
-  if (Idx().IdxOpenData(path.c_str(), &set.data, recordLength) != 1) return OpenFailure(path, kSetDataNotOpened);
-  if (Status built = MakeDataPath(path, indexName); !built.ok()) return Status::Error(built.message(), kSetIndexPathFailed);
-  if (Idx().IdxOpenIndex(path.c_str(), &set.index, 5, 1) != 1) return OpenFailure(path, kSetIndexNotOpened);
+  if (Status built = MakeDataPath(path, layout.dataName); !built.ok()) {
+    return Status::Error(built.message(), kSetDataPathFailed);
+  }
+  if (Idx().IdxOpenData(path.c_str(), &set.data, layout.recordLength) != 1) return OpenFailure(path, kSetDataNotOpened);
+  if (Status built = MakeDataPath(path, layout.indexName); !built.ok()) {
+    return Status::Error(built.message(), kSetIndexPathFailed);
+  }
+  if (Idx().IdxOpenIndex(path.c_str(), &set.index, kSetEntryNumberLength, 1) != 1) {
+    return OpenFailure(path, kSetIndexNotOpened);
+  }
   reg::Key key;
   if (Status read = ReadRequiredKey(registryKey, registryKey, key); !read.ok()) {
     return Status::Error(read.message(), kSetKeyMissing);
@@ -133,7 +136,7 @@ int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry) {
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     std::memset(keyEntry.bytes, 0, sizeof keyEntry.bytes);
     const std::int32_t n = NextRandom() % set.count + 1;
-    WriteEntryKey(keyEntry.bytes + kIdxKeyOffset, 5, n);
+    WriteEntryKey(keyEntry.bytes + kIdxKeyOffset, kSetEntryNumberLength, n);
     if (Idx().IdxSeekKey(&set.index, &keyEntry) != -2) return 1;
   }
   return -2;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "dict/numberedsets_layout.h"
 #include "index/index.h"
 #include "platform/status.h"
 
@@ -22,7 +23,8 @@ constexpr int kMaxPathChars = 259;
 // Fills destination with the full path of relativeName (Windows-1252, '\'
 // separators). Codes: 1 no installed folder: the key is missing (the next
 // call tries again), the registry cannot be read, or the folder is longer than
-// 259 characters; 2 the full path is longer than 259 characters. On failure
+// kMaxPathChars characters; 2 the full path is longer than kMaxPathChars
+// characters. On failure
 // destination is left as it was and the Status says why ("Exécution
 // Impossible ! ..."). Throws PlatformError when the folder value is not a string.
 Status MakeDataPath(std::string& destination, std::string_view relativeName);
@@ -39,9 +41,7 @@ void UseInstalledFolder(const std::string& folder);
 // again. For tests, which run several installations in one process.
 void ForgetInstalledFolder();
 
-// One numbered data set: an entry is one or more consecutive records of the
-// data file; the index maps the entry number (5 characters, right-aligned,
-// space-padded) to the record number of its first record.
+// One numbered data set, open (file layouts in dict/numberedsets_layout.h).
 struct NumberedDataSet {
   IdxDataHandle data{};
   IdxIndexHandle index{};
@@ -64,14 +64,13 @@ enum NumberedSetResult : int {
   kSetCountInvalid = 4,  // count outside 1..maxCount, or an index without keys
 };
 
-// Opens the data and index files and reads the count. maxCount is 99999 for
-// the quiz (32-bit count) and 32767 for the others (16-bit counts). The Status
-// code is one of NumberedSetResult: "Problème d'ouverture de <file>." with
-// the library's reason when a file is refused, "Exécution Impossible ! Clé
-// <key> Introuvable." when the key is missing. Throws PlatformError when
-// "Nombres" is missing or not an integer.
-Status OpenNumberedDataSet(NumberedDataSet& set, std::string_view dataName, std::string_view indexName,
-                        int recordLength, std::string_view registryKey, std::int32_t maxCount);
+// Opens the data and index files of layout and reads the count from the
+// layout's registry key (at most layout.maxEntries). The Status code is one of
+// NumberedSetResult: "Problème d'ouverture de <file>." with the library's
+// reason when a file is refused, "Exécution Impossible ! Clé <key>
+// Introuvable." when the key is missing. Throws PlatformError when "Nombres"
+// is missing or not an integer.
+Status OpenNumberedDataSet(NumberedDataSet& set, const NumberedSetLayout& layout);
 
 void CloseNumberedDataSet(NumberedDataSet& set);
 
@@ -79,7 +78,7 @@ void CloseNumberedDataSet(NumberedDataSet& set);
 // bytes 4 to 7 then hold the record number of its first record. Returns 1, or
 // -2 when 1000 draws found no key (an index that lost its keys), keyEntry then
 // holding the last key tried.
-int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry);
+[[nodiscard]] int PickRandomEntry(NumberedDataSet& set, IdxKeyEntry& keyEntry);
 
 // Writes number, right-aligned in a field of width characters padded with
 // spaces, at key (bytes, no terminator). The entry number 42 in 5 gives "   42".

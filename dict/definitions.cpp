@@ -29,7 +29,7 @@ Status OpenDefinitions() {
   if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.DAT"); !built.ok()) return Status::Error(built.message(), 1);
   if (Idx().IdxOpenData(path.c_str(), &store.data, kDefinitionRecordLength) != 1) return OpenFailure(path, 1);
   if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.IDX"); !built.ok()) return Status::Error(built.message(), 2);
-  if (Idx().IdxOpenIndex(path.c_str(), &store.index, 5, 1) != 1) return OpenFailure(path, 2);
+  if (Idx().IdxOpenIndex(path.c_str(), &store.index, kDefinitionKeyLength, 1) != 1) return OpenFailure(path, 2);
   return Status::Ok();
 }
 
@@ -47,8 +47,7 @@ int FindDefinition(std::string_view numot) {
   IdxKeyEntry key{};
   std::memcpy(key.bytes + kIdxKeyOffset, store.entry, 5);
   if (Idx().IdxFindKey(&store.index, &key) != 1) return -1;
-  std::int32_t first;
-  std::memcpy(&first, key.bytes + kIdxRecordOffset, 4);
+  const std::int32_t first = KeyRecordNumber(key);
   store.nextRecord = first + 1;
   if (Idx().IdxReadRecord(&store.data, first, store.record) != 1 || !RecordIsOfEntry()) return -1;
   return 0;

@@ -18,6 +18,7 @@ namespace wl {
 
 constexpr int kDefinitionRecordLength = 46;
 constexpr int kDefinitionTextLength = 40;
+constexpr int kDefinitionKeyLength = 5;  // the Numot
 
 // Codes: 1 the data file, 2 the index was not opened ("Problème d'ouverture
 // de <path>." with the library's reason).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "index/index.h"
+#include "platform/littleendian.h"
 
 namespace wl {
 
@@ -39,13 +40,21 @@ struct IndexLibrary {
   bool bound() const { return IdxCheckFile != nullptr; }
 };
 
+// The record number an index entry points at (bytes 4 to 7, little-endian).
+inline std::int32_t KeyRecordNumber(const IdxKeyEntry& entry) {
+  return static_cast<std::int32_t>(Get32(entry.bytes + kIdxRecordOffset));
+}
+inline void SetKeyRecordNumber(IdxKeyEntry& entry, std::int32_t recordNumber) {
+  Put32(entry.bytes + kIdxRecordOffset, static_cast<std::uint32_t>(recordNumber));
+}
+
 // The process-wide bound library; all pointers are null until a bind succeeds.
 const IndexLibrary& Idx();
 
 // Loads the library at libraryPath (a full path) and resolves the entry points
 // "IdxOrdinal1" to "IdxOrdinal23". 0 bound; 1 the library cannot be loaded;
 // 2 an entry point is missing. A library already bound stays bound.
-int BindIndexLibraryAt(const std::string& libraryPath);
+[[nodiscard]] int BindIndexLibraryAt(const std::string& libraryPath);
 
 // The first step of the loading sequence: the library "INDEX.DLL" of the
 // installed folder, found as INDEX.so. Codes: 1 path not built or library not

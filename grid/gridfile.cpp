@@ -6,21 +6,12 @@
 #include <iterator>
 
 #include "dict/scrambler.h"
+#include "platform/littleendian.h"
 
 namespace wl {
 namespace {
 
 constexpr size_t kBlock = 256;
-
-void Put32(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t Get32(const std::string& bytes, size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
-  return v;
-}
 
 // Splits text into lines as the reader does.
 std::vector<std::string> RecordLines(const std::string& text) {

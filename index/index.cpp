@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/littleendian.h"
+
 namespace {
+
+using wl::Get32;
+using wl::Put32;
 
 constexpr int kOk = 1;
 constexpr int kNoEntry = -2;
@@ -41,18 +46,6 @@ int Fail(int code, const std::string& path, const std::string& what) {
 
 int FailErrno(const std::string& path, const char* what) {
   return Fail(kIoFailure, path, std::string(what) + " (" + std::strerror(errno) + ")");
-}
-
-std::uint32_t Get32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-void Put32(unsigned char* p, std::uint32_t v) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-  p[2] = static_cast<unsigned char>(v >> 16);
-  p[3] = static_cast<unsigned char>(v >> 24);
 }
 
 std::uint32_t Crc(const unsigned char* p, size_t n) {

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 
 namespace wl::reg {
 namespace {
@@ -99,7 +103,52 @@ bool ParseDword(std::string_view data, std::uint32_t& out) {
 }
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
-  return what + " " + path + " : " + std::strerror(errno);
+  return what + " " + path + " : " + SystemErrorText(errno);
+}
+
+// Removes the temporary files that rewrites of target by programs no longer
+// running left behind (a program killed while writing). Runs under the lock.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::filesystem::path path(target);
+  const std::string prefix = path.filename().string() + ".tmp.";
+  std::error_code ec;
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string pid = name.substr(prefix.size());
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove(it->path(), ec);
+      ec.clear();
+    }
+  }
+}
+
+// The largest registry file read: far above what a player's score board
+// holds, far below what would stall the program.
+constexpr off_t kMaxRegistryBytes = 16 << 20;
+
+// A name in the form in which names compare: lower case, Windows-1252.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// The path a rewrite replaces: the target of a symbolic link (followed to the
+// end), so that the link stays a link; the path itself when it is not one or
+// does not exist yet.
+std::string WritePath(const std::string& path) {
+  std::filesystem::path current(path);
+  std::error_code ec;
+  for (int hop = 0; hop < 40 && std::filesystem::is_symlink(current, ec); ++hop) {
+    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) break;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return current.lexically_normal().string();
 }
 
 class FdCloser {
@@ -216,6 +265,10 @@ std::string Serialize(const Hive& hive) {
 Status Parse(std::string_view text, std::string_view fileName, Hive& out) {
   Hive hive;
   Key* current = nullptr;
+  // Folded names already read, so that a file of many values reads in time
+  // proportional to its size.
+  std::unordered_map<std::string, std::unordered_set<std::string>> namesOfKey;
+  std::unordered_set<std::string>* names = nullptr;
   size_t lineNumber = 0;
   size_t start = 0;
   auto fail = [&](const char* what) {
@@ -239,6 +292,7 @@ Status Parse(std::string_view text, std::string_view fileName, Hive& out) {
       std::string_view path = line.substr(1, line.size() - 2);
       if (!PathIsStorable(path)) return fail("nom de clé invalide");
       if (!hive.Open(path, current).ok()) return fail("nom de clé invalide");
+      names = &namesOfKey[FoldedName(path)];
       continue;
     }
     if (!current) return fail("valeur hors de toute clé");
@@ -251,15 +305,15 @@ Status Parse(std::string_view text, std::string_view fileName, Hive& out) {
     }
     if (pos >= line.size() || line[pos] != '=') return fail("signe = absent");
     ++pos;
-    if (current->Find(name)) return fail("valeur en double");
+    if (!names->insert(FoldedName(name)).second) return fail("valeur en double");
     std::string_view data = line.substr(pos);
     std::uint32_t integer = 0;
     if (!data.empty() && data.front() == '"') {
       std::string str;
       if (!Unquote(line, pos, str) || pos != line.size()) return fail("chaîne invalide");
-      current->SetString(name, str);
+      current->values.push_back(Value{std::move(name), ValueType::String, std::move(str), 0});
     } else if (ParseDword(data, integer)) {
-      current->SetInteger(name, integer);
+      current->values.push_back(Value{std::move(name), ValueType::Integer, {}, integer});
     } else {
       return fail("donnée invalide");
     }
@@ -289,7 +343,9 @@ RegistryFile RegistryFile::LocalMachine() {
 }
 
 Status RegistryFile::Load(Hive& out) const {
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO in its place cannot hang the program before
+  // it is refused.
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) {
       out = Hive();
@@ -298,6 +354,15 @@ Status RegistryFile::Load(Hive& out) const {
     return Status::Error(ErrnoText("Lecture du registre impossible :", path_));
   }
   FdCloser closer(fd);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return Status::Error(ErrnoText("Lecture du registre impossible :", path_));
+  if (!S_ISREG(st.st_mode)) {
+    return Status::Error("Lecture du registre impossible : " + path_ + " n'est pas un fichier ordinaire");
+  }
+  if (st.st_size > kMaxRegistryBytes) {
+    return Status::Error("Lecture du registre impossible : " + path_ + " dépasse " +
+                         std::to_string(kMaxRegistryBytes >> 20) + " Mo");
+  }
   std::string text;
   char buffer[8192];
   for (;;) {
@@ -307,6 +372,9 @@ Status RegistryFile::Load(Hive& out) const {
       return Status::Error(ErrnoText("Lecture du registre impossible :", path_));
     }
     if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxRegistryBytes)) {
+      return Status::Error("Lecture du registre impossible : " + path_ + " grandit pendant sa lecture");
+    }
     text.append(buffer, static_cast<size_t>(n));
   }
   return Parse(text, path_, out);
@@ -314,7 +382,8 @@ Status RegistryFile::Load(Hive& out) const {
 
 Status RegistryFile::Save(const Hive& hive) const {
   const std::string text = Serialize(hive);
-  const std::string temp = path_ + ".tmp." + std::to_string(::getpid());
+  const std::string target = WritePath(path_);
+  const std::string temp = target + ".tmp." + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return Status::Error(ErrnoText("Écriture du registre impossible :", temp));
   size_t written = 0;
@@ -334,12 +403,12 @@ Status RegistryFile::Save(const Hive& hive) const {
     ::unlink(temp.c_str());
     return error;
   }
-  if (::rename(temp.c_str(), path_.c_str()) != 0) {
-    Status error = Status::Error(ErrnoText("Écriture du registre impossible :", path_));
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    Status error = Status::Error(ErrnoText("Écriture du registre impossible :", target));
     ::unlink(temp.c_str());
     return error;
   }
-  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  const std::string folder = std::filesystem::path(target).parent_path().string();
   if (int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -352,7 +421,7 @@ Status RegistryFile::Update(const std::function<Status(Hive&)>& change) const {
   const auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) {
     std::filesystem::create_directories(folder, ec);
-    if (ec) return Status::Error("Création du dossier " + folder.string() + " impossible : " + ec.message());
+    if (ec) return Status::Error("Création du dossier " + folder.string() + " impossible : " + SystemErrorText(ec.value()));
   }
   const std::string lockPath = path_ + ".lock";
   int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -361,6 +430,7 @@ Status RegistryFile::Update(const std::function<Status(Hive&)>& change) const {
   while (::flock(lock, LOCK_EX) != 0) {
     if (errno != EINTR) return Status::Error(ErrnoText("Verrouillage du registre impossible :", lockPath));
   }
+  RemoveStaleTemporaries(WritePath(path_));
   Hive hive;
   if (Status loaded = Load(hive); !loaded.ok()) return loaded;
   if (Status changed = change(hive); !changed.ok()) return changed;

@@ -1,12 +1,14 @@
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace wl::reg {
@@ -214,6 +216,57 @@ TEST_F(RegistryTest, EnvironmentChoosesTheFiles) {
   ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
   EXPECT_EQ(RegistryFile::CurrentUser().path(), "/cfg/Wordlark/hkcu.reg");
   EXPECT_EQ(RegistryFile::LocalMachine().path(), "/etc/xdg/Wordlark/hklm.reg");
+}
+
+TEST_F(RegistryTest, OnlyRegularFilesOfASaneSizeAreRead) {
+  fs::create_directories(root_ + "/sub");
+  struct Case { const char* what; std::function<void()> make; const char* message; };
+  const Case cases[] = {
+      {"directory", [&] { fs::create_directory(path_); }, "n'est pas un fichier ordinaire"},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0); }, "n'est pas un fichier ordinaire"},
+      {"device", [&] { fs::create_symlink("/dev/zero", path_); }, "n'est pas un fichier ordinaire"},
+      {"huge", [&] { std::ofstream(path_) << "REGEDIT4\n"; fs::resize_file(path_, 100u << 20); }, "dépasse 16 Mo"},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    Hive hive;
+    const Status s = RegistryFile(path_).Load(hive);  // returns at once: a FIFO does not block
+    EXPECT_NE(s.message().find(c.message), std::string::npos) << c.what << ": " << s.message();
+    EXPECT_FALSE(Set("K", "v", 1).ok()) << c.what << ": never replaced";
+    fs::remove_all(path_);
+  }
+}
+
+TEST_F(RegistryTest, ManyValuesReadInOnePass) {
+  fs::create_directories(root_ + "/sub");
+  std::string text = "REGEDIT4\n\n[Wordlark\\Palmares\\RuviZoru]\n";
+  for (int i = 0; i < 30000; ++i) text += "\"joueur" + std::to_string(i) + "\"=dword:00000001\n";
+  text += "\"JOUEUR7\"=dword:00000002\n";
+  std::ofstream(path_) << text;
+  Hive hive;
+  const Status s = RegistryFile(path_).Load(hive);
+  EXPECT_EQ(s.message(), "Registre illisible (" + path_ + ", ligne 30004) : valeur en double")
+      << "names still compare without case";
+  fs::resize_file(path_, text.size() - std::string("\"JOUEUR7\"=dword:00000002\n").size());
+  const Hive read = LoadOrFail();
+  ASSERT_EQ(read.keys().size(), 1u);
+  EXPECT_EQ(read.keys()[0].values.size(), 30000u);
+  EXPECT_EQ(read.keys()[0].values.back().name, "joueur29999");
+}
+
+TEST_F(RegistryTest, ASymbolicLinkStaysALinkAndStaleTemporariesGo) {
+  fs::create_directories(root_ + "/real");
+  fs::create_directories(root_ + "/sub");
+  const std::string target = root_ + "/real/hkcu.reg";
+  fs::create_symlink(target, path_);
+  // A rewrite killed half-way by a program that no longer runs.
+  const std::string stale = target + ".tmp.999999999";
+  std::ofstream(stale) << "moitié";
+  ASSERT_TRUE(Set("K", "v", 5).ok());
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(LoadOrFail().Find("K")->Find("v")->integer, 5u);
+  EXPECT_TRUE(fs::is_regular_file(target));
+  EXPECT_FALSE(fs::exists(stale));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // the operation documents for that failure (never 0). Engines and tools return
 // it and never show it themselves: the program's window shows the message in
 // a message box, the command-line tools print it. Readers never answer a bare
-// false.
+// false. A Status returned must be looked at: ignoring one is a compile error
+// under -Werror.
 #pragma once
 
 #include <string>

@@ -10,19 +10,12 @@
 
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
+#include "platform/littleendian.h"
 
 namespace wl {
 namespace {
 
 constexpr int kField = 25;
-
-void Put32(std::string& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t Get32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 Status WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

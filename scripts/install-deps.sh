@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Installs, when missing, every Debian package Wordlark needs to build, test and
-# build its data folder. Safe to run again: it installs only what is absent.
+# install-deps.sh [play|test]: installs, when missing, the Debian packages
+# Wordlark needs. "play" (used by scripts/play.sh): what building the program,
+# building its data folder and playing need. "test" (the default, used by
+# scripts/test.sh): that, plus GoogleTest, Google Benchmark, the real-display
+# tools and the peers measured by the benchmark scripts.
+# Safe to run again: it installs only what is absent.
 set -euo pipefail
+
+purpose=${1:-test}
+case "$purpose" in
+  play|test) ;;
+  *) echo "Usage : install-deps.sh [play|test]" >&2; exit 2 ;;
+esac
 
 packages=(
   # build
-  build-essential cmake ninja-build pkg-config git time
-  qt6-base-dev qt6-base-dev-tools libqt6svg6
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 zlib1g-dev
   # fonts drawn by the artwork and the widgets
   fonts-dejavu-core
-  # real-display tests and screenshots
-  xvfb xdotool x11-utils xauth
   # lexical sources of the data folder
-  wfrench hunspell-fr-comprehensive libhunspell-dev hunspell
+  wfrench hunspell-fr-comprehensive libhunspell-dev
   mythes-fr dict-freedict-fra-eng kdeedu-kvtml-data
-  # peers measured side by side by the benchmark scripts
-  an
 )
+if [ "$purpose" = test ]; then
+  packages+=(
+    # tests and benchmarks
+    git time libgtest-dev libgmock-dev libbenchmark-dev
+    # real-display tests and screenshots
+    xvfb xdotool x11-utils xauth
+    # peers measured side by side by the benchmark scripts
+    hunspell an
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

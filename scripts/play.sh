@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh play
 bash scripts/build.sh build
 
 # The installed folder is built on first use (about ten seconds), and again

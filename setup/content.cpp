@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "dict/numberedsets_layout.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "setup/compose.h"
@@ -21,7 +22,7 @@
 namespace wl {
 namespace {
 
-constexpr size_t kLine = 39;
+constexpr size_t kLine = kSetTextLength;
 
 std::string Trim(const std::string& s) {
   const size_t first = s.find_first_not_of(" \t\r\n");
@@ -60,7 +61,9 @@ bool PlainWord(const std::string& utf8, size_t shortest, size_t longest) {
          std::all_of(folded.begin(), folded.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-bool FitsTwoLines(const std::string& utf8) { return WrapText(DataText(utf8), kLine).size() <= 2; }
+bool FitsTwoLines(const std::string& utf8) {
+  return WrapText(DataText(utf8), kLine).size() <= kVixoMotsMaxExplanationLines;
+}
 
 // The words of the translations' English side, with the number of articles
 // that use each: a word met once is often misspelt ("hygenic").
@@ -314,8 +317,8 @@ std::vector<std::pair<std::string, std::string>> ReadVocabulary(const std::strin
   std::vector<std::pair<std::string, std::string>> entries;
   std::error_code ec;
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().extension() == ".kvtml") files.push_back(entry.path().string());
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".kvtml") files.push_back(it->path().string());
   }
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
@@ -404,7 +407,8 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   std::vector<WordPuzzle> puzzles;
   std::set<std::string> seen;
   auto add = [&](const std::string& word, const std::string& explanation) {
-    if (puzzles.size() >= count || Characters(word) > 17 || !PlainWord(word, 3, 17) || explanation.empty() ||
+    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
+        !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() ||
         !FitsTwoLines(explanation) || GivesAway(explanation, word) || blocked.Blocks(word) || !known.count(word) ||
         !seen.insert(Folded(word)).second) {
       return;

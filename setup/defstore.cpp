@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 
+#include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/definitions.h"
-#include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -23,8 +22,8 @@ const std::pair<const char*, const char*> kSpellings[] = {
 }  // namespace
 
 std::string NumotOf(int number) {
-  std::string numot(5, ' ');
-  WriteEntryKey(reinterpret_cast<unsigned char*>(numot.data()), 5, number);
+  std::string numot(kDefinitionKeyLength, ' ');
+  WriteEntryKey(reinterpret_cast<unsigned char*>(numot.data()), kDefinitionKeyLength, number);
   return numot;
 }
 
@@ -85,60 +84,54 @@ std::vector<std::string> WrapText(const std::string& text, size_t width) {
   return lines;
 }
 
+namespace {
+
+// One record of the store: the Numot, the type letter, the text as a field of
+// kDefinitionTextLength bytes (code page 850, space-padded, scrambled).
+std::string DefinitionRecord(const std::string& numot, char type, const std::string& text) {
+  std::string record(kDefinitionRecordLength, ' ');
+  record.replace(0, numot.size(), numot);
+  record[kDefinitionKeyLength] = type;
+  char field[kDefinitionTextLength];
+  std::memset(field, ' ', sizeof field);
+  std::memcpy(field, text.data(), std::min(text.size(), sizeof field));
+  ConvertToOemText(field, kDefinitionTextLength);
+  Descramble(field, kDefinitionTextLength);
+  record.replace(kDefinitionKeyLength + 1, kDefinitionTextLength, field, kDefinitionTextLength);
+  return record;
+}
+
+// The records of entry: its lemma under 'D', then each paragraph's lines, all
+// but the last with the type letter in lower case.
+std::vector<std::string> DefinitionRecords(const DefinitionEntry& entry) {
+  const std::string numot = NumotOf(entry.number);
+  std::vector<std::string> records = {DefinitionRecord(numot, 'D', entry.lemma.substr(0, kDefinitionTextLength))};
+  for (const Paragraph& paragraph : entry.paragraphs) {
+    const std::vector<std::string> lines = WrapText(paragraph.text, kDefinitionTextLength);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const bool last = i + 1 == lines.size();
+      const char type = last ? paragraph.type : static_cast<char>(std::tolower(paragraph.type));
+      records.push_back(DefinitionRecord(numot, type, lines[i]));
+    }
+  }
+  return records;
+}
+
+}  // namespace
+
 Status WriteDefinitionStore(const std::string& folder, const std::vector<DefinitionEntry>& entries, size_t* records) {
-  const IndexLibrary& lib = Idx();
-  std::filesystem::create_directories(folder + "/DEF");
-  const std::string dataPath = folder + "/DEF/DEF_AFFI.DAT", indexPath = folder + "/DEF/DEF_AFFI.IDX";
-  IdxDataWriter data{};
-  IdxIndexWriter index{};
-  if (lib.IdxCreateData(dataPath.c_str(), &data, kDefinitionRecordLength) != 1 ||
-      lib.IdxCreateIndex(indexPath.c_str(), &index, 5, 1) != 1) {
-    lib.IdxAbortData(&data);
-    return Status::Error(lib.IdxLastError());
-  }
+  DataIndexWriter writer;
+  Status s = writer.Create(folder + "/DEF/DEF_AFFI.DAT", folder + "/DEF/DEF_AFFI.IDX", kDefinitionRecordLength,
+                           kDefinitionKeyLength);
   size_t written = 0;
-  auto append = [&](const std::string& numot, char type, const std::string& text, std::int32_t* number) {
-    unsigned char record[kDefinitionRecordLength];
-    std::memset(record, ' ', sizeof record);
-    std::memcpy(record, numot.data(), 5);
-    record[5] = static_cast<unsigned char>(type);
-    char field[kDefinitionTextLength];
-    std::memset(field, ' ', sizeof field);
-    std::memcpy(field, text.data(), std::min(text.size(), sizeof field));
-    ConvertToOemText(field, kDefinitionTextLength);
-    Descramble(field, kDefinitionTextLength);
-    std::memcpy(record + 6, field, kDefinitionTextLength);
-    ++written;
-    return lib.IdxAppendRecord(&data, record, number) == 1;
-  };
-  for (const DefinitionEntry& entry : entries) {
-    const std::string numot = NumotOf(entry.number);
-    std::int32_t first = 0, ignored = 0;
-    bool ok = append(numot, 'D', entry.lemma.substr(0, kDefinitionTextLength), &first);
-    for (const Paragraph& paragraph : entry.paragraphs) {
-      const std::vector<std::string> lines = WrapText(paragraph.text, kDefinitionTextLength);
-      for (size_t i = 0; ok && i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        const char type = last ? paragraph.type : static_cast<char>(std::tolower(paragraph.type));
-        ok = append(numot, type, lines[i], &ignored);
-      }
-    }
-    IdxKeyEntry key{};
-    std::memcpy(key.bytes + kIdxKeyOffset, numot.data(), 5);
-    std::memcpy(key.bytes + kIdxRecordOffset, &first, 4);
-    if (!ok || lib.IdxAddKey(&index, &key) != 1) {
-      lib.IdxAbortData(&data);
-      lib.IdxAbortIndex(&index);
-      return Status::Error(lib.IdxLastError());
-    }
+  for (size_t n = 0; s.ok() && n < entries.size(); ++n) {
+    const std::vector<std::string> entryRecords = DefinitionRecords(entries[n]);
+    written += entryRecords.size();
+    s = writer.AppendEntry(NumotOf(entries[n].number), entryRecords);
   }
-  if (lib.IdxFinishData(&data) != 1) {
-    lib.IdxAbortIndex(&index);
-    return Status::Error(lib.IdxLastError());
-  }
-  if (lib.IdxFinishIndex(&index) != 1) return Status::Error(lib.IdxLastError());
-  if (records) *records = written;
-  return Status::Ok();
+  if (s.ok()) s = writer.Finish();
+  if (s.ok() && records) *records = written;
+  return s;
 }
 
 }  // namespace wl

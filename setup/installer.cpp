@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "dict/indexbinding.h"
+#include "dict/numberedsets_layout.h"
+#include "platform/fileerror.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
 #include "dict/textnorm.h"
@@ -28,6 +30,28 @@ namespace fs = std::filesystem;
 
 namespace wl {
 namespace {
+
+// Removes path and everything below it; a path already absent is fine.
+Status RemoveAll(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (ec) return FileError("supprimer", path, ec);
+  return Status::Ok();
+}
+
+// Puts beside the data the library and a link to the program, when there is one.
+Status CopyProgramFiles(const std::string& programFolder, const std::string& temp) {
+  std::error_code ec;
+  fs::copy_file(programFolder + "/INDEX.so", temp + "/INDEX.so", fs::copy_options::overwrite_existing, ec);
+  if (ec) return FileError("copier", programFolder + "/INDEX.so", ec);
+  const std::string program = programFolder + "/Wordlark";
+  if (!fs::exists(program, ec)) return Status::Ok();
+  const fs::path real = fs::canonical(program, ec);
+  if (ec) return FileError("trouver", program, ec);
+  fs::create_symlink(real, temp + "/Wordlark", ec);
+  if (ec) return FileError("créer le lien", temp + "/Wordlark", ec);
+  return Status::Ok();
+}
 
 // The words of the list with the Numot of each of their meanings, one entry
 // per meaning (homographs get one each).
@@ -169,7 +193,7 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   {
     Progress progress("Index des anagrammes");
     const std::vector<DictionaryWord> entries = AnagramWords(words, lexicon);
-    fs::create_directories(temp + "/VUVERURE/ARM");
+    if (Status s = CreateFolders(temp + "/VUVERURE/ARM"); !s.ok()) return s;
     if (Status s = WriteAnagramIndex(temp + "/VUVERURE/VUVERURE.IND", entries, nullptr); !s.ok()) return s;
     summary.anagramEntries = entries.size();
   }
@@ -179,24 +203,32 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   }
   if (Status s = BuildSets(temp, options, words, lexicon, thesaurus, translations, summary); !s.ok()) return s;
   // The library and the program beside the data.
-  fs::copy_file(options.programFolder + "/INDEX.so", temp + "/INDEX.so", fs::copy_options::overwrite_existing);
-  if (fs::exists(options.programFolder + "/Wordlark")) {
-    fs::create_symlink(fs::canonical(options.programFolder + "/Wordlark"), temp + "/Wordlark");
-  }
-  return Status::Ok();
+  return CopyProgramFiles(options.programFolder, temp);
 }
 
 Status MoveIntoPlace(const std::string& temp, const std::string& target) {
   std::error_code ec;
   const std::string old = target + ".old-" + std::to_string(::getpid());
-  const bool replacing = fs::exists(target);
+  const bool replacing = fs::exists(target, ec);
+  if (ec) return FileError("consulter", target, ec);
   if (replacing) fs::rename(target, old, ec);
   if (!ec) fs::rename(temp, target, ec);
   if (ec) {
-    if (replacing) fs::rename(old, target);
-    return Status::Error("Impossible de mettre en place " + target + " : " + ec.message());
+    std::error_code back;
+    if (replacing) fs::rename(old, target, back);
+    return FileError("mettre en place", target, ec);
   }
-  if (replacing) fs::remove_all(old, ec);
+  if (replacing) fs::remove_all(old, ec);  // a leftover old folder does no harm
+  return Status::Ok();
+}
+
+// The regular files below folder.
+Status CountFiles(const std::string& folder, size_t& files) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    files += it->is_regular_file(ec);
+  }
+  if (ec) return FileError("parcourir", folder, ec);
   return Status::Ok();
 }
 
@@ -208,9 +240,9 @@ Status RecordFolder(const std::string& folder, const InstallSummary& summary) {
     if (!s.ok()) return s;
     key->SetString("", folder + "/");
     const std::pair<const char*, size_t> counts[] = {{"Wordlark\\Grilles", summary.grids},
-                                                     {"Wordlark\\Quizz", summary.quiz},
-                                                     {"Wordlark\\Pendu", summary.puzzles},
-                                                     {"Wordlark\\Crypto", summary.quotes}};
+                                                     {kQuizLayout.registryKey, summary.quiz},
+                                                     {kPenduLayout.registryKey, summary.puzzles},
+                                                     {kCryptoLayout.registryKey, summary.quotes}};
     for (const auto& [path, count] : counts) {
       if (!(s = hive.Open(path, key)).ok()) return s;
       key->SetInteger("Nombres", static_cast<std::uint32_t>(count));
@@ -229,15 +261,18 @@ std::string DefaultInstallFolder() {
 
 Status Install(const InstallOptions& options, InstallSummary& summary) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string target = fs::absolute(options.folder.empty() ? DefaultInstallFolder() : options.folder).lexically_normal();
+  const std::string asked = options.folder.empty() ? DefaultInstallFolder() : options.folder;
+  std::error_code ec;
+  const std::string target = fs::absolute(asked, ec).lexically_normal();
+  if (ec) return FileError("trouver le dossier", asked, ec);
   summary.folder = target;
   if (BindIndexLibraryAt(options.programFolder + "/INDEX.so") != 0) {
     return Status::Error("Bibliothèque INDEX.so introuvable dans " + options.programFolder);
   }
   const std::string temp = target + ".tmp-" + std::to_string(::getpid());
-  fs::create_directories(fs::path(target).parent_path());
-  fs::remove_all(temp);
-  fs::create_directories(temp);
+  if (Status s = CreateFolders(fs::path(target).parent_path().string()); !s.ok()) return s;
+  if (Status s = RemoveAll(temp); !s.ok()) return s;
+  if (Status s = CreateFolders(temp); !s.ok()) return s;
   Status built = BuildFolder(temp, options, summary);
   VerifyReport report;
   if (built.ok()) {
@@ -247,10 +282,10 @@ Status Install(const InstallOptions& options, InstallSummary& summary) {
   }
   if (built.ok()) built = MoveIntoPlace(temp, target);
   if (!built.ok()) {
-    fs::remove_all(temp);
+    static_cast<void>(RemoveAll(temp));  // the build's own failure is the one reported
     return built;
   }
-  for (const auto& entry : fs::recursive_directory_iterator(target)) summary.files += entry.is_regular_file();
+  if (Status s = CountFiles(target, summary.files); !s.ok()) return s;
   if (Status s = RecordFolder(target, summary); !s.ok()) return s;
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Status::Ok();

@@ -1,10 +1,9 @@
 #include "setup/numberedsets.h"
 
 #include <cstring>
-#include <filesystem>
 
-#include "dict/datasets.h"
-#include "dict/indexbinding.h"
+#include "dict/dataindexwriter.h"
+#include "dict/numberedsets_layout.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "setup/defstore.h"
@@ -12,45 +11,21 @@
 namespace wl {
 namespace {
 
-constexpr size_t kText = 39;
+constexpr size_t kText = kSetTextLength;
 
 using Entry = std::vector<std::string>;  // records, without their entry number
 
-Status WriteEntries(const std::string& folder, const std::string& data, const std::string& index, int recordLength,
-                    const std::vector<Entry>& entries) {
-  const IndexLibrary& lib = Idx();
-  std::filesystem::create_directories(std::filesystem::path(folder + "/" + data).parent_path());
-  const std::string dataPath = folder + "/" + data, indexPath = folder + "/" + index;
-  IdxDataWriter dataWriter{};
-  IdxIndexWriter indexWriter{};
-  if (lib.IdxCreateData(dataPath.c_str(), &dataWriter, recordLength) != 1 ||
-      lib.IdxCreateIndex(indexPath.c_str(), &indexWriter, 5, 1) != 1) {
-    lib.IdxAbortData(&dataWriter);
-    return Status::Error(lib.IdxLastError());
-  }
-  for (size_t n = 0; n < entries.size(); ++n) {
+Status WriteEntries(const std::string& folder, const NumberedSetLayout& layout, const std::vector<Entry>& entries) {
+  DataIndexWriter writer;
+  Status s = writer.Create(folder + "/" + OnDiskName(layout.dataName), folder + "/" + OnDiskName(layout.indexName),
+                           layout.recordLength, kSetEntryNumberLength);
+  for (size_t n = 0; s.ok() && n < entries.size(); ++n) {
     const std::string number = NumotOf(static_cast<int>(n + 1));
-    std::int32_t first = 0, ignored = 0;
-    for (size_t r = 0; r < entries[n].size(); ++r) {
-      std::string record = number + entries[n][r];
-      record.resize(static_cast<size_t>(recordLength), ' ');
-      if (lib.IdxAppendRecord(&dataWriter, record.data(), r == 0 ? &first : &ignored) != 1) {
-        lib.IdxAbortIndex(&indexWriter);
-        lib.IdxAbortData(&dataWriter);
-        return Status::Error(lib.IdxLastError());
-      }
-    }
-    IdxKeyEntry key{};
-    std::memcpy(key.bytes + kIdxKeyOffset, number.data(), 5);
-    std::memcpy(key.bytes + kIdxRecordOffset, &first, 4);
-    lib.IdxAddKey(&indexWriter, &key);
+    Entry records;
+    for (const std::string& record : entries[n]) records.push_back(number + record);
+    s = writer.AppendEntry(number, records);
   }
-  if (lib.IdxFinishData(&dataWriter) != 1) {
-    lib.IdxAbortIndex(&indexWriter);
-    return Status::Error(lib.IdxLastError());
-  }
-  if (lib.IdxFinishIndex(&indexWriter) != 1) return Status::Error(lib.IdxLastError());
-  return Status::Ok();
+  return s.ok() ? writer.Finish() : s;
 }
 
 }  // namespace
@@ -83,7 +58,7 @@ Status WriteQuizSet(const std::string& folder, const std::vector<QuizQuestion>& 
     if (fits) entries.push_back(std::move(entry));
   }
   written = entries.size();
-  return WriteEntries(folder, "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, entries);
+  return WriteEntries(folder, kQuizLayout, entries);
 }
 
 Status WritePenduSet(const std::string& folder, const std::vector<WordPuzzle>& puzzles, size_t& written) {
@@ -91,13 +66,16 @@ Status WritePenduSet(const std::string& folder, const std::vector<WordPuzzle>& p
   for (const WordPuzzle& p : puzzles) {
     const std::string word = DataText(p.word);
     const std::vector<std::string> explanation = WrapText(DataText(p.explanation), kText);
-    if (word.empty() || word.size() > 17 || explanation.empty() || explanation.size() > 2) continue;
+    if (word.empty() || word.size() > kVixoMotsMaxWordLetters || explanation.empty() ||
+        explanation.size() > kVixoMotsMaxExplanationLines) {
+      continue;
+    }
     Entry entry = {std::string("Q ") + TextField(word, '\0')};
     for (const std::string& line : explanation) entry.push_back(std::string("C ") + TextField(line, '\0'));
     entries.push_back(std::move(entry));
   }
   written = entries.size();
-  return WriteEntries(folder, "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, entries);
+  return WriteEntries(folder, kPenduLayout, entries);
 }
 
 Status WriteCryptoSet(const std::string& folder, const std::vector<Quote>& quotes, size_t& written) {
@@ -105,14 +83,16 @@ Status WriteCryptoSet(const std::string& folder, const std::vector<Quote>& quote
   for (const Quote& q : quotes) {
     const std::vector<std::string> lines = WrapText(DataText(q.text), kText);
     const std::vector<std::string> author = WrapText(DataText(q.author), kText);
-    if (lines.empty() || lines.size() > 7 || author.empty() || author.size() > 2) continue;
+    if (lines.empty() || lines.size() > kQuoteMaxLines || author.empty() || author.size() > kQuoteMaxAuthorLines) {
+      continue;
+    }
     Entry entry;
     for (const std::string& line : lines) entry.push_back(std::string("Q ") + TextField(line, '\0'));
     for (const std::string& line : author) entry.push_back(std::string("C ") + TextField(line, '\0'));
     entries.push_back(std::move(entry));
   }
   written = entries.size();
-  return WriteEntries(folder, "Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, entries);
+  return WriteEntries(folder, kCryptoLayout, entries);
 }
 
 }  // namespace wl

@@ -1,7 +1,6 @@
-// Writing the three numbered data sets: "Quizz/QUIZZ.DAT" (47-byte records),
-// "PENDU/PENDU.DAT" and "Crypto2/Crypto2.DAT" (46-byte records), each with its
-// ".IDX" mapping the entry number (5 characters, right-aligned) to the entry's
-// first record.
+// Writing the three numbered data sets: "Quizz/QUIZZ.DAT", "PENDU/PENDU.DAT"
+// and "Crypto2/Crypto2.DAT", each with its ".IDX" mapping the entry number to
+// the entry's first record (layouts in dict/numberedsets_layout.h).
 #pragma once
 
 #include <string>
@@ -18,7 +17,7 @@ Status WriteQuizSet(const std::string& folder, const std::vector<QuizQuestion>& 
 Status WritePenduSet(const std::string& folder, const std::vector<WordPuzzle>& puzzles, size_t& written);
 Status WriteCryptoSet(const std::string& folder, const std::vector<Quote>& quotes, size_t& written);
 
-// The 39-byte text field of a record: code page 850, padded with pad, scrambled.
+// The text field of a record (kSetTextLength bytes): code page 850, padded with pad, scrambled.
 std::string TextField(const std::string& text1252, char pad);
 
 }  // namespace wl

@@ -4,6 +4,7 @@
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/numberedsets_layout.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -11,36 +12,29 @@
 namespace wl {
 namespace {
 
-struct Layout {
-  const char* data;
-  const char* index;
-  int recordLength;
-  int textOffset;
-};
-
-Layout LayoutOf(SetKind kind) {
+const NumberedSetLayout& LayoutOf(SetKind kind) {
   switch (kind) {
-    case SetKind::Quiz: return {"/Quizz/QUIZZ.DAT", "/Quizz/QUIZZ.IDX", 47, 8};
-    case SetKind::Pendu: return {"/PENDU/PENDU.DAT", "/PENDU/PENDU.IDX", 46, 7};
-    case SetKind::Crypto: return {"/Crypto2/Crypto2.DAT", "/Crypto2/Crypto2.IDX", 46, 7};
+    case SetKind::Quiz: return kQuizLayout;
+    case SetKind::Pendu: return kPenduLayout;
+    case SetKind::Crypto: break;
   }
-  return {};
+  return kCryptoLayout;
 }
 
-SetRecord Decode(SetKind kind, const unsigned char* record, const Layout& layout) {
-  char text[40] = {};
-  std::memcpy(text, record + layout.textOffset, 39);
-  Descramble(text, 39);
+SetRecord Decode(SetKind kind, const unsigned char* record, const NumberedSetLayout& layout) {
+  char text[kSetTextLength + 1] = {};
+  std::memcpy(text, record + layout.textOffset, kSetTextLength);
+  Descramble(text, kSetTextLength);
   ConvertOemText(text, static_cast<int>(std::strlen(text)));
   std::string t(text);
   while (!t.empty() && t.back() == ' ') t.pop_back();
   SetRecord r;
   r.text = t;
   if (kind == SetKind::Quiz) {
-    r.type = static_cast<char>(record[6]);
-    r.extra = static_cast<char>(record[5]);
+    r.type = static_cast<char>(record[QuizRecord::kPartEnd]);
+    r.extra = static_cast<char>(record[QuizRecord::kAnswerDigit]);
   } else {
-    r.type = static_cast<char>(record[5]);
+    r.type = static_cast<char>(record[LinesRecord::kType]);
   }
   return r;
 }
@@ -72,12 +66,15 @@ void CheckEntry(SetKind kind, size_t number, const std::vector<SetRecord>& entry
       problems.push_back(where + "enregistrement inattendu");
     }
   }
-  const size_t maxLines = kind == SetKind::Pendu ? 1 : 7;
-  if (lines < 1 || lines > maxLines || notes < 1 || notes > 2) problems.push_back(where + "nombre de lignes incorrect");
+  const size_t maxLines = kind == SetKind::Pendu ? 1 : kQuoteMaxLines;
+  const size_t maxNotes = kind == SetKind::Pendu ? kVixoMotsMaxExplanationLines : kQuoteMaxAuthorLines;
+  if (lines < 1 || lines > maxLines || notes < 1 || notes > maxNotes) problems.push_back(where + "nombre de lignes incorrect");
   if (kind == SetKind::Pendu && !entry.empty()) {
     std::string word = entry[0].text, explanation;
     for (size_t i = 1; i < entry.size(); ++i) explanation += entry[i].text + " ";
-    if (word.size() > 17) problems.push_back(where + "mot de plus de 17 lettres");
+    if (word.size() > kVixoMotsMaxWordLetters) {
+      problems.push_back(where + "mot de plus de " + std::to_string(kVixoMotsMaxWordLetters) + " lettres");
+    }
     LowerCaseLatin1(word.data());
     FoldText(word.data(), static_cast<int>(word.size()));
     LowerCaseLatin1(explanation.data());
@@ -91,33 +88,36 @@ void CheckEntry(SetKind kind, size_t number, const std::vector<SetRecord>& entry
 Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<SetRecord>>& entries,
                std::vector<std::string>& problems) {
   const IndexLibrary& lib = Idx();
-  const Layout layout = LayoutOf(kind);
-  const std::string dataPath = folder + layout.data, indexPath = folder + layout.index;
+  const NumberedSetLayout& layout = LayoutOf(kind);
+  const std::string indexName = OnDiskName(layout.indexName);
+  const std::string dataPath = folder + "/" + OnDiskName(layout.dataName), indexPath = folder + "/" + indexName;
   IdxDataHandle data{};
   IdxIndexHandle index{};
   if (lib.IdxOpenData(dataPath.c_str(), &data, layout.recordLength) != 1 ||
-      lib.IdxOpenIndex(indexPath.c_str(), &index, 5, 1) != 1) {
+      lib.IdxOpenIndex(indexPath.c_str(), &index, kSetEntryNumberLength, 1) != 1) {
     const Status failed = Status::Error(lib.IdxLastError());
     lib.IdxCloseData(&data);
     return failed;
   }
   IdxKeyEntry key{};
-  unsigned char record[47];
+  unsigned char record[QuizRecord::kLength];
+  static_assert(QuizRecord::kLength >= LinesRecord::kLength);
   while (lib.IdxNextKey(&index, &key) == 1) {
     const size_t number = entries.size() + 1;
     const std::string expected = [&] {
-      std::string k(5, ' ');
-      WriteEntryKey(reinterpret_cast<unsigned char*>(k.data()), 5, static_cast<std::int32_t>(number));
+      std::string k(kSetEntryNumberLength, ' ');
+      WriteEntryKey(reinterpret_cast<unsigned char*>(k.data()), kSetEntryNumberLength,
+                    static_cast<std::int32_t>(number));
       return k;
     }();
-    if (std::memcmp(key.bytes + kIdxKeyOffset, expected.data(), 5) != 0) {
-      problems.push_back(std::string(layout.index + 1) + " : clés non consécutives à l'entrée " + std::to_string(number));
+    if (std::memcmp(key.bytes + kIdxKeyOffset, expected.data(), kSetEntryNumberLength) != 0) {
+      problems.push_back(indexName + " : clés non consécutives à l'entrée " + std::to_string(number));
       break;
     }
-    std::int32_t at;
-    std::memcpy(&at, key.bytes + kIdxRecordOffset, 4);
+    std::int32_t at = KeyRecordNumber(key);
     std::vector<SetRecord>& entry = entries.emplace_back();
-    while (lib.IdxReadRecord(&data, at++, record) == 1 && std::memcmp(record, expected.data(), 5) == 0) {
+    while (lib.IdxReadRecord(&data, at++, record) == 1 &&
+           std::memcmp(record, expected.data(), kSetEntryNumberLength) == 0) {
       entry.push_back(Decode(kind, record, layout));
     }
     CheckEntry(kind, number, entry, problems);

@@ -72,7 +72,7 @@ class Checker {
     IdxIndexHandle index{};
     const std::string dataPath = folder_ + "/DEF/DEF_AFFI.DAT", indexPath = folder_ + "/DEF/DEF_AFFI.IDX";
     if (Idx().IdxOpenData(dataPath.c_str(), &data, kDefinitionRecordLength) != 1 ||
-        Idx().IdxOpenIndex(indexPath.c_str(), &index, 5, 1) != 1) {
+        Idx().IdxOpenIndex(indexPath.c_str(), &index, kDefinitionKeyLength, 1) != 1) {
       Problem(Idx().IdxLastError());
       Idx().IdxCloseData(&data);
       return;
@@ -99,7 +99,7 @@ class Checker {
         IdxKeyEntry key{};
         std::memcpy(key.bytes + kIdxKeyOffset, record, 5);
         std::int32_t first = 0;
-        if (Idx().IdxFindKey(&index, &key) == 1) std::memcpy(&first, key.bytes + kIdxRecordOffset, 4);
+        if (Idx().IdxFindKey(&index, &key) == 1) first = KeyRecordNumber(key);
         if (first != n) Problem("définition « " + number + " » absente de l'index ou mal placée");
       }
       lastType = static_cast<char>(record[5]);

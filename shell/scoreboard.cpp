@@ -1,6 +1,7 @@
 #include "shell/scoreboard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/cp1252.h"
 #include "platform/registry.h"
@@ -26,6 +27,22 @@ std::int32_t IntegerOf(const reg::Value& value) {
   return static_cast<std::int32_t>(value.integer);
 }
 
+// The game's key as the registry holds it, or null when it has none yet.
+// False when the registry cannot be read. Reading never writes.
+bool ReadBoardKey(std::string_view gameName, reg::Hive& hive, const reg::Key*& key) {
+  if (!reg::RegistryFile::CurrentUser().Load(hive).ok()) return false;
+  key = hive.Find(BoardKey(gameName));
+  return true;
+}
+
+// a + b within the range of a 32-bit signed score.
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
+}
+
 // Runs visit on the game's key under the registry lock, creating the key.
 // False when the registry cannot be opened or written.
 template <typename Visit>
@@ -44,7 +61,7 @@ bool WithBoardKey(std::string_view gameName, Visit visit) {
 Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points) {
   const bool saved = WithBoardKey(gameName, [&](reg::Key& key) {
     reg::Value* line = key.Find(pseudo);  // the first listed name equal to pseudo
-    const std::int32_t sum = line ? IntegerOf(*line) + points : points;
+    const std::int32_t sum = line ? SaturatedSum(IntegerOf(*line), points) : points;
     if (line) {
       line->integer = static_cast<std::uint32_t>(sum);
     } else {
@@ -56,31 +73,35 @@ Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32
 }
 
 std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
-  std::uint32_t total = 0;
+  reg::Hive hive;
+  if (!reg::RegistryFile::CurrentUser().Load(hive).ok()) return 0;
+  std::int64_t total = 0;
   for (const char* game : kGameNames) {
-    WithBoardKey(game, [&](reg::Key& key) {
-      for (const reg::Value& value : key.values) {
-        if (EqualsNoCase1252(value.name, pseudo)) total += static_cast<std::uint32_t>(IntegerOf(value));
-      }
-    });
+    const reg::Key* key = hive.Find(BoardKey(game));
+    if (!key) continue;
+    for (const reg::Value& value : key->values) {
+      if (EqualsNoCase1252(value.name, pseudo)) total += IntegerOf(value);
+    }
   }
-  return total;
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
 Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
   std::vector<BoardLine> lines;
-  const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [&](reg::Key& key) {
-    for (const reg::Value& value : key.values) {
-      if (lines.size() >= kBoardRead) break;
-      if (value.name.empty() || value.name == "0") continue;
-      lines.push_back({value.name, IntegerOf(value)});
-    }
-  });
-  if (!opened) return Status::Error("Affichage du palmarès impossible");
+  reg::Hive hive;
+  const reg::Key* key = nullptr;
+  if (!ReadBoardKey(kGameNames[static_cast<size_t>(game)], hive, key)) {
+    return Status::Error("Affichage du palmarès impossible");
+  }
+  for (const reg::Value& value : key ? key->values : std::vector<reg::Value>{}) {
+    if (lines.size() >= kBoardRead) break;
+    if (value.name.empty() || value.name == "0") continue;
+    lines.push_back({value.name, IntegerOf(value)});
+  }
   auto current = std::find_if(lines.begin(), lines.end(),
                               [&](const BoardLine& l) { return EqualsNoCase1252(l.name, pseudo); });
   if (current != lines.end()) {
-    current->score += currentPoints;
+    current->score = SaturatedSum(current->score, currentPoints);
   } else if (lines.size() < kBoardWithCurrent) {
     lines.push_back({std::string(pseudo), currentPoints});
   }

@@ -3,8 +3,8 @@
 // "Wordlark\Palmares\<game name>", one 32-bit integer value per player.
 //
 // Names are compared without regard to case; a value keeps the form in which
-// the name was first saved. Every operation opens the game's key, creating it
-// when missing. A value of the wrong type throws PlatformError ("Type de
+// the name was first saved. Reading never writes: only saving points creates
+// the game's key, in one locked update. A value of the wrong type throws PlatformError ("Type de
 // données incorrect pour '<name>'"), which the caller shows; nothing is
 // written then. Failures come back as a Status for the caller to show.
 #pragma once

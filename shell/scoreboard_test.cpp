@@ -1,6 +1,9 @@
 #include "shell/scoreboard.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,10 +80,13 @@ TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
   EXPECT_TRUE(SavePoints("ana", "VixoMots", 3).ok());
   EXPECT_EQ(LoadPlayerTotal("Ana"), 20u);
   EXPECT_EQ(LoadPlayerTotal("inconnu"), 0u);
-  EXPECT_EQ(Values("ZeravezErav"), Lines{}) << "reading the total created every game's key";
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
-  for (const char* game : kGameNames) EXPECT_NE(hive.Find(std::string("Wordlark\\Palmares\\") + game), nullptr);
+  for (const char* game : kGameNames) {
+    const bool saved = std::string(game) == "RuviZoru" || std::string(game) == "VixoMots";
+    EXPECT_EQ(hive.Find(std::string("Wordlark\\Palmares\\") + game) != nullptr, saved)
+        << game << ": only saving creates a game's key, reading the total does not";
+  }
   EXPECT_TRUE(messages.empty());
 }
 
@@ -159,26 +165,82 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
                                                 "Sauvegarde du palmarès impossible"}));
 }
 
-TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+// Runs wordlark-savepoints in `programs` processes at once, each adding points
+// `times` times to Ana's RuviZoru line; true when every one ended well.
+bool SaveAtOnce(int programs, int points, int times) {
   const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-savepoints";
-  constexpr int kPrograms = 2, kTimes = 200;
   std::vector<pid_t> children;
-  for (int p = 0; p < kPrograms; ++p) {
+  for (int p = 0; p < programs; ++p) {
     pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) return false;
     if (pid == 0) {
-      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", "3", std::to_string(kTimes).c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", std::to_string(points).c_str(),
+              std::to_string(times).c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     children.push_back(pid);
   }
+  bool allWell = true;
   for (pid_t pid : children) {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    allWell = allWell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
+  return allWell;
+}
+
+TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
+  constexpr int kPrograms = 2, kTimes = 200;
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 3, kTimes));
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 3 * kPrograms * kTimes}}));
+  // Near the limit: the sum stops at the largest score, without overflowing
+  // (the sanitizer pass would stop a program that did).
+  Board("RuviZoru", {{"Ana", 0x7fffffff - 96 * 150}});
+  EXPECT_TRUE(SaveAtOnce(kPrograms, 96, 100));
+  EXPECT_EQ(Values("RuviZoru"), (Lines{{"Ana", 0x7fffffff}}));
+}
+
+TEST_F(ScoreBoardTest, PointsSaturateAtTheLimitsOfAScore) {
+  Board("RuviZoru", {{"ana", 0x7ffffff0}, {"bob", -0x7ffffff0}});
+  EXPECT_TRUE(SavePoints("ana", "RuviZoru", 96).ok());
+  EXPECT_TRUE(SavePoints("bob", "RuviZoru", -96).ok());
+  EXPECT_EQ(Values("RuviZoru"), (std::vector<std::pair<std::string, std::int32_t>>{
+                                    {"ana", 0x7fffffff}, {"bob", -0x7fffffff - 1}}));
+  EXPECT_EQ(Ranked(0, "ana", 50).front(), (std::pair<std::string, std::int32_t>{"ana", 0x7fffffff}))
+      << "the best player stays first";
+  Board("VixoMots", {{"ana", 0x7fffffff}});
+  EXPECT_EQ(LoadPlayerTotal("ana"), 0xfffffffeu) << "the total of two full games";
+}
+
+TEST_F(ScoreBoardTest, ReadingNeverWrites) {
+  Board("RuviZoru", {{"ana", 12}});
+  const std::string path = root_ + "/hkcu.reg";
+  const auto before = fs::last_write_time(path);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  const ino_t inode = st.st_ino;
+  EXPECT_EQ(LoadPlayerTotal("ana"), 12u);
+  std::vector<BoardLine> lines;
+  EXPECT_TRUE(BuildBoard(3, "ana", 0, lines).ok()) << "a game without a key yet";
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode) << "the file was not replaced";
+  EXPECT_EQ(fs::last_write_time(path), before);
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  EXPECT_EQ(hive.keys().size(), 1u) << "no empty key was added";
+}
+
+TEST_F(ScoreBoardTest, ARegistryThatCannotBeWrittenStillReads) {
+  Board("RuviZoru", {{"ana", 12}});
+  // A folder in place of the lock file: no rewrite can happen, whoever runs
+  // the test (root writes through permissions).
+  fs::remove(root_ + "/hkcu.reg.lock");
+  fs::create_directory(root_ + "/hkcu.reg.lock");
+  EXPECT_EQ(LoadPlayerTotal("ana"), 12u) << "a known player stays known";
+  std::vector<BoardLine> lines;
+  EXPECT_TRUE(BuildBoard(0, "ana", 0, lines).ok());
+  const Status saved = SavePoints("ana", "RuviZoru", 1);
+  EXPECT_EQ(saved.message(), "Sauvegarde des points de RuviZoru impossible");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace wl {
 
-bool MakeAnagramEntry(const DictionaryWord& word, unsigned char (&entry)[45]) {
+bool MakeAnagramEntry(const DictionaryWord& word, unsigned char (&entry)[kAnagramEntryLength]) {
   if (word.word.empty() || word.word.size() > static_cast<size_t>(kWordFieldLength) ||
       word.numot.size() != static_cast<size_t>(kNumotLength)) {
     return false;
@@ -35,7 +35,7 @@ Status WriteAnagramIndex(const std::string& path, const std::vector<DictionaryWo
   }
   int refused = 0;
   for (const DictionaryWord& word : words) {
-    unsigned char entry[45];
+    unsigned char entry[kAnagramEntryLength];
     if (!MakeAnagramEntry(word, entry)) {
       ++refused;
       continue;

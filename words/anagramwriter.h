@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/status.h"
+#include "words/anagram.h"
 
 namespace wl {
 
@@ -14,9 +15,9 @@ struct DictionaryWord {
   std::string numot;  // 5 characters
 };
 
-// The 45-byte entry of a word: false when the word is empty, longer than 25
+// The entry of a word: false when the word is empty, longer than 25
 // characters or holds a character that code page 850 cannot carry.
-bool MakeAnagramEntry(const DictionaryWord& word, unsigned char (&entry)[45]);
+[[nodiscard]] bool MakeAnagramEntry(const DictionaryWord& word, unsigned char (&entry)[kAnagramEntryLength]);
 
 // Writes the index at path through the bound library. Words that
 // MakeAnagramEntry refuses are skipped and counted in skipped.

@@ -15,6 +15,8 @@
 #include "artwork/artwork.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
+#include "platform/commandline.h"
+#include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "setup/installer.h"
@@ -47,7 +49,14 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+// The folder of this program, where INDEX.so and Wordlark were built beside it.
+wl::Status ProgramFolder(std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return wl::FileError("trouver le programme", "/proc/self/exe", ec);
+  folder = self.parent_path().string();
+  return wl::Status::Ok();
+}
 
 int Scramble() {
   std::string field((std::istreambuf_iterator<char>(std::cin)), {});
@@ -61,7 +70,7 @@ std::string RegisteredFolder() {
   std::string folder;
   if (wl::reg::RegistryFile::CurrentUser().Load(hive).ok()) {
     const wl::reg::Key* key = hive.Find("Wordlark\\Chemin");
-    if (key && !key->ReadString("", folder).ok()) folder.clear();
+    if (key && !key->ReadString("", folder).ok()) folder.clear();  // a value of another type: no folder
   }
   return folder;
 }
@@ -69,7 +78,9 @@ std::string RegisteredFolder() {
 int Verify(std::string folder) {
   if (folder.empty()) folder = RegisteredFolder();
   if (folder.empty()) return Usage("aucun dossier : donnez --folder ou installez d'abord");
-  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0 && wl::BindIndexLibraryAt(ProgramFolder() + "/INDEX.so") != 0) {
+  std::string programFolder;
+  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0 &&
+      (!ProgramFolder(programFolder).ok() || wl::BindIndexLibraryAt(programFolder + "/INDEX.so") != 0)) {
     std::fprintf(stderr, "wordlark-setup : INDEX.so introuvable\n");
     return 1;
   }
@@ -148,9 +159,8 @@ int Install(const wl::InstallOptions& options) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line, run; main reports what it throws.
+int Run(int argc, char** argv) {
   if (argc < 2) return Usage("commande manquante");
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {
@@ -162,12 +172,16 @@ int main(int argc, char** argv) {
     // The registered folder, when it still holds the library: a quick test of
     // whether the product is installed.
     const std::string folder = RegisteredFolder();
-    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so")) return 1;
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so", ec)) return 1;
     std::printf("%s\n", folder.c_str());
     return 0;
   }
   wl::InstallOptions options;
-  options.programFolder = ProgramFolder();
+  if (wl::Status s = ProgramFolder(options.programFolder); !s.ok()) {
+    std::fprintf(stderr, "wordlark-setup : %s\n", s.message().c_str());
+    return 1;
+  }
   options.writePictures = [argc, argv](const std::string& folder) mutable {
     // The pictures are painted off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -206,4 +220,10 @@ int main(int argc, char** argv) {
     return Show(argv[2], folder);
   }
   return Usage("commande inconnue : " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return wl::RunCommandLine("wordlark-setup", [&] { return Run(argc, argv); });
 }

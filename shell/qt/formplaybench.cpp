@@ -26,6 +26,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
   setWindowTitle(QStringLiteral("Playbench"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
   setFont(PixelFont(11, false));
+  setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();
   BuildComponents();
   BuildPanels();
@@ -130,6 +131,10 @@ void TFormPlaybench::BuildComponents() {
     choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
   }
 
+  LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
+  LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
+  art::SetScoreColour(LblPseudoSaisie);
+  LblPseudoSaisie->hide();
   EdtPseudo = new QLineEdit(this);
   EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
   EdtPseudo->setGeometry(286, 242, 169, 21);
@@ -210,9 +215,12 @@ void TFormPlaybench::HandleMessage(int message) {
 }
 
 bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
-  // A key event goes first to the focus widget (or to the form when nothing
-  // has the focus), then up to its parents: handle it once, at its first stop.
-  QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+  // A key event goes first to the window's focus widget (or to the form when
+  // nothing has had the focus), then up to its parents: handle it once, at its
+  // first stop. The window's own focus widget is known even while the window
+  // is not the active one (no window manager, or a dialog just dismissed),
+  // when the application's focus widget is null.
+  QWidget* first = focusWidget() ? focusWidget() : this;
   if (event->type() == QEvent::KeyRelease && watched == first && first->window() == this) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {

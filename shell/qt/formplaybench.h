@@ -120,6 +120,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void EdtPseudoKeyUp(int key);
   void ImgPseudoOuiClick(PictureControl* sender);
   void OpenMenu();
+  void ShowPseudoEntry();
+  void HidePseudoEntry();
 
   // ---- Shell state ----
   int CurrentSection = -1;
@@ -141,6 +143,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   PictureControl *ImgReduire, *ImgFermer;
   QLabel *LblPseudo, *LblTTPoints;
   PictureControl *ImgPseudo1, *ImgPseudo2;
+  QLabel* LblPseudoSaisie;  // the caption above the entry field
   QLineEdit* EdtPseudo;
   PictureControl* ImgPseudoOk;
   QLabel* LblNewPseudo;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "platform/cp1252.h"
@@ -23,10 +24,6 @@ std::string BinFolder() {
   const char* bin = std::getenv("WORDLARK_BIN");
   if (!bin) throw std::runtime_error("WORDLARK_BIN is not set");
   return bin;
-}
-
-void Check(int result, const char* what) {
-  if (result != 1) throw std::runtime_error(std::string(what) + ": " + Idx().IdxLastError());
 }
 
 }  // namespace
@@ -88,26 +85,21 @@ void Installation::SetInteger(const std::string& key, const std::string& name, s
 
 void Installation::WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                                     const std::vector<Entry>& entries) {
-  const std::string dataPath = Path(dataName), indexPath = Path(indexName);
-  fs::create_directories(fs::path(dataPath).parent_path());
-  IdxDataWriter data{};
-  IdxIndexWriter index{};
-  Check(Idx().IdxCreateData(dataPath.c_str(), &data, recordLength), "create data");
-  Check(Idx().IdxCreateIndex(indexPath.c_str(), &index, 5, 1), "create index");
-  std::int32_t number = 0;
-  for (size_t n = 0; n < entries.size(); ++n) {
-    IdxKeyEntry key{};
-    WriteEntryKey(key.bytes + kIdxKeyOffset, 5, static_cast<std::int32_t>(n + 1));
-    for (size_t r = 0; r < entries[n].size(); ++r) {
-      std::string record = entries[n][r];
-      record.resize(static_cast<size_t>(recordLength), ' ');
-      Check(Idx().IdxAppendRecord(&data, record.data(), &number), "append");
-      if (r == 0) std::memcpy(key.bytes + kIdxRecordOffset, &number, 4);
-    }
-    Check(Idx().IdxAddKey(&index, &key), "add key");
+  DataIndexWriter writer;
+  Status s = writer.Create(Path(dataName), Path(indexName), recordLength, kSetEntryNumberLength);
+  for (size_t n = 0; s.ok() && n < entries.size(); ++n) {
+    std::string key(kSetEntryNumberLength, ' ');
+    WriteEntryKey(reinterpret_cast<unsigned char*>(key.data()), kSetEntryNumberLength,
+                  static_cast<std::int32_t>(n + 1));
+    s = writer.AppendEntry(key, entries[n]);
   }
-  Check(Idx().IdxFinishData(&data), "finish data");
-  Check(Idx().IdxFinishIndex(&index), "finish index");
+  if (s.ok()) s = writer.Finish();
+  if (!s.ok()) throw std::runtime_error(s.message());
+}
+
+void Installation::WriteNumberedSet(const NumberedSetLayout& layout, const std::vector<Entry>& entries) {
+  WriteNumberedSet(OnDiskName(layout.dataName), OnDiskName(layout.indexName), layout.recordLength, entries);
+  SetInteger(layout.registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
 }
 
 std::vector<DictionaryWord> FixtureWords() {
@@ -148,12 +140,9 @@ std::string ArtifactsFolder() {
 void Installation::WriteComplete() {
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
-  WriteNumberedSet("Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", 47, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
-  SetInteger("Wordlark\\Quizz", "Nombres", 3);
-  WriteNumberedSet("PENDU/PENDU.DAT", "PENDU/PENDU.IDX", 46, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
-  SetInteger("Wordlark\\Pendu", "Nombres", 2);
-  WriteNumberedSet("Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", 46, {{"QPetit a petit", "CProverbe"}});
-  SetInteger("Wordlark\\Crypto", "Nombres", 1);
+  WriteNumberedSet(kQuizLayout, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
+  WriteNumberedSet(kPenduLayout, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
+  WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
 }
 
 }  // namespace wl::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dict/numberedsets_layout.h"
 #include "words/anagramwriter.h"
 
 namespace wl::test {
@@ -44,6 +45,8 @@ class Installation {
   // key index, entry n keyed "    n" and pointing at its first record.
   void WriteNumberedSet(const std::string& dataName, const std::string& indexName, int recordLength,
                         const std::vector<Entry>& entries);
+  // The same at the files of layout, and the entry count in its registry key.
+  void WriteNumberedSet(const NumberedSetLayout& layout, const std::vector<Entry>& entries);
 
   // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".

@@ -76,8 +76,8 @@ TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
   ShowDefinition("    5", &box);
   EXPECT_EQ(box.toPlainText(), "bleu aussi\nnoir aussi\nrouge encore");
   const QTextBlock first = box.document()->firstBlock();
-  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
-  EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Blue));
+  EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Red));
   EXPECT_NE(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
   ShowDefinition("    3", &box);
   EXPECT_TRUE(box.toPlainText().isEmpty());
@@ -202,6 +202,10 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   p.ImgRuviZoruJokerClick();
   EXPECT_EQ(Solutions(), std::vector<std::string>{"bateaux"});
   EXPECT_EQ(VisibleLengths(), (std::vector<int>{7, 6, 5, 4, 3}));
+  // The bar under a length button tells which length the list shows.
+  auto barUnder = [&](int index) { return p.LblLongueurListee->x() == p.LengthButtons[size_t(index)]->x() + 3; };
+  EXPECT_TRUE(p.LblLongueurListee->isVisibleTo(&p));
+  EXPECT_TRUE(barUnder(3)) << "seven letters";
   EXPECT_TRUE(p.LblRuviZoruTrouves->isVisibleTo(&p));
   EXPECT_FALSE(p.Edit1->isVisibleTo(&p));
   EXPECT_EQ(p.RichEdit1->toPlainText().left(7), "bateaux") << "the top word's definition";
@@ -209,6 +213,7 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   EXPECT_EQ(f.PendingPoints[0], 0) << "no more words after the joker";
   p.ImgLenClick(p.LengthButtons[4]);  // six letters
   EXPECT_EQ(Solutions(), std::vector<std::string>{"bateau"});
+  EXPECT_TRUE(barUnder(4));
   const QImage grabbed = f.grab().toImage();
   grabbed.save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru-solutions.png"));
 
@@ -218,6 +223,7 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   p.ImgRuviZoruJokerClick();
   EXPECT_TRUE(Solutions().empty());
   EXPECT_EQ(VisibleLengths(), std::vector<int>{3});
+  EXPECT_FALSE(p.LblLongueurListee->isVisibleTo(&p)) << "no length is listed";
 }
 
 TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {

@@ -1,0 +1,14 @@
+// The last resort of the command-line programs (wordlark-setup,
+// wordlark-dico): an exception that escapes a command is reported in French
+// on stderr and ends the program with code 1, never with an abort.
+#pragma once
+
+#include <functional>
+
+namespace wl {
+
+// Returns run()'s exit code; when it throws, prints
+// "<program> : erreur inattendue : <what>" on stderr and returns 1.
+int RunCommandLine(const char* program, const std::function<int()>& run);
+
+}  // namespace wl

@@ -1,0 +1,30 @@
+// French messages for failures of the file system, for the Status of any
+// operation on files. The C library's own texts are English here (no French
+// locale is installed), so the common reasons are phrased by the project.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/status.h"
+
+namespace wl {
+
+// French text of errno value error: the common causes in our own words, any
+// other as "erreur système <n>" followed by the C library's text.
+std::string SystemErrorText(int error);
+
+// The reason in French for the common errors (no such file, permission
+// denied, not a folder, already exists, no space left, read-only file
+// system), else the system's own text.
+std::string FileErrorReason(const std::error_code& error);
+
+// "Impossible de <action> <path> : <reason>." For example
+// FileError("créer le dossier", "/x/y", ec).
+Status FileError(std::string_view action, const std::string& path, const std::error_code& error);
+
+// Creates folder and its missing parents; a folder already there is fine.
+[[nodiscard]] Status CreateFolders(const std::string& folder);
+
+}  // namespace wl
