@@ -132,6 +132,7 @@ class QuestionMaker {
       if (!m.listed || !PlainWord(m.lemma, 3, 14) || blocked.Blocks(m.lemma) || !commonness.Common(m.lemma)) continue;
       byClass_[m.cls].push_back(m.lemma);
       meaningsByClass_[m.cls].push_back(&m);
+      meaningOf_[{m.lemma, m.cls}] = &m;
       classesOf_[m.lemma].insert(m.cls);
       if (m.cls == "nom") nounGenders[m.lemma].insert(m.gender);
       if (m.alsoNoun) classesOf_[m.lemma].insert("nom");
@@ -228,7 +229,13 @@ class QuestionMaker {
         if (FairEnglish(e)) pool.push_back(e);
       }
     }
-    const auto wrong = Others(rng, pool, [&](const std::string& e) { return !own.count(Folded(e)); }, 2);
+    // Nor a translation of one of its synonyms (malin: "sharp", by astucieux).
+    std::set<std::string> near = own;
+    for (const std::string& synonym : SynonymsOf(word, cls)) {
+      const std::set<std::string> theirs = EnglishOf(translations_, synonym);
+      near.insert(theirs.begin(), theirs.end());
+    }
+    const auto wrong = Others(rng, pool, [&](const std::string& e) { return !near.count(Folded(e)); }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Que veut dire \"" + word + "\" en anglais ?", {english, wrong[0], wrong[1]}};
   }
@@ -239,8 +246,10 @@ class QuestionMaker {
     const auto drawn = Translated('f', rng, cls);
     if (!drawn) return std::nullopt;
     const auto& [word, english] = *drawn;
+    const std::vector<std::string> synonyms = SynonymsOf(word, cls);
     const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
-      return Folded(w) != Folded(word) && translations_.count(w) && !EnglishOf(translations_, w).count(Folded(english));
+      return Folded(w) != Folded(word) && translations_.count(w) && !EnglishOf(translations_, w).count(Folded(english)) &&
+             !synonyms_.Related(w, word) && std::find(synonyms.begin(), synonyms.end(), w) == synonyms.end();
     }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Comment dit-on \"" + english + "\" en français ?", {word, wrong[0], wrong[1]}};
@@ -259,8 +268,18 @@ class QuestionMaker {
     return RawQuestion{"Quel est le genre du nom \"" + lemma + "\" ?", answers};
   }
 
+  // Every synonym of the word's meaning of class cls, all senses together.
+  std::vector<std::string> SynonymsOf(const std::string& word, const std::string& cls) const {
+    std::vector<std::string> all;
+    auto it = meaningOf_.find({word, cls});
+    if (it == meaningOf_.end()) return all;
+    for (const auto& sense : synonyms_.Senses(*it->second)) all.insert(all.end(), sense.begin(), sense.end());
+    return all;
+  }
+
   const Translations& translations_;
   SynonymFinder synonyms_;
+  std::map<std::pair<std::string, std::string>, const Meaning*> meaningOf_;  // (lemma, class) -> meaning
   std::map<std::string, int> englishUse_;
   std::map<std::string, std::vector<std::string>> byClass_;          // class -> common lemmas
   std::map<std::string, std::vector<const Meaning*>> meaningsByClass_;
