@@ -343,12 +343,12 @@ ImageList LetterTiles(TileLook look) {
   return list;
 }
 
+QImage SmallTile(const QString& text) { return PaintTile(QSize(24, 31), text, TileLook::Normal); }
+
 ImageList SmallTiles() {
   ImageList list{QSize(24, 31), {}};
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), TileLook::Normal)));
-  }
-  QImage star = PaintTile(list.size, QString(), TileLook::Normal);
+  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(SmallTile(QString(QChar(c)))));
+  QImage star = SmallTile(QString());
   QPainter p(&star);
   p.setRenderHint(QPainter::Antialiasing);
   DrawStar(p, QRectF(4, 6, 16, 16), ScoreColour());

@@ -49,6 +49,8 @@ enum class TileLook { Normal, Hover, Spent };
 ImageList LetterTiles(TileLook look);
 // Small tiles A..Z then a star (24 x 31).
 ImageList SmallTiles();
+// One small tile (24 x 31) showing text, in the look of SmallTiles.
+QImage SmallTile(const QString& text);
 // The length buttons of RuviZoru's solutions (24 x 31): lengths 3 to 10.
 ImageList LengthTiles();
 // Plus then minus (24 x 24): normal, greyed, highlighted each.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "tests/support/installation.h"
 
@@ -16,8 +17,10 @@ struct DicoRun {
   std::string out;
 };
 
-DicoRun Dico(const std::string& args) {
-  const std::string command = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + " 2>/dev/null";
+// Runs wordlark-dico with args; its output, and its messages when withMessages.
+DicoRun Dico(const std::string& args, bool withMessages = false) {
+  const std::string command =
+      std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + (withMessages ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer;
@@ -67,6 +70,21 @@ TEST(Dico, CommandsAndTheirAnswers) {
   EXPECT_EQ(draw.out.size(), 11u);
   EXPECT_EQ(draw.out, Dico("draw --seed 5").out);
   EXPECT_EQ(Dico("--folder /nonexistent anagram abc").status, 3);
+}
+
+TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string path = install.Path("VUVERURE/VUVERURE.IND");
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(40 + 2);  // the body's first entry, block 0
+  file.put('\x7f');
+  file.close();
+  for (const char* command : {"check maison", "check maisons", "anagram NOSIAM", "define maison"}) {
+    DicoRun run = Dico("--folder '" + install.folder() + "' " + command, true);
+    EXPECT_EQ(run.status, 3) << command;
+    EXPECT_NE(run.out.find(path + " : bloc 0 corrompu"), std::string::npos) << command << ": " << run.out;
+  }
 }
 
 }  // namespace

@@ -338,6 +338,24 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   EXPECT_NE(report.problems[0].find("table de lettres 0"), std::string::npos) << report.problems[0];
 }
 
+TEST_F(SetupTest, VerifyChecksEveryBlockOfTheIndexedFiles) {
+  fs::copy(root + "/Wordlark", root + "/Damaged", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const std::string path = root + "/Damaged/Quizz/QUIZZ.DAT";
+  std::fstream data(path, std::ios::in | std::ios::out | std::ios::binary);
+  data.seekg(140);  // in the third record, block 0
+  char byte = 0;
+  data.read(&byte, 1);
+  data.seekp(140);
+  byte = static_cast<char>(byte ^ 4);
+  data.write(&byte, 1);
+  data.close();
+  VerifyReport report;
+  ASSERT_TRUE(Verify(root + "/Damaged", report).ok());
+  ASSERT_FALSE(report.problems.empty());
+  EXPECT_NE(report.problems[0].find(path + " : bloc 0 corrompu"), std::string::npos) << report.problems[0];
+  EXPECT_NE(report.problems[0].find("corrompu"), std::string::npos) << report.problems[0];
+}
+
 TEST_F(SetupTest, NumberedSetsReadBackAsTheGamesReadThem) {
   const std::string folder = root + "/Wordlark";
   std::vector<std::vector<SetRecord>> quiz, puzzles, quotes;

@@ -81,6 +81,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void ShowCredit(std::int32_t value) override;
   void AddPoints(int game, std::int32_t points) override;
   std::int32_t PendingPointsOf(int game) const override;
+  void ClearPendingPoints(int game) override;
   void SetGameInProgress(bool inProgress) override { GameInProgress = inProgress; }
   void ShowRules(int topic) override;
   void ChooseSection(int section) override;

@@ -47,6 +47,10 @@ std::int32_t TFormPlaybench::PendingPointsOf(int game) const {
   return game >= 0 && game < kGameCount ? PendingPoints[static_cast<size_t>(game)] : 0;
 }
 
+void TFormPlaybench::ClearPendingPoints(int game) {
+  if (game >= 0 && game < kGameCount) PendingPoints[static_cast<size_t>(game)] = 0;
+}
+
 void TFormPlaybench::ShowScore(std::int32_t value, const std::string* word) {
   LblScore->setText(word ? QStringLiteral(" %1 : %2").arg(FromText1252(*word)).arg(value)
                          : QStringLiteral(" %1").arg(value));

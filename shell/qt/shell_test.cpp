@@ -19,32 +19,13 @@
 #include "shell/scoreboard.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 
 namespace wl {
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public test::WindowFixture {
  protected:
-  void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.title + ": " + r.text);
-      if (answers.empty()) return r.defaultAnswer;
-      const MsgAnswer a = answers.front();
-      answers.pop_front();
-      return a;
-    });
-    SetBeepHandler([this] { ++beeps; });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
-    SetBeepHandler({});
-  }
-
   QImage Look(PictureControl* p) { return p->pixmap().toImage(); }
   QImage ListImage(const ImageList& list, int i) { return list.images[size_t(i)].toImage(); }
 
@@ -69,11 +50,6 @@ class ShellTest : public ::testing::Test {
     return value ? static_cast<std::int32_t>(value->integer) : -999;
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
-  std::vector<std::string> shown;
-  std::deque<MsgAnswer> answers;
-  int beeps = 0;
 };
 
 // ---- Button looks and chrome ----

@@ -32,4 +32,6 @@ echo "définitions qui ne donnent que le mot : $headwordOnly"
 for word in œil cœur sœur; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
 done
+# The word search gives the recorded words in the recorded order.
+WORDLARK_FULL_FOLDER=$work/Wordlark WORDLARK_SOURCE=$(cd "$(dirname "$0")/../.." && pwd) "$bin/search_golden_test"
 echo "OK : dossier complet construit et vérifié"

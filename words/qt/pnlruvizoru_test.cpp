@@ -19,6 +19,7 @@
 #include "words/ruvizoru_game.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 #include "words/anagram.h"
 
 namespace wl {
@@ -85,30 +86,14 @@ TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
 
 // ---- The game ----
 
-class RuviZoruTest : public ::testing::Test {
+class RuviZoruTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.text);
-      return answers.empty() ? r.defaultAnswer : Take();
-    });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
+    WindowFixture::SetUp();
     form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
     form->ImgChoixClick(form->ImgRuviZoru);
     panel = form->Panel<PnlRuviZoru>();
     ASSERT_NE(panel, nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
-  }
-  MsgAnswer Take() {
-    const MsgAnswer a = answers.front();
-    answers.pop_front();
-    return a;
   }
   void Draw(const char* letters) {
     std::strcpy(MaxiGame().DrawnLetters, letters);
@@ -133,11 +118,7 @@ class RuviZoruTest : public ::testing::Test {
     return out;
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
   PnlRuviZoru* panel = nullptr;
-  std::vector<std::string> shown;
-  std::deque<MsgAnswer> answers;
 };
 
 TEST_F(RuviZoruTest, TilesAndTyping) {
@@ -234,7 +215,7 @@ TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {
   answers = {MsgAnswer::No};
   form->ImgChoixClick(form->ImgQuizz);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "Voulez-vous abandonner cette partie ?");
+  EXPECT_EQ(requests[0].text, "Voulez-vous abandonner cette partie ?");
   EXPECT_EQ(form->CurrentSection, 0);
   form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru.png"));
 }
