@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "dict/scrambler.h"
+#include "platform/fileerror.h"
 #include "platform/littleendian.h"
 
 namespace wl {
@@ -114,7 +115,7 @@ void ScrambleGridRecord(std::string& record) {
 
 Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids) {
   if (grids.size() > static_cast<size_t>(kMaxGrids)) return Status::Error("Trop de grilles");
-  std::filesystem::create_directories(folder + "/GRILLE");
+  if (Status s = CreateFolders(folder + "/GRILLE"); !s.ok()) return s;
   std::string offsets, data;
   for (const GridRecord& grid : grids) {
     std::string record = GridRecordText(grid);

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+
+#include "platform/fileerror.h"
 
 namespace wl {
 
@@ -14,6 +17,14 @@ int RunCommandLine(const char* program, const std::function<int()>& run) {
     std::fprintf(stderr, "%s : erreur inattendue d'origine inconnue\n", program);
   }
   return 1;
+}
+
+Status ProgramFolder(std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return FileError("trouver le programme", "/proc/self/exe", ec);
+  folder = self.parent_path().string();
+  return Status::Ok();
 }
 
 }  // namespace wl

@@ -4,11 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "platform/status.h"
 
 namespace wl {
 
 // Returns run()'s exit code; when it throws, prints
 // "<program> : erreur inattendue : <what>" on stderr and returns 1.
 int RunCommandLine(const char* program, const std::function<int()>& run);
+
+// The folder of the running program (where its companions INDEX.so and
+// Wordlark were built or installed beside it), from /proc/self/exe.
+Status ProgramFolder(std::string& folder);
 
 }  // namespace wl

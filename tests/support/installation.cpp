@@ -11,6 +11,7 @@
 #include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
@@ -47,6 +48,13 @@ Installation::Installation(const std::string& root) {
   registryPath_ = root_ + "/hkcu.reg";
   fs::create_directories(folder_);
   fs::copy_file(BinFolder() + "/INDEX.so", folder_ + "/INDEX.so", fs::copy_options::overwrite_existing);
+  // The stamp the setup program writes, so that the program checks and loads this library.
+  InstallStamp stamp;
+  stamp.hasLibrary = true;
+  if (!FileChecksum(folder_ + "/INDEX.so", stamp.librarySize, stamp.libraryCrc).ok() ||
+      !WriteInstallStamp(folder_, stamp).ok()) {
+    throw std::runtime_error("stamp not written");
+  }
   ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
   if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
   ForgetInstalledFolder();
