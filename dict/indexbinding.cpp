@@ -66,12 +66,12 @@ Status BindIndexLibrary() {
   // The library keeps its Windows name in the program's tables; on disk it is a
   // shared object beside it.
   path.replace(path.size() - 4, 4, ".so");
-  if (!BoundLibrary().bound()) {
-    std::string folder = path.substr(0, path.size() - std::string_view("INDEX.so").size());
-    if (folder.empty()) folder = ".";  // an empty installed folder: paths relative to the working folder
-    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (Status checked = CheckStampedLibrary(folder, path); !checked.ok()) return checked;
-  }
+  // Checked even when a library is already bound (tests bind one first): a
+  // damaged installed library is always reported.
+  std::string folder = path.substr(0, path.size() - std::string_view("INDEX.so").size());
+  if (folder.empty()) folder = ".";  // an empty installed folder: paths relative to the working folder
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (Status checked = CheckStampedLibrary(folder, path); !checked.ok()) return checked;
   return Bound(path);
 }
 

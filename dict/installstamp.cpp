@@ -92,22 +92,8 @@ Status ReadInstallStamp(const std::string& folder, InstallStamp& stamp) {
   if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
     return Status::Error("Marque d'installation absente : " + path + ".", kStampAbsent);
   }
-  int raw = -1;
-  std::uint64_t size = 0;
-  Status opened = OpenRegular(path, kMaxStampBytes, raw, size);
-  Fd fd(raw);
-  if (!opened.ok()) return Status::Error(opened.message(), kStampUnreadable);
-  std::string text(size, '\0');
-  for (size_t done = 0; done < text.size();) {
-    const ssize_t n = ::read(fd.get(), text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Status::Error(FileError("lire", path, LastError()).message(), kStampUnreadable);
-    if (n == 0) {
-      text.resize(done);
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
+  std::string text;
+  if (Status s = ReadWholeFile(path, kMaxStampBytes, text); !s.ok()) return Status::Error(s.message(), kStampUnreadable);
   InstallStamp read;
   if (Status parsed = ParseStamp(path, text, read); !parsed.ok()) return parsed;
   stamp = std::move(read);

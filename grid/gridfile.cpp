@@ -136,10 +136,12 @@ Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& 
 
 Status ReadGridRecord(const std::string& folder, int index, std::string& text) {
   const std::string offsetsPath = folder + "/GRILLE/GRILLES.OFFSET", dataPath = folder + "/GRILLE/GRILLES.DATA";
-  std::ifstream offsetsFile(offsetsPath, std::ios::binary);
-  if (!offsetsFile) return Status::Error("Lecture impossible : " + offsetsPath);
-  const std::string offsets((std::istreambuf_iterator<char>(offsetsFile)), {});
-  if (offsets.size() < kGridOffsetEntries * 4) return Status::Error("Table des grilles tronquée");
+  std::string offsets;
+  if (Status s = ReadWholeFile(offsetsPath, kGridOffsetEntries * 4, offsets); !s.ok()) {
+    return Status::Error("Lecture impossible : " + s.message());
+  }
+  if (offsets.size() < kGridOffsetEntries * 4) return Status::Error("Table des grilles tronquée : " + offsetsPath);
+  if (index < 0 || index >= kMaxGrids) return Status::Error("Grille " + std::to_string(index) + " inexistante");
   const std::uint32_t begin = Get32(offsets, size_t(index) * 4), end = Get32(offsets, size_t(index + 1) * 4);
   if (end < begin || end - begin > static_cast<std::uint32_t>(kMaxGridRecord)) {
     return Status::Error("Grille " + std::to_string(index) + " : décalages incohérents");

@@ -47,6 +47,13 @@ Installation::Installation(const std::string& root) {
   folder_ = root_ + "/install";
   registryPath_ = root_ + "/hkcu.reg";
   fs::create_directories(folder_);
+  WriteLibrary();
+  ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
+  if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
+  ForgetInstalledFolder();
+}
+
+void Installation::WriteLibrary() {
   fs::copy_file(BinFolder() + "/INDEX.so", folder_ + "/INDEX.so", fs::copy_options::overwrite_existing);
   // The stamp the setup program writes, so that the program checks and loads this library.
   InstallStamp stamp;
@@ -55,9 +62,6 @@ Installation::Installation(const std::string& root) {
       !WriteInstallStamp(folder_, stamp).ok()) {
     throw std::runtime_error("stamp not written");
   }
-  ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
-  if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
-  ForgetInstalledFolder();
 }
 
 Installation::~Installation() {
@@ -146,6 +150,7 @@ std::string ArtifactsFolder() {
 }
 
 void Installation::WriteComplete() {
+  WriteLibrary();
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
   WriteNumberedSet(kQuizLayout, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});

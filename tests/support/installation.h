@@ -22,7 +22,8 @@ using Entry = std::vector<std::string>;
 
 class Installation {
  public:
-  // Creates <tmp>/install with INDEX.so and <tmp>/hkcu.reg, points
+  // Creates <tmp>/install with INDEX.so and the setup program's stamp that
+  // records it (dict/installstamp.h), and <tmp>/hkcu.reg, points
   // WORDLARK_HKCU at it, binds the library and forgets any folder read before.
   Installation();
   // The same at root, which is kept when the fixture ends (for the tool that
@@ -52,12 +53,14 @@ class Installation {
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
-  // Everything the loading sequence needs so far: the folder value, the
+  // Everything the loading sequence needs so far: the library and its stamp
+  // (written again), the folder value, the
   // dictionary and definitions, the three numbered sets with their counts.
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 
  private:
+  void WriteLibrary();
   std::string root_;
   std::string folder_;
   std::string registryPath_;
