@@ -43,7 +43,11 @@ std::string FileErrorReason(const std::error_code& error) {
 }
 
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error) {
-  return Status::Error("Impossible de " + std::string(action) + " " + path + " : " + FileErrorReason(error) + ".");
+  // "de" elides before a vowel: "Impossible d'ouvrir", "Impossible d'écrire".
+  const bool vowel = !action.empty() && (std::string_view("aeiouAEIOU").find(action[0]) != std::string_view::npos ||
+                                         action.rfind("\xC3\xA9", 0) == 0);
+  return Status::Error(std::string(vowel ? "Impossible d'" : "Impossible de ") + std::string(action) + " " + path +
+                       " : " + FileErrorReason(error) + ".");
 }
 
 Status ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {

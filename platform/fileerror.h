@@ -21,8 +21,9 @@ std::string SystemErrorText(int error);
 // system), else the system's own text.
 std::string FileErrorReason(const std::error_code& error);
 
-// "Impossible de <action> <path> : <reason>." For example
-// FileError("créer le dossier", "/x/y", ec).
+// "Impossible de <action> <path> : <reason>.", "d'" before a vowel. For
+// example FileError("créer le dossier", "/x/y", ec), FileError("ouvrir", ...)
+// gives "Impossible d'ouvrir ...".
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error);
 
 // Reads the whole regular file at path into bytes. Anything else (a folder, a
