@@ -302,8 +302,21 @@ Status ListFolder(const std::string& folder, std::vector<std::string>& entries) 
   return Status::Ok();
 }
 
+// A folder written by a version of this program that did not stamp its
+// folders yet: the library and the anagram index are there, and every entry
+// lies under a name that this program writes at the top of the folder.
+bool IsEarlierInstall(const std::vector<std::string>& entries) {
+  static const std::set<std::string> written = {"Crypto2", "DEF",      "Fonds",           "GRILLE",  "INDEX.so",
+                                                "PENDU",   "Quizz",    "VUVERURE",        "Wordlark", "Verbatoria.html"};
+  const std::set<std::string> all(entries.begin(), entries.end());
+  if (!all.count("INDEX.so") || !all.count("VUVERURE/VUVERURE.IND")) return false;
+  return std::all_of(entries.begin(), entries.end(),
+                     [](const std::string& e) { return written.count(e.substr(0, e.find('/'))) > 0; });
+}
+
 // May the install go into target? Yes when it is absent, an empty folder, or
-// a folder that this program wrote (its stamp lists everything it holds);
+// a folder that this program wrote (its stamp lists everything it holds, or
+// an earlier version wrote it);
 // replacing then says that a folder is there, and old holds its stamp.
 Status CheckTarget(const std::string& target, bool& replacing, InstallStamp& old) {
   struct stat st {};
@@ -321,6 +334,10 @@ Status CheckTarget(const std::string& target, bool& replacing, InstallStamp& old
   InstallStamp stamp;
   const Status read = ReadInstallStamp(target, stamp);
   if (!read.ok() && read.code() == kStampAbsent && entries.empty()) return Status::Ok();
+  if (!read.ok() && read.code() == kStampAbsent && IsEarlierInstall(entries)) {
+    old.entries = std::move(entries);
+    return Status::Ok();
+  }
   if (!read.ok()) {
     return Status::Error(untouched + (read.code() == kStampAbsent
                                           ? "il n'a pas été créé par wordlark-setup. Choisissez un dossier vide ou absent."

@@ -193,6 +193,20 @@ TEST_F(SetupFaults, ReplacesOnlyItsOwnFolderAndNothingElseInIt) {
   EXPECT_EQ(ReadAll(root + "/notes.txt"), "à garder");
 }
 
+TEST_F(SetupFaults, AFolderOfAnEarlierVersionWithoutStampIsReplaced) {
+  const std::string folder = root + "/Wordlark";
+  ASSERT_EQ(Install(folder).code, 0);
+  fs::remove(folder + "/.wordlark-dossier");
+  EXPECT_EQ(Setup("where").code, 1) << "the program would refuse its library";
+  EXPECT_EQ(Install(folder).code, 0);
+  EXPECT_EQ(Setup("where").out, folder + "\n");
+  // With anything else at its top, it is somebody else's.
+  fs::remove(folder + "/.wordlark-dossier");
+  std::ofstream(folder + "/lisez-moi.txt") << "à moi";
+  EXPECT_EQ(Install(folder).code, 3);
+  EXPECT_EQ(ReadAll(folder + "/lisez-moi.txt"), "à moi");
+}
+
 TEST_F(SetupFaults, StaleTemporariesOfKilledRunsAreRemovedAndOnlyThose) {
   // Process numbers that are surely free: children that have ended.
   std::vector<pid_t> dead;
@@ -284,7 +298,9 @@ TEST_F(SetupFaults, WhereSaysWhyThereIsNoFolder) {
       {"/" + std::string(299, 'a'),
        Line("le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin dépasse 259 caractères : /" +
             std::string(59, 'a') + "…")},
-      {root + "/absent/", Line("aucun dossier installé : " + root + "/absent/INDEX.so est introuvable.")},
+      {root + "/absent/", Line("La bibliothèque " + root + "/absent/INDEX.so ne peut pas être vérifiée avant son "
+                               "chargement. Marque d'installation absente : " + root +
+                               "/absent/.wordlark-dossier. Réinstallez Wordlark avec wordlark-setup install.")},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(reg::RegistryFile::CurrentUser()

@@ -15,6 +15,7 @@
 #include "artwork/artwork.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "dict/scrambler.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
@@ -43,7 +44,8 @@ const char kUsage[] =
     "                              (par défaut le dossier inscrit dans le registre)\n"
     "  show quiz|pendu|crypto|grid [--folder DOSSIER]   montre un échantillon des questions, des mots,\n"
     "                              des citations ou des grilles\n"
-    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a pas)\n"
+    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a\n"
+    "                              pas, ou si sa bibliothèque INDEX.so ne correspond plus à sa marque)\n"
     "  scramble                    brouille l'entrée standard (un champ) vers la sortie standard\n"
     "\n"
     "install n'écrit que dans un dossier absent, vide, ou construit par wordlark-setup\n"
@@ -179,14 +181,14 @@ int Run(int argc, char** argv) {
   }
   if (command == "scramble") return argc == 2 ? Scramble() : Usage("scramble ne prend pas d'argument");
   if (command == "where") {
-    // The registered folder, when it still holds the library: a quick test of
-    // whether the product is installed.
+    // The registered folder, when its library verifies: a quick test of
+    // whether the product is installed and can start.
     if (argc != 2) return Usage("where ne prend pas d'argument");
     std::string folder;
     if (wl::Status s = RegisteredFolder(folder); !s.ok()) return Failed(s);
-    std::error_code ec;
-    if (!std::filesystem::exists(folder + "/INDEX.so", ec)) {
-      return Failed(wl::Status::Error("aucun dossier installé : " + folder + "/INDEX.so est introuvable."));
+    // The library that the program would load must verify against the stamp.
+    if (wl::Status s = wl::CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) {
+      return Failed(wl::Status::Error(s.message()));  // code 1, as for no folder
     }
     std::printf("%s\n", folder.c_str());
     return 0;
