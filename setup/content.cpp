@@ -13,6 +13,7 @@
 #include "dict/numberedsets_layout.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "setup/defstore.h"
 
 namespace wl {
@@ -265,8 +266,8 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   }
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
-    std::ifstream in(file);
-    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    std::string xml;
+    if (!ReadWholeFile(file, 64u << 20, xml).ok()) continue;  // a folder or an unreadable file: no hints from it
     for (size_t at = xml.find("<translation id=\"0\""); at != std::string::npos;
          at = xml.find("<translation id=\"0\"", at + 1)) {
       const size_t text = xml.find("<text>", at), textEnd = xml.find("</text>", at);
