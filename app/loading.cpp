@@ -8,6 +8,7 @@
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
+#include "grid/gridmodel.h"
 #include "platform/messages.h"
 #include "words/anagram.h"
 #include "words/draw.h"
@@ -41,6 +42,7 @@ int LoadDataSets() {
   if (!Succeeded(BindIndexLibrary())) return kLoadLibraryFailed;
   if (!Succeeded(OpenAnagramIndex())) return kLoadAnagramsFailed;
   if (!Succeeded(OpenDefinitions())) return kLoadDefinitionsFailed;
+  if (!Succeeded(OpenGrids())) return kLoadGridsFailed;
   if (!OpenNumberedSets()) return kLoadSetsFailed;
   SeedRandom(RandomSeed());
   BuildDrawTable();

@@ -16,7 +16,7 @@ enum LoadResult : int {
 };
 
 // Binds INDEX.so, opens every data set in order (anagram index, definitions,
-// quiz, VixoMots and quotation sets), seeds the random generator and prepares
+// grid offsets and count, quiz, VixoMots and quotation sets), seeds the random generator and prepares
 // the letter draw; stops at the first failure, shows its message with
 // AppMessageBox, and closes nothing that earlier steps opened.
 // The generator is seeded with the time in seconds, or with the number in

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,7 @@ TEST_F(DataSetsTest, MissingSetKeyNamesItAndStopsThere) {
   install.WriteComplete();
   fs::remove(install.registryPath());
   install.SetFolderValue(install.folder());
+  install.SetInteger("Wordlark\\Grilles", "Nombres", 1);
   install.SetInteger("Wordlark\\Quizz", "Nombres", 3);
   install.SetInteger("Wordlark\\Crypto", "Nombres", 1);
   EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
@@ -71,6 +74,34 @@ TEST_F(DataSetsTest, MissingSetKeyNamesItAndStopsThere) {
   EXPECT_EQ(messages[0], "Verbatoria: Exécution Impossible ! Clé Wordlark\\Pendu Introuvable.");
   EXPECT_NE(QuizzSet().data.impl, nullptr) << "the quiz set was opened before";
   EXPECT_EQ(CryptoSet().data.impl, nullptr) << "the quotation set is not opened after";
+}
+
+TEST_F(DataSetsTest, GridsAreTheFourthStep) {
+  struct Case {
+    const char* what;
+    std::function<void(test::Installation&)> damage;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no offset file", [](test::Installation& i) { fs::remove(i.Path("GRILLE/GRILLES.OFFSET")); },
+       "Pb ouverture de "},
+      {"short offset file", [](test::Installation& i) { fs::resize_file(i.Path("GRILLE/GRILLES.OFFSET"), 100); },
+       "Pb lecture de "},
+      {"no key", [](test::Installation& i) {
+         fs::remove(i.registryPath());
+         i.SetFolderValue(i.folder());
+       }, "Exécution Impossible ! Clé Wordlark\\Grilles Introuvable."},
+  };
+  for (const Case& c : cases) {
+    install.WriteComplete();
+    c.damage(install);
+    messages.clear();
+    EXPECT_EQ(LoadDataSets(), kLoadGridsFailed) << c.what;
+    ASSERT_EQ(messages.size(), 1u) << c.what;
+    EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+    EXPECT_EQ(QuizzSet().data.impl, nullptr) << c.what << ": the sets after it are not opened";
+    CloseDataSets();
+  }
 }
 
 TEST_F(DataSetsTest, MissingOrCorruptFilesAreNamedInTheirMessage) {
@@ -121,10 +152,14 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
       const std::string path = install.Path(c.file);
       const auto size = fs::file_size(path);
       if (flip) {
+        // The indexed files check each block of their body when it is first
+        // read (a damaged block is reported then: index/FORMAT.md, dico_test),
+        // their header at opening: a byte of the header; the library, whole.
+        const auto at = static_cast<std::streamoff>(c.result == kLoadLibraryFailed ? size / 2 : 10);
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekg(static_cast<std::streamoff>(size / 2));
+        file.seekg(at);
         const char byte = static_cast<char>(file.get() ^ 0x20);
-        file.seekp(static_cast<std::streamoff>(size / 2));
+        file.seekp(at);
         file.put(byte);
       } else {
         fs::resize_file(path, size - 1);

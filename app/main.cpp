@@ -11,8 +11,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // No display name: the desktop would append it to every title ("Verbatoria —
+  // Wordlark"), where the program titles its boxes "Verbatoria" alone.
   QApplication::setApplicationName(QStringLiteral("Wordlark"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Wordlark"));
   QApplication::setQuitOnLastWindowClosed(true);
   wl::InstallQtMessageHandlers();
   try {

@@ -104,8 +104,10 @@ void Frame(QPainter& p, QRectF r) {
 QColor Tint(QColor c, int lighter) { return lighter >= 100 ? c.lighter(lighter) : c.darker(200 - lighter); }
 
 QImage PaintButton(QSize size, const QString& label, ButtonStyle style, int look) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kWood);
+  // Transparent outside the rounded face: the button sits on the wood of the
+  // menu column and on the paper of the panels alike.
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRectF r(0, 0, size.width(), size.height());
@@ -143,6 +145,22 @@ QColor ScoreColour() { return QColor(180, 78, 0); }
 
 void SetScoreColour(QWidget* widget) { SetTextColour(widget, ScoreColour()); }
 
+QString WidgetStyleSheet() {
+  const QString field = QColor(255, 251, 242).name(), frame = kWood.name(), ink = kInk.name();
+  const QString selected = ScoreColour().name(), focus = QColor(214, 120, 40).name();
+  return QStringLiteral(
+             "QListWidget, QTreeWidget, QTextEdit, QTextBrowser, QLineEdit, QComboBox {"
+             " background: %1; color: %3; border: 1px solid %2; border-radius: 3px;"
+             " selection-background-color: %4; selection-color: #ffffff; }"
+             "QLineEdit:focus, QComboBox:focus { border: 1px solid %5; }"
+             "QListWidget::item:selected, QTreeWidget::item:selected { background: %4; color: #ffffff; }"
+             "QScrollBar:vertical { background: %1; width: 12px; margin: 0; border-left: 1px solid %2; }"
+             "QScrollBar::handle:vertical { background: %5; min-height: 20px; border-radius: 4px; margin: 2px; }"
+             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+      .arg(field, frame, ink, selected, focus);
+}
+
 QImage MainBackground() {
   QImage image = Blank(640, 480);
   QPainter p(&image);
@@ -177,7 +195,8 @@ QImage WelcomeBackground(bool pseudonym) {
   DrawText(p, QRectF(150, 24, 481, 40), QStringLiteral("Bienvenue dans Wordlark"), 26, true, ScoreColour());
   const QString line = pseudonym ? QStringLiteral("Choisissez un jeu dans le menu : vos points seront gardés.")
                                  : QStringLiteral("Choisissez un jeu dans le menu pour commencer.");
-  DrawText(p, QRectF(150, 444, 481, 24), line, 13, false, kInk);  // below the panels
+  // In the panels' place, under "Bonjour": the first panel shown covers it.
+  DrawText(p, QRectF(150, 150, 478, 24), line, 13, false, kInk);
   return image;
 }
 
@@ -283,8 +302,8 @@ ImageList SearchBackgrounds() {
 namespace {
 
 QImage PaintTile(QSize size, const QString& text, TileLook look) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kPaperLight);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);  // the paper of the panel shows round the tile
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(0, 0, size.width(), size.height());
@@ -296,7 +315,9 @@ QImage PaintTile(QSize size, const QString& text, TileLook look) {
   Plate(p, r.adjusted(0, 2, 0, 0), rim, rim.darker(130), 4);
   Plate(p, r.adjusted(1, 0, -1, -3), face, rim, 4);
   const QColor ink = look == TileLook::Spent ? QColor(160, 154, 148) : look == TileLook::Hover ? ScoreColour() : kInk;
-  DrawText(p, r.adjusted(2, 1, -2, -4), text, size.height() * 2 / 3, true, ink);
+  // Two figures ("10") get the whole face, so that they stay as tall as one.
+  const qreal margin = text.size() > 1 ? 0.5 : 2;
+  DrawText(p, r.adjusted(margin, 1, -margin, -4), text, size.height() * 2 / 3, true, ink);
   return image;
 }
 
@@ -322,12 +343,12 @@ ImageList LetterTiles(TileLook look) {
   return list;
 }
 
+QImage SmallTile(const QString& text) { return PaintTile(QSize(24, 31), text, TileLook::Normal); }
+
 ImageList SmallTiles() {
   ImageList list{QSize(24, 31), {}};
-  for (char c = 'A'; c <= 'Z'; ++c) {
-    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), TileLook::Normal)));
-  }
-  QImage star = PaintTile(list.size, QString(), TileLook::Normal);
+  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(SmallTile(QString(QChar(c)))));
+  QImage star = SmallTile(QString());
   QPainter p(&star);
   p.setRenderHint(QPainter::Antialiasing);
   DrawStar(p, QRectF(4, 6, 16, 16), ScoreColour());

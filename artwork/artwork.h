@@ -16,6 +16,10 @@ namespace wl::art {
 QColor ScoreColour();
 // Gives a label (or any widget's text) the score colour.
 void SetScoreColour(QWidget* widget);
+// The style sheet of the window's text widgets (lists, rich-text boxes, edit
+// fields, combo boxes): a cream field in a wooden frame, the score colour for
+// the selected line, so that nothing looks like a stock white box.
+QString WidgetStyleSheet();
 
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's
@@ -45,6 +49,8 @@ enum class TileLook { Normal, Hover, Spent };
 ImageList LetterTiles(TileLook look);
 // Small tiles A..Z then a star (24 x 31).
 ImageList SmallTiles();
+// One small tile (24 x 31) showing text, in the look of SmallTiles.
+QImage SmallTile(const QString& text);
 // The length buttons of RuviZoru's solutions (24 x 31): lengths 3 to 10.
 ImageList LengthTiles();
 // Plus then minus (24 x 24): normal, greyed, highlighted each.

@@ -2,31 +2,23 @@
 // bench/ruvizoru_bench.sh): the RuviZoru joker from click to filled list and
 // shown definition, over 1000 seeded draws; and ShowDefinition of 1000 random
 // entries. Qt's offscreen platform; the window is never shown.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <memory>
 #include <random>
 
-#include "app/loading.h"
+#include "bench/panelbench.h"
 #include "dict/qt/definitionview.h"
 #include "dict/random.h"
-#include "platform/messages.h"
 #include "setup/defstore.h"
-#include "shell/qt/formplaybench.h"
 #include "words/qt/pnlruvizoru.h"
 
 namespace {
 
 wl::TFormPlaybench* Form() {
-  static std::unique_ptr<wl::TFormPlaybench> form = [] {
-    auto f = std::make_unique<wl::TFormPlaybench>(wl::DataSetSequence{wl::LoadDataSets, wl::CloseDataSets});
-    if (f->loadFailed()) std::abort();
-    f->ImgPseudoClick(f->ImgPseudo2);
+  static wl::TFormPlaybench* form = [] {
+    wl::TFormPlaybench* f = wl::bench::Form();
     f->ImgChoixClick(f->ImgRuviZoru);
     return f;
   }();
-  return form.get();
+  return form;
 }
 
 wl::PnlRuviZoru* Panel() { return Form()->Panel<wl::PnlRuviZoru>(); }
@@ -40,7 +32,7 @@ void BM_JokerClickToList(benchmark::State& state) {
   state.counters["mots"] = panel->LstViewRuviZoru->topLevelItemCount();
 }
 BENCHMARK(BM_JokerClickToList)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", wl::bench::Largest)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ShowDefinition(benchmark::State& state) {
@@ -50,16 +42,9 @@ void BM_ShowDefinition(benchmark::State& state) {
   for (auto _ : state) wl::ShowDefinition(numot, panel->RichEdit1);
 }
 BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", wl::bench::Largest)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  wl::SetMessageHandler([](const wl::MessageRequest& r) { return r.defaultAnswer; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return wl::bench::RunPanelBenchmarks(argc, argv); }

@@ -2,11 +2,4 @@
 # Builds the complete installed folder, then measures the RuviZoru joker and
 # the definition display on it (bench/ruvizoru_bench.cpp).
 # Usage: bench/ruvizoru_bench.sh [BUILD_DIR]   (default: build)
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export WORDLARK_HKCU=$work/hkcu.reg
-"$build/bin/wordlark-setup" install --folder "$work/Wordlark" >/dev/null 2>&1
-"$build/bin/ruvizoru_bench" --benchmark_counters_tabular=true
+exec bash "$(dirname "$0")/full_folder_bench.sh" ruvizoru_bench "${1:-$(dirname "$0")/../build}" --benchmark_counters_tabular=true

@@ -45,3 +45,14 @@ function(wordlark_write_engine_binaries)
   list(JOIN binaries "\n" content)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/engine_binaries.txt CONTENT "${content}\n")
 endfunction()
+
+# wordlark_lean_runtime(TARGET)
+# Links the C++ runtime into TARGET rather than loading it at start: a short
+# command-line process (and INDEX.so, which it loads) then starts at nearly the
+# cost of a C program. The runtime's symbols stay private to TARGET. Sanitizer
+# builds keep the shared runtime, which the sanitizers expect.
+function(wordlark_lean_runtime target)
+  if(NOT WORDLARK_SANITIZE)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,--exclude-libs,ALL)
+  endif()
+endfunction()

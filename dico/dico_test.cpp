@@ -167,5 +167,20 @@ TEST(Dico, ADefinitionsIndexSwappedForAnotherFileIsReported) {
                      "DEF/DEF_AFFI (endommagé ou remplacé)\n");
 }
 
+TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string path = install.Path("VUVERURE/VUVERURE.IND");
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(40 + 2);  // the body's first entry, block 0
+  file.put('\x7f');
+  file.close();
+  for (const char* command : {"check maison", "check maisons", "anagram NOSIAM", "define maison"}) {
+    DicoRun run = Dico("--folder '" + install.folder() + "' " + command);
+    EXPECT_EQ(run.status, 3) << command;
+    EXPECT_NE(run.err.find(path + " : bloc 0 corrompu"), std::string::npos) << command << ": " << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace wl

@@ -17,6 +17,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "grid/gridmodel.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
@@ -41,6 +42,10 @@ const char kUsage[] =
     "                                en couleurs sur un terminal, sinon précédé de [bleu], [rouge]\n"
     "                                ou [noir].\n"
     "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
+    "  grid [--seed N]               la grille de ZeravezErav d'une première partie : ses lignes\n"
+    "                                (un point pour une case vide), puis une ligne par mot caché :\n"
+    "                                MOT ligne,colonne direction (0 vers le haut, puis dans le sens\n"
+    "                                des aiguilles d'une montre ; lignes et colonnes comptées depuis 0).\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
@@ -114,6 +119,11 @@ int OpenDictionary() {
              : kNoData;
 }
 
+// kFound when the lookups so far read the index without meeting a damaged
+// block; otherwise says so and gives kNoData, for an answer (not found, words
+// missing) that cannot be trusted is no answer.
+int IndexIntact() { return Reported(wl::AnagramIndexFailure()) ? kFound : kNoData; }
+
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
 
@@ -140,8 +150,10 @@ int Anagram(const std::string& request, long length) {
   } else {
     for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && lines.empty(); --l) {
       wl::SearchWordsFromLetters(letters, l, collect);
+      if (!wl::AnagramIndexFailure().ok()) break;
     }
   }
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   if (lines.empty()) {
     std::fprintf(stderr, "wordlark-dico : aucun mot ne s'écrit avec ces lettres\n");
     return kNotFound;
@@ -171,7 +183,9 @@ int Check(const std::string& request) {
   std::string word;
   if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
   std::string numot;
-  if (wl::FindWordNumot(word, numot) != 0) return NotInDictionary(request);
+  const int found = wl::FindWordNumot(word, numot);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
+  if (found != 0) return NotInDictionary(request);
   std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
@@ -183,6 +197,7 @@ int Define(const std::string& request) {
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
+  if (int intact = IndexIntact(); intact != kFound) return intact;
   const bool exact = std::any_of(meanings.begin(), meanings.end(),
                                  [&](const wl::WordMeaning& m) { return wl::EqualsNoCase1252(m.word, word); });
   std::vector<std::string> numots;
@@ -226,6 +241,27 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
+// The grid that a first game of ZeravezErav draws with the seed.
+int Grid(bool seeded, long seed) {
+  wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+  if (!Reported(wl::OpenGrids())) return kNoData;
+  if (wl::StartRandomGrid() != 0) {
+    std::fprintf(stderr, "wordlark-dico : grille illisible\n");
+    return kNoData;
+  }
+  for (int r = 0, rows = wl::PrepareGridDisplay(); r < rows; ++r) {
+    std::string row(wl::GridRowText(r).value_or(""));
+    std::replace(row.begin(), row.end(), ' ', '.');
+    std::printf("%s\n", wl::PrintableText(wl::Cp1252ToUtf8(row)).c_str());
+  }
+  const wl::GridModel& g = wl::Grid();
+  for (int k = 0; k < g.wordCount; ++k) {
+    const wl::HiddenWord& w = g.words[k];
+    std::printf("%s %d,%d %d\n", wl::PrintableText(wl::Cp1252ToUtf8(w.text)).c_str(), w.row, w.col, w.direction);
+  }
+  return kFound;
+}
+
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
@@ -265,6 +301,7 @@ int Run(int argc, char** argv) {
   if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
+  if (command == "grid" && words.size() == 1) return Grid(seeded, seed);
   return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
 }
 

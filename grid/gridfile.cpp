@@ -1,6 +1,9 @@
 #include "grid/gridfile.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,26 +17,14 @@ namespace {
 
 constexpr size_t kBlock = 256;
 
-// Splits text into lines as the reader does.
+// Splits text into lines as the game's reader does.
 std::vector<std::string> RecordLines(const std::string& text) {
   std::vector<std::string> lines;
-  std::string line;
-  size_t at = 0;
-  while (at < text.size() && (text[at] == '\r' || text[at] == '\n')) ++at;
-  for (; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      while (at + 1 < text.size() && (text[at + 1] == '\r' || text[at + 1] == '\n')) ++at;
-    } else {
-      line += c;
-      if (line.size() == static_cast<size_t>(kGridLineLimit)) {
-        lines.push_back(std::move(line));
-        line.clear();
-      }
-    }
-  }
+  const int length = static_cast<int>(std::min<size_t>(text.size(), INT_MAX));
+  int position = 0;
+  SkipLineEnds(text.data(), length, position);
+  char line[kGridLineLimit + 1];
+  while (ReadRecordLine(text.data(), length, position, line, kGridLineLimit)) lines.emplace_back(line);
   return lines;  // a last line without its end is not read
 }
 
@@ -107,18 +98,41 @@ GridRecord ParseGridRecord(const std::string& text) {
   return grid;
 }
 
-void ScrambleGridRecord(std::string& record) {
-  for (size_t at = 0; at < record.size(); at += kBlock) {
-    Descramble(record.data() + at, static_cast<int>(std::min(kBlock, record.size() - at)));
+bool ReadRecordLine(const char* record, int length, int& position, char* destination, int limit) {
+  std::memset(destination, 0, static_cast<size_t>(limit) + 1);
+  for (int copied = 0; copied < limit; ++copied, ++position) {
+    if (position >= length) return false;
+    const char c = record[position];
+    if (c == '\r' || c == '\n') {
+      SkipLineEnds(record, length, position);
+      return true;
+    }
+    destination[copied] = c;
   }
+  return true;  // limit reached: the rest of the line is the next line
 }
 
+void SkipLineEnds(const char* record, int length, int& position) {
+  while (position < length && (record[position] == '\r' || record[position] == '\n')) ++position;
+}
+
+void ScrambleGridRecord(char* record, size_t length) {
+  for (size_t at = 0; at < length; at += kBlock) Descramble(record + at, static_cast<int>(std::min(kBlock, length - at)));
+}
+
+void ScrambleGridRecord(std::string& record) { ScrambleGridRecord(record.data(), record.size()); }
+
 Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids) {
-  if (grids.size() > static_cast<size_t>(kMaxGrids)) return Status::Error("Trop de grilles");
+  std::vector<std::string> records;
+  for (const GridRecord& grid : grids) records.push_back(GridRecordText(grid));
+  return WriteGridRecords(folder, records);
+}
+
+Status WriteGridRecords(const std::string& folder, const std::vector<std::string>& plainRecords) {
+  if (plainRecords.size() > static_cast<size_t>(kMaxGrids)) return Status::Error("Trop de grilles");
   if (Status s = CreateFolders(folder + "/GRILLE"); !s.ok()) return s;
   std::string offsets, data;
-  for (const GridRecord& grid : grids) {
-    std::string record = GridRecordText(grid);
+  for (std::string record : plainRecords) {
     if (record.size() > static_cast<size_t>(kMaxGridRecord)) return Status::Error("Grille de plus de 2000 octets");
     Put32(offsets, static_cast<std::uint32_t>(data.size()));
     ScrambleGridRecord(record);

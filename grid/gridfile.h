@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,11 +47,30 @@ std::string GridRecordText(const GridRecord& grid);
 // start with a capital A to Z.
 GridRecord ParseGridRecord(const std::string& text);
 
-// Scrambles or descrambles a record in place, each 256-byte block on its own.
+// Reads the next line of a record's plain text, the record being length bytes
+// at record and position the next byte to read (advanced). Copies bytes into
+// destination, which must hold limit + 1 bytes and is cleared first, until a
+// carriage return or line feed (every CR and LF that follows is then skipped,
+// so empty lines never appear), or until limit bytes were copied (the line is
+// reported at once, without looking at the next byte; the rest of the line,
+// possibly only its line end, is the next line). True when a line was
+// read; false at the end of the record, even when some bytes were copied, so
+// a last line without its line end is never read. Callers skip the CR and LF
+// that begin a record themselves (SkipLineEnds).
+bool ReadRecordLine(const char* record, int length, int& position, char* destination, int limit);
+
+// Advances position over carriage returns and line feeds.
+void SkipLineEnds(const char* record, int length, int& position);
+
+// Scrambles or descrambles length bytes of a record in place, each 256-byte
+// block on its own (the keystream restarts at every block).
+void ScrambleGridRecord(char* record, size_t length);
 void ScrambleGridRecord(std::string& record);
 
 // Writes both files into folder/GRILLE; at most 1000 grids.
 Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids);
+// The same from the plain texts of the records, each at most 2000 bytes.
+Status WriteGridRecords(const std::string& folder, const std::vector<std::string>& plainRecords);
 
 // Reads grid i back (descrambled plain text).
 Status ReadGridRecord(const std::string& folder, int index, std::string& text);

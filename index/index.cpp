@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,11 +30,17 @@ constexpr int kIoFailure = -1;
 constexpr int kCorrupt = -3;
 constexpr int kMismatch = -4;
 
-constexpr std::uint32_t kVersion = 1;
-constexpr size_t kHeaderSize = 32;
+constexpr std::uint32_t kVersion = 2;
+constexpr size_t kHeaderSize = 40;
 constexpr char kDataMagic[8] = {'W', 'L', 'I', 'D', 'X', 'D', 'A', 'T'};
 constexpr char kIndexMagic[8] = {'W', 'L', 'I', 'D', 'X', 'K', 'E', 'Y'};
 constexpr std::uint32_t kMaxRecordLength = 65536;
+// Header fields (index/FORMAT.md).
+constexpr size_t kLengthAt = 12, kFlagAt = 16, kCountAt = 20, kBlockSizeAt = 24, kTableCrcAt = 28,
+                 kHeaderCrcAt = 36;
+// The block size the writer uses, and the range a reader accepts.
+constexpr std::uint32_t kBlockSize = 32768;
+constexpr std::uint32_t kMinBlockSize = 512, kMaxBlockSize = 1u << 20;
 
 // The message of the last failure. The library is used by one thread at a time;
 // a plain static also keeps dynamic TLS out of a library loaded with dlopen.
@@ -65,7 +72,8 @@ struct Mapping {
   const unsigned char* bytes = nullptr;
   size_t size = 0;
 
-  int Open(const std::string& path) {
+  // advice: how the file will be read (MADV_RANDOM, MADV_SEQUENTIAL).
+  int Open(const std::string& path, int advice = MADV_RANDOM) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FailErrno(path, "ouverture impossible");
     struct stat st {};
@@ -82,6 +90,10 @@ struct Mapping {
     void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (p == MAP_FAILED) return FailErrno(path, "projection en mémoire impossible");
+    // Readers touch a few blocks here and there: bring in the pages they use,
+    // not a read-ahead window around each; a whole check reads straight
+    // through (a hint; failing it changes nothing).
+    ::madvise(p, size, advice);
     bytes = static_cast<const unsigned char*>(p);
     return kOk;
   }
@@ -93,100 +105,151 @@ struct Mapping {
   }
 };
 
-// Checks the parts common to both kinds of file: magic, version, header
-// checksum at headerCrcOffset, the total size and the checksum of the area
-// after the header.
-int CheckLayout(const Mapping& m, const std::string& path, const char (&magic)[8],
-                size_t headerCrcOffset, size_t areaCrcOffset, std::uint64_t count,
-                std::uint64_t itemSize) {
-  if (std::memcmp(m.bytes, magic, 8) != 0) return Fail(kCorrupt, path, "signature inconnue");
-  if (Get32(m.bytes + headerCrcOffset) != Crc(m.bytes, headerCrcOffset)) {
-    return Fail(kCorrupt, path, "en-tête corrompu (somme de contrôle)");
+// An opened data or index file: its mapping, what its header says, and what
+// is known of each block of its body.
+struct CheckedFile {
+  std::string path;
+  Mapping map;
+  std::uint32_t length = 0;    // record length, or key length
+  std::uint32_t flag = 0;      // index files only
+  std::uint32_t count = 0;     // records or entries
+  std::uint32_t itemSize = 0;  // record length, or key length + 4
+  std::uint32_t blockSize = 0;
+  int blockShift = 0;  // blockSize is 1 << blockShift
+  enum : std::uint8_t { kUnchecked, kSound, kDamaged };
+  std::vector<std::uint8_t> blocks;  // one state per block of the body
+  std::int64_t position = -1;  // index files: the entry the index stands on; -1 before the first
+
+  const unsigned char* Body() const { return map.bytes + kHeaderSize; }
+  size_t BodySize() const { return size_t{count} * itemSize; }
+
+  // Checks block b against the table the first time; false when it is damaged
+  // (lastError names the file and the block).
+  bool BlockIsSound(size_t b) {
+    if (blocks[b] == kUnchecked) {
+      const size_t from = b * blockSize, to = std::min(BodySize(), from + blockSize);
+      const bool sound = Get32(Body() + BodySize() + 4 * b) == Crc(Body() + from, to - from);
+      blocks[b] = sound ? kSound : kDamaged;
+    }
+    if (blocks[b] == kSound) return true;
+    const size_t from = kHeaderSize + b * blockSize;
+    const size_t to = kHeaderSize + std::min(BodySize(), (b + 1) * blockSize) - 1;
+    Fail(kCorrupt, path, "bloc " + std::to_string(b) + " corrompu (octets " + std::to_string(from) + " à " +
+                             std::to_string(to) + ", somme de contrôle)");
+    return false;
   }
-  if (Get32(m.bytes + 8) != kVersion) {
-    return Fail(kCorrupt, path, "version de format " + std::to_string(Get32(m.bytes + 8)) + " inconnue");
+
+  // Item i (0 to count - 1) once every block it lies on is known sound;
+  // nullptr otherwise.
+  const unsigned char* Item(std::uint32_t i) {
+    const size_t from = size_t{i} * itemSize;
+    const size_t first = from >> blockShift, last = (from + itemSize - 1) >> blockShift;
+    if (blocks[first] != kSound || blocks[last] != kSound) {  // every search probe passes here
+      for (size_t b = first; b <= last; ++b) {
+        if (!BlockIsSound(b)) return nullptr;
+      }
+    }
+    return Body() + from;
   }
-  const std::uint64_t expected = kHeaderSize + count * itemSize;
-  if (m.size != expected) {
-    return Fail(kCorrupt, path, "taille " + std::to_string(m.size) + " octets, " +
-                                    std::to_string(expected) + " attendus (fichier tronqué ou allongé)");
+};
+
+// Reads and checks the header of the mapped file: magic, header checksum,
+// version, lengths, block size, file size and the checksum of the block
+// table. The body is left to BlockIsSound.
+int CheckHeader(CheckedFile& f, const char (&magic)[8]) {
+  const unsigned char* h = f.map.bytes;
+  const bool data = &magic == &kDataMagic;
+  if (std::memcmp(h, magic, 8) != 0) {
+    return Fail(kCorrupt, f.path, data ? "ce n'est pas un fichier de données" : "ce n'est pas un fichier d'index");
   }
-  if (Get32(m.bytes + areaCrcOffset) != Crc(m.bytes + kHeaderSize, m.size - kHeaderSize)) {
-    return Fail(kCorrupt, path, "contenu corrompu (somme de contrôle)");
+  if (Get32(h + kHeaderCrcAt) != Crc(h, kHeaderCrcAt)) return Fail(kCorrupt, f.path, "en-tête corrompu (somme de contrôle)");
+  if (Get32(h + 8) != kVersion) {
+    return Fail(kCorrupt, f.path, "version de format " + std::to_string(Get32(h + 8)) + " inconnue");
   }
+  f.length = Get32(h + kLengthAt);
+  f.flag = Get32(h + kFlagAt);
+  f.count = Get32(h + kCountAt);
+  f.blockSize = Get32(h + kBlockSizeAt);
+  const bool lengthOk = data ? f.length >= 1 && f.length <= kMaxRecordLength && f.flag == 0
+                             : f.length >= 1 && f.length <= static_cast<std::uint32_t>(kIdxMaxKeyLength) && f.flag <= 1;
+  if (!lengthOk) {
+    return Fail(kCorrupt, f.path, data ? "longueur d'enregistrement invalide" : "longueur de clé ou indicateur invalide");
+  }
+  if (f.blockSize < kMinBlockSize || f.blockSize > kMaxBlockSize || (f.blockSize & (f.blockSize - 1)) != 0) {
+    return Fail(kCorrupt, f.path, "taille de bloc " + std::to_string(f.blockSize) + " invalide");
+  }
+  f.blockShift = std::countr_zero(f.blockSize);
+  f.itemSize = data ? f.length : f.length + 4;
+  const std::uint64_t body = std::uint64_t{f.count} * f.itemSize;
+  const std::uint64_t blockCount = (body + f.blockSize - 1) / f.blockSize;
+  const std::uint64_t expected = kHeaderSize + body + 4 * blockCount;
+  if (f.map.size != expected) {
+    return Fail(kCorrupt, f.path, "taille " + std::to_string(f.map.size) + " octets, " + std::to_string(expected) +
+                                      " attendus (fichier tronqué ou allongé)");
+  }
+  if (Get32(h + kTableCrcAt) != Crc(f.Body() + body, 4 * blockCount)) {
+    return Fail(kCorrupt, f.path, "table des blocs corrompue (somme de contrôle)");
+  }
+  f.blocks.assign(blockCount, CheckedFile::kUnchecked);
   return kOk;
 }
 
-struct DataFile {
-  std::string path;
-  Mapping map;
-  std::uint32_t recordLength = 0;
-  std::uint32_t count = 0;
-};
-
-struct IndexFile {
-  std::string path;
-  Mapping map;
-  std::uint32_t keyLength = 0;
-  std::uint32_t flag = 0;
-  std::uint32_t count = 0;
-  std::int64_t position = -1;  // entry the index stands on; -1 before the first
-
-  const unsigned char* Entry(std::uint32_t i) const {
-    return map.bytes + kHeaderSize + static_cast<size_t>(i) * (keyLength + 4);
-  }
-};
-
-int CheckDataHeader(const Mapping& m, const std::string& path, std::uint32_t& recordLength,
-                    std::uint32_t& count) {
-  if (std::memcmp(m.bytes, kDataMagic, 8) != 0) return Fail(kCorrupt, path, "ce n'est pas un fichier de données");
-  recordLength = Get32(m.bytes + 12);
-  count = Get32(m.bytes + 16);
-  int code = CheckLayout(m, path, kDataMagic, 28, 20, count, recordLength);
-  if (code == kOk && (recordLength == 0 || recordLength > kMaxRecordLength)) {
-    return Fail(kCorrupt, path, "longueur d'enregistrement invalide");
-  }
-  return code;
+// Maps path and checks its header as a file of the given magic.
+int OpenChecked(CheckedFile& f, const char (&magic)[8]) {
+  int code = f.map.Open(f.path);
+  return code == kOk ? CheckHeader(f, magic) : code;
 }
 
-int CheckIndexHeader(const Mapping& m, const std::string& path, std::uint32_t& keyLength,
-                     std::uint32_t& flag, std::uint32_t& count) {
-  if (std::memcmp(m.bytes, kIndexMagic, 8) != 0) return Fail(kCorrupt, path, "ce n'est pas un fichier d'index");
-  keyLength = Get32(m.bytes + 12);
-  flag = Get32(m.bytes + 16);
-  count = Get32(m.bytes + 20);
-  if (Get32(m.bytes + 28) == Crc(m.bytes, 28) &&
-      (keyLength == 0 || keyLength > static_cast<std::uint32_t>(kIdxMaxKeyLength) || flag > 1)) {
-    return Fail(kCorrupt, path, "longueur de clé ou indicateur invalide");
-  }
-  return CheckLayout(m, path, kIndexMagic, 28, 24, count, std::uint64_t{keyLength} + 4);
+using DataFile = CheckedFile;
+using IndexFile = CheckedFile;
+
+// Copies entry i into the caller's key entry; false when its block is damaged.
+bool WriteEntry(IndexFile& idx, std::uint32_t i, IdxKeyEntry* entry) {
+  const unsigned char* e = idx.Item(i);
+  if (!e) return false;
+  std::memcpy(entry->bytes + kIdxKeyOffset, e, idx.length);
+  std::memcpy(entry->bytes + kIdxRecordOffset, e + idx.length, 4);
+  return true;
 }
 
-void WriteEntry(const IndexFile& idx, std::uint32_t i, IdxKeyEntry* entry) {
-  const unsigned char* e = idx.Entry(i);
-  std::memcpy(entry->bytes + kIdxKeyOffset, e, idx.keyLength);
-  std::memcpy(entry->bytes + kIdxRecordOffset, e + idx.keyLength, 4);
-}
-
-// First entry whose key is not below key.
-std::uint32_t LowerBound(const IndexFile& idx, const unsigned char* key) {
+// The first entry whose key is not below key, in found; kCorrupt when an
+// entry the search compares lies on a damaged block.
+int LowerBound(IndexFile& idx, const unsigned char* key, std::uint32_t& found) {
   std::uint32_t lo = 0, hi = idx.count;
   while (lo < hi) {
     std::uint32_t mid = lo + (hi - lo) / 2;
-    if (std::memcmp(idx.Entry(mid), key, idx.keyLength) < 0) {
+    const unsigned char* e = idx.Item(mid);
+    if (!e) return kCorrupt;
+    if (std::memcmp(e, key, idx.length) < 0) {
       lo = mid + 1;
     } else {
       hi = mid;
     }
   }
-  return lo;
+  found = lo;
+  return kOk;
 }
 
 // ---- writers ---------------------------------------------------------------
 
-// Writes header + body to "<path>.tmp", syncs it and renames it to path.
-int WriteFileAtomically(const std::string& path, const unsigned char* header,
-                        const std::vector<unsigned char>& body) {
+// Writes the file of the given magic, length field, flag and body (count
+// items) to "<path>.tmp" with its block checksum table and header, syncs it
+// and renames it to path.
+int WriteFileAtomically(const std::string& path, const char (&magic)[8], std::uint32_t length, std::uint32_t flag,
+                        std::uint32_t count, const std::vector<unsigned char>& body) {
+  std::vector<unsigned char> table((body.size() + kBlockSize - 1) / kBlockSize * 4);
+  for (size_t from = 0, b = 0; from < body.size(); from += kBlockSize, ++b) {
+    Put32(table.data() + 4 * b, Crc(body.data() + from, std::min<size_t>(kBlockSize, body.size() - from)));
+  }
+  unsigned char header[kHeaderSize] = {};
+  std::memcpy(header, magic, 8);
+  Put32(header + 8, kVersion);
+  Put32(header + kLengthAt, length);
+  Put32(header + kFlagAt, flag);
+  Put32(header + kCountAt, count);
+  Put32(header + kBlockSizeAt, kBlockSize);
+  Put32(header + kTableCrcAt, Crc(table.data(), table.size()));
+  Put32(header + kHeaderCrcAt, Crc(header, kHeaderCrcAt));
   const std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FailErrno(temp, "création impossible");
@@ -200,12 +263,17 @@ int WriteFileAtomically(const std::string& path, const unsigned char* header,
     }
     return true;
   };
-  if (!writeAll(header, kHeaderSize) || !writeAll(body.data(), body.size()) || ::fsync(fd) != 0) {
+  if (!writeAll(header, kHeaderSize) || !writeAll(body.data(), body.size()) ||
+      !writeAll(table.data(), table.size()) || ::fsync(fd) != 0) {
     int code = FailErrno(temp, "écriture impossible");
     ::close(fd);
     ::unlink(temp.c_str());
     return code;
   }
+  // The file is on disk: leave its pages out of the cache, so that its readers
+  // bring in (and map) only the pages they use rather than the large cached
+  // pages a bulk write leaves behind (a hint; failing it changes nothing).
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
   if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
     int code = FailErrno(path, "écriture impossible");
     ::unlink(temp.c_str());
@@ -260,14 +328,8 @@ int AppendRecord(IdxDataWriter* writer, const void* record, std::int32_t* record
 int FinishData(IdxDataWriter* writer) {
   if (!writer || !writer->impl) return Fail(kBadArgument, "", "écrivain non ouvert");
   auto* b = static_cast<DataBuilder*>(writer->impl);
-  unsigned char header[kHeaderSize] = {};
-  std::memcpy(header, kDataMagic, 8);
-  Put32(header + 8, kVersion);
-  Put32(header + 12, b->recordLength);
-  Put32(header + 16, static_cast<std::uint32_t>(b->records.size() / b->recordLength));
-  Put32(header + 20, Crc(b->records.data(), b->records.size()));
-  Put32(header + 28, Crc(header, 28));
-  int code = WriteFileAtomically(b->path, header, b->records);
+  const auto count = static_cast<std::uint32_t>(b->records.size() / b->recordLength);
+  int code = WriteFileAtomically(b->path, kDataMagic, b->recordLength, 0, count, b->records);
   delete b;
   writer->impl = nullptr;
   return code;
@@ -289,8 +351,9 @@ int ReadRecord(IdxDataHandle* data, std::int32_t recordNumber, void* buffer) {
   if (recordNumber < 1 || static_cast<std::uint32_t>(recordNumber) > file->count) {
     return Fail(kNoEntry, file->path, "enregistrement " + std::to_string(recordNumber) + " inexistant");
   }
-  std::memcpy(buffer, file->map.bytes + kHeaderSize + size_t(recordNumber - 1) * file->recordLength,
-              file->recordLength);
+  const unsigned char* record = file->Item(static_cast<std::uint32_t>(recordNumber - 1));
+  if (!record) return kCorrupt;
+  std::memcpy(buffer, record, file->length);
   return kOk;
 }
 
@@ -305,11 +368,11 @@ int AddKey(IdxIndexWriter* writer, const IdxKeyEntry* entry) {
 
 int OpenData(const char* path, IdxDataHandle* data, std::int32_t recordLength) {
   if (!path || !data || data->impl) return Fail(kBadArgument, path ? path : "", "arguments invalides");
-  auto file = new DataFile{path, {}, 0, 0};
-  int code = file->map.Open(file->path);
-  if (code == kOk) code = CheckDataHeader(file->map, file->path, file->recordLength, file->count);
-  if (code == kOk && file->recordLength != static_cast<std::uint32_t>(recordLength)) {
-    code = Fail(kMismatch, file->path, "enregistrements de " + std::to_string(file->recordLength) +
+  auto file = new DataFile{};
+  file->path = path;
+  int code = OpenChecked(*file, kDataMagic);
+  if (code == kOk && file->length != static_cast<std::uint32_t>(recordLength)) {
+    code = Fail(kMismatch, file->path, "enregistrements de " + std::to_string(file->length) +
                                            " octets, " + std::to_string(recordLength) + " attendus");
   }
   if (code != kOk) {
@@ -343,15 +406,7 @@ int FinishIndex(IdxIndexWriter* writer) {
       return code;
     }
   }
-  unsigned char header[kHeaderSize] = {};
-  std::memcpy(header, kIndexMagic, 8);
-  Put32(header + 8, kVersion);
-  Put32(header + 12, b->keyLength);
-  Put32(header + 16, b->flag);
-  Put32(header + 20, static_cast<std::uint32_t>(count));
-  Put32(header + 24, Crc(sorted.data(), sorted.size()));
-  Put32(header + 28, Crc(header, 28));
-  int code = WriteFileAtomically(b->path, header, sorted);
+  int code = WriteFileAtomically(b->path, kIndexMagic, b->keyLength, b->flag, static_cast<std::uint32_t>(count), sorted);
   delete b;
   writer->impl = nullptr;
   return code;
@@ -393,10 +448,11 @@ int FindKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
   if (!index || !index->impl || !entry) return Fail(kBadArgument, "", "index non ouvert");
   auto* idx = static_cast<IndexFile*>(index->impl);
   const unsigned char* key = entry->bytes + kIdxKeyOffset;
-  std::uint32_t i = LowerBound(*idx, key);
-  if (i == idx->count || std::memcmp(idx->Entry(i), key, idx->keyLength) != 0) {
-    return Fail(kNoEntry, idx->path, "clé absente");
-  }
+  std::uint32_t i = 0;
+  if (LowerBound(*idx, key, i) != kOk) return kCorrupt;
+  const unsigned char* found = i < idx->count ? idx->Item(i) : nullptr;
+  if (i < idx->count && !found) return kCorrupt;
+  if (!found || std::memcmp(found, key, idx->length) != 0) return Fail(kNoEntry, idx->path, "clé absente");
   idx->position = i;
   WriteEntry(*idx, i, entry);
   return kOk;
@@ -406,22 +462,22 @@ std::int32_t FormatVersion() { return static_cast<std::int32_t>(kVersion); }
 
 std::int32_t KeyLength(IdxIndexHandle* index) {
   if (!index || !index->impl) return -1;
-  return static_cast<std::int32_t>(static_cast<IndexFile*>(index->impl)->keyLength);
+  return static_cast<std::int32_t>(static_cast<IndexFile*>(index->impl)->length);
 }
 
 int SeekKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
   if (!index || !index->impl || !entry) return Fail(kBadArgument, "", "index non ouvert");
   auto* idx = static_cast<IndexFile*>(index->impl);
-  std::uint32_t i = LowerBound(*idx, entry->bytes + kIdxKeyOffset);
+  std::uint32_t i = 0;
+  if (LowerBound(*idx, entry->bytes + kIdxKeyOffset, i) != kOk) return kCorrupt;
   idx->position = i;
   if (i == idx->count) return kNoEntry;
-  WriteEntry(*idx, i, entry);
-  return kOk;
+  return WriteEntry(*idx, i, entry) ? kOk : kCorrupt;
 }
 
 std::int32_t RecordLength(IdxDataHandle* data) {
   if (!data || !data->impl) return -1;
-  return static_cast<std::int32_t>(static_cast<DataFile*>(data->impl)->recordLength);
+  return static_cast<std::int32_t>(static_cast<DataFile*>(data->impl)->length);
 }
 
 int NextKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
@@ -432,19 +488,18 @@ int NextKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
     return kNoEntry;
   }
   ++idx->position;
-  WriteEntry(*idx, static_cast<std::uint32_t>(idx->position), entry);
-  return kOk;
+  return WriteEntry(*idx, static_cast<std::uint32_t>(idx->position), entry) ? kOk : kCorrupt;
 }
 
 int OpenIndex(const char* path, IdxIndexHandle* index, std::int32_t keyLength, std::int32_t flag) {
   if (!path || !index || index->impl) return Fail(kBadArgument, path ? path : "", "arguments invalides");
-  auto file = new IndexFile{path, {}, 0, 0, 0, -1};
-  int code = file->map.Open(file->path);
-  if (code == kOk) code = CheckIndexHeader(file->map, file->path, file->keyLength, file->flag, file->count);
-  if (code == kOk && (file->keyLength != static_cast<std::uint32_t>(keyLength) ||
+  auto file = new IndexFile{};
+  file->path = path;
+  int code = OpenChecked(*file, kIndexMagic);
+  if (code == kOk && (file->length != static_cast<std::uint32_t>(keyLength) ||
                       file->flag != static_cast<std::uint32_t>(flag))) {
     code = Fail(kMismatch, file->path,
-                "clés de " + std::to_string(file->keyLength) + " octets (indicateur " +
+                "clés de " + std::to_string(file->length) + " octets (indicateur " +
                     std::to_string(file->flag) + "), " + std::to_string(keyLength) + " octets (indicateur " +
                     std::to_string(flag) + ") attendus");
   }
@@ -459,16 +514,14 @@ int OpenIndex(const char* path, IdxIndexHandle* index, std::int32_t keyLength, s
 
 int CheckFile(const char* path) {
   if (!path) return Fail(kBadArgument, "", "arguments invalides");
-  Mapping m;
-  int code = m.Open(path);
-  if (code != kOk) return code;
-  std::uint32_t a = 0, b = 0, c = 0;
-  if (std::memcmp(m.bytes, kDataMagic, 8) == 0) {
-    code = CheckDataHeader(m, path, a, b);
-  } else {
-    code = CheckIndexHeader(m, path, a, b, c);
+  CheckedFile f;
+  f.path = path;
+  int code = f.map.Open(f.path, MADV_SEQUENTIAL);
+  if (code == kOk) code = CheckHeader(f, std::memcmp(f.map.bytes, kDataMagic, 8) == 0 ? kDataMagic : kIndexMagic);
+  for (size_t b = 0; code == kOk && b < f.blocks.size(); ++b) {
+    if (!f.BlockIsSound(b)) code = kCorrupt;
   }
-  m.Close();
+  f.map.Close();
   return code;
 }
 

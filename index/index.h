@@ -10,9 +10,9 @@
 // thread at a time may use it.
 //
 // Results: 1 success; -2 no (further) entry; 0 bad arguments or handle not open;
-// -1 input/output failure; -3 corrupt file; -4 the file's record length, key
-// length or flag differ from those asked for. IdxLastError() then says what
-// failed, on which file.
+// -1 input/output failure; -3 corrupt file (at opening, or a damaged block met
+// by a read); -4 the file's record length, key length or flag differ from those
+// asked for. IdxLastError() then says what failed, on which file (and block).
 #pragma once
 
 #include <cstdint>
@@ -56,7 +56,9 @@ using IdxNextKeyFn = int (*)(IdxIndexHandle* index, IdxKeyEntry* entry);        
 using IdxOpenIndexFn = int (*)(const char* path, IdxIndexHandle* index, std::int32_t keyLength, std::int32_t flag);  // 22
 using IdxCheckFileFn = int (*)(const char* path);                                                     // 23
 
-// Reading.
+// Reading. Opening maps the file and checks its header; each 32 KiB block of
+// the body is checked the first time a read needs it, and a damaged block
+// fails that read and every later one that needs it with -3.
 //  IdxOpenData: maps the data file after checking it; recordLength must match.
 //  IdxOpenIndex: maps the index file after checking it; keyLength and flag must
 //    match. The index stands before its first entry.
@@ -75,6 +77,7 @@ using IdxCheckFileFn = int (*)(const char* path);                               
 //    in the order appended. IdxCreateIndex / IdxAddKey / IdxFinishIndex: the
 //    entries are sorted when finished; with flag 1 a repeated key fails. Finish
 //    writes "<path>.tmp", syncs it and renames it to path. IdxAbort* discard.
-//  IdxCheckFile: 1 when the file at path is a well-formed data or index file.
+//  IdxCheckFile: 1 when the file at path is a well-formed data or index file,
+//    header and every block of its body checked.
 
 }  // extern "C"

@@ -174,7 +174,8 @@ TEST_F(IndexTest, OpeningChecksLengthsAndFlag) {
 TEST_F(IndexTest, TruncatedFilesAreRefused) {
   for (const std::string& path : {WriteData(10, {"a", "b", "c"}), WriteIndex(5, 1, {{"    1", 1}, {"    2", 2}})}) {
     const std::string whole = ReadFile(path);
-    for (size_t size : {size_t{0}, size_t{8}, size_t{31}, size_t{32}, whole.size() - 1}) {
+    for (size_t size : {size_t{0}, size_t{8}, size_t{31}, size_t{32}, size_t{39}, size_t{40}, whole.size() - 1,
+                        whole.size() - 4, whole.size() - 5}) {
       WriteFile(path, whole.substr(0, size));
       EXPECT_NE(lib.IdxCheckFile(path.c_str()), 1) << path << " cut to " << size;
       EXPECT_NE(std::string(lib.IdxLastError()).find(path), std::string::npos);
@@ -199,14 +200,96 @@ TEST_F(IndexTest, EveryFlippedBitIsDetected) {
     }
     WriteFile(path, whole);
   }
-  // The opening entry points run the same checks.
+  // The opening entry points check the header; a damaged body is refused at
+  // the first read of its block, with the file and the block named.
   const std::string path = install.Path("t.dat");
   std::string bytes = ReadFile(path);
   bytes[40] ^= 1;
   WriteFile(path, bytes);
   IdxDataHandle data{};
-  EXPECT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), -3);
+  ASSERT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), 1);
+  char record[10];
+  EXPECT_EQ(lib.IdxReadRecord(&data, 2, record), -3);
+  EXPECT_NE(std::string(lib.IdxLastError()).find(path + " : bloc 0 corrompu"), std::string::npos) << lib.IdxLastError();
   EXPECT_NE(std::string(lib.IdxLastError()).find("somme de contrôle"), std::string::npos);
+  EXPECT_EQ(lib.IdxReadRecord(&data, 1, record), -3) << "a damaged block stays refused";
+  lib.IdxCloseData(&data);
+  bytes[40] ^= 1;
+  bytes[8] ^= 1;
+  WriteFile(path, bytes);
+  EXPECT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), -3) << "a damaged header is refused at opening";
+  EXPECT_NE(std::string(lib.IdxLastError()).find("en-tête corrompu"), std::string::npos);
+}
+
+// Files of several 32 KiB blocks: a flipped bit in the body is refused by the
+// first read that needs its block, never earlier and never answered; reads of
+// other blocks go on answering.
+TEST_F(IndexTest, ADamagedBlockIsRefusedAtItsFirstRead) {
+  constexpr int kLength = 1000, kCount = 200, kBlock = 32768, kHeader = 40;
+  std::vector<std::string> records;
+  for (int n = 1; n <= kCount; ++n) records.push_back("record " + std::to_string(n));
+  const std::string path = WriteData(kLength, records);
+  const std::string whole = ReadFile(path);
+  ASSERT_EQ(whole.size(), size_t{kHeader + kLength * kCount + 4 * 7}) << "7 blocks and their checksums";
+  for (size_t at = kHeader; at < size_t{kHeader + kLength * kCount}; at += (at % kBlock < 8 ? 1 : 4093)) {
+    std::string damaged = whole;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+    WriteFile(path, damaged);
+    EXPECT_EQ(lib.IdxCheckFile(path.c_str()), -3) << "byte " << at;
+    const size_t block = (at - kHeader) / kBlock;
+    IdxDataHandle data{};
+    ASSERT_EQ(lib.IdxOpenData(path.c_str(), &data, kLength), 1) << "byte " << at;
+    char buffer[kLength];
+    for (int n = 1; n <= kCount; ++n) {
+      const size_t first = size_t(n - 1) * kLength, last = first + kLength - 1;
+      const bool onDamaged = first / kBlock <= block && block <= last / kBlock;
+      ASSERT_EQ(lib.IdxReadRecord(&data, n, buffer), onDamaged ? -3 : 1) << "byte " << at << " record " << n;
+      if (onDamaged) {
+        EXPECT_NE(std::string(lib.IdxLastError()).find(path + " : bloc " + std::to_string(block) + " corrompu"),
+                  std::string::npos)
+            << lib.IdxLastError();
+      } else {
+        EXPECT_EQ(std::string(buffer, 11).substr(0, 7), "record ");
+      }
+    }
+    lib.IdxCloseData(&data);
+  }
+  WriteFile(path, whole);
+}
+
+TEST_F(IndexTest, SearchesNeverAnswerFromADamagedBlock) {
+  // 3000 entries of 20 bytes: 60 000 bytes, two blocks; the entry 1638 lies
+  // across them.
+  std::vector<std::pair<std::string, int>> keys;
+  for (int n = 0; n < 3000; ++n) {
+    char key[17];
+    std::snprintf(key, sizeof key, "%016d", n);
+    keys.emplace_back(key, n + 1);
+  }
+  const std::string path = WriteIndex(16, 1, keys);
+  std::string bytes = ReadFile(path);
+  bytes[40 + 40000] ^= 1;  // in entry 2000, block 1
+  WriteFile(path, bytes);
+  IdxIndexHandle index{};
+  ASSERT_EQ(lib.IdxOpenIndex(path.c_str(), &index, 16, 1), 1);
+  IdxKeyEntry e = KeyOf("0000000000002500");
+  EXPECT_EQ(lib.IdxFindKey(&index, &e), -3) << "the search's second probe (entry 2250) lies on block 1";
+  EXPECT_NE(std::string(lib.IdxLastError()).find(path + " : bloc 1 corrompu"), std::string::npos) << lib.IdxLastError();
+  e = KeyOf("0000000000002500");
+  EXPECT_EQ(lib.IdxSeekKey(&index, &e), -3);
+  e = KeyOf("0000000000000010");
+  EXPECT_EQ(lib.IdxFindKey(&index, &e), 1) << "a search that stays on block 0 answers";
+  EXPECT_EQ(RecordOf(e), 11);
+  lib.IdxCloseIndex(&index);
+  ASSERT_EQ(lib.IdxOpenIndex(path.c_str(), &index, 16, 1), 1);
+  // A walk from the start answers up to the last entry of block 0, then stops.
+  e = KeyOf("");
+  int walked = 0;
+  int result;
+  while ((result = lib.IdxNextKey(&index, &e)) == 1) ++walked;
+  EXPECT_EQ(result, -3);
+  EXPECT_EQ(walked, 1638) << "entries 0 to 1637 lie wholly on block 0";
+  lib.IdxCloseIndex(&index);
 }
 
 TEST_F(IndexTest, EmptyFilesAreValid) {
@@ -229,7 +312,7 @@ TEST_F(IndexTest, BadArgumentsAreRefused) {
   IdxIndexHandle closed{};
   IdxKeyEntry e{};
   EXPECT_EQ(lib.IdxSeekKey(&closed, &e), 0);
-  EXPECT_EQ(lib.IdxFormatVersion(), 1);
+  EXPECT_EQ(lib.IdxFormatVersion(), 2);
 }
 
 }  // namespace

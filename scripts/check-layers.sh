@@ -27,6 +27,7 @@ allowed_for() {
     setup) echo "setup $engines" ;;
     dico) echo "dico $engines" ;;
     tests/support) echo "tests/support setup $engines" ;;
+    tests/fuzz) echo "tests/fuzz $engines" ;;
     platform/qt) echo "platform/qt platform" ;;
     artwork) echo "artwork platform/qt platform" ;;
     app|tests/support/qt|bench) echo "*" ;;

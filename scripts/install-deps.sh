@@ -27,6 +27,8 @@ if [ "$purpose" = test ]; then
   packages+=(
     # tests and benchmarks
     git time libgtest-dev libgmock-dev libbenchmark-dev
+    # fuzz tests (libFuzzer)
+    clang libclang-rt-dev
     # real-display tests and screenshots
     xvfb xdotool x11-utils xauth
     # peers measured side by side by the benchmark scripts

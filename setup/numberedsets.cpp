@@ -4,8 +4,7 @@
 
 #include "dict/dataindexwriter.h"
 #include "dict/numberedsets_layout.h"
-#include "dict/scrambler.h"
-#include "dict/textnorm.h"
+#include "dict/settext.h"
 #include "setup/defstore.h"
 
 namespace wl {
@@ -30,13 +29,7 @@ Status WriteEntries(const std::string& folder, const NumberedSetLayout& layout, 
 
 }  // namespace
 
-std::string TextField(const std::string& text1252, char pad) {
-  std::string field(kText, pad);
-  std::memcpy(field.data(), text1252.data(), std::min(text1252.size(), kText));
-  ConvertToOemText(field.data(), static_cast<int>(kText));
-  Descramble(field.data(), static_cast<int>(kText));
-  return field;
-}
+std::string TextField(const std::string& text1252, char pad) { return EncodeSetText(text1252, pad); }
 
 Status WriteQuizSet(const std::string& folder, const std::vector<QuizQuestion>& questions, size_t& written) {
   std::vector<Entry> entries;

@@ -249,7 +249,7 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
 // folded word decodes empty, folders in place of files. The setup program's
 // verify and show grid end with a message and exit code 1, never a signal.
 TEST_F(SetupTest, VerifyAndShowCarryOnPastDamagedFiles) {
-  const std::string damaged = root + "/Damaged";
+  const std::string damaged = root + "/DamagedFiles";
   struct Case {
     const char* file;  // replaced by a folder, or (RM.M04) its first record's folded word emptied
     const char* problem;
@@ -288,6 +288,24 @@ TEST_F(SetupTest, VerifyAndShowCarryOnPastDamagedFiles) {
     }
   }
   fs::remove_all(damaged);
+}
+
+TEST_F(SetupTest, VerifyChecksEveryBlockOfTheIndexedFiles) {
+  fs::copy(root + "/Wordlark", root + "/Damaged", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const std::string path = root + "/Damaged/Quizz/QUIZZ.DAT";
+  std::fstream data(path, std::ios::in | std::ios::out | std::ios::binary);
+  data.seekg(140);  // in the third record, block 0
+  char byte = 0;
+  data.read(&byte, 1);
+  data.seekp(140);
+  byte = static_cast<char>(byte ^ 4);
+  data.write(&byte, 1);
+  data.close();
+  VerifyReport report;
+  ASSERT_TRUE(Verify(root + "/Damaged", report).ok());
+  ASSERT_FALSE(report.problems.empty());
+  EXPECT_NE(report.problems[0].find(path + " : bloc 0 corrompu"), std::string::npos) << report.problems[0];
+  EXPECT_NE(report.problems[0].find("corrompu"), std::string::npos) << report.problems[0];
 }
 
 TEST_F(SetupTest, NumberedSetsReadBackAsTheGamesReadThem) {

@@ -39,6 +39,16 @@ class Checker {
     if (FindDefinition(numot) != 0 || NextDefinitionType().empty()) Problem(where + " : numot « " + numot + " » sans définition");
   }
 
+  // Every block of every indexed file, whether or not a later check reads it:
+  // the games read a block only when they need it, and must find it sound.
+  void CheckIndexedFiles() {
+    for (const char* name : {"DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX", "VUVERURE/VUVERURE.IND", "Quizz/QUIZZ.DAT",
+                             "Quizz/QUIZZ.IDX", "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", "Crypto2/Crypto2.DAT",
+                             "Crypto2/Crypto2.IDX"}) {
+      if (Idx().IdxCheckFile(PathOf(name).c_str()) != 1) Problem(Idx().IdxLastError());
+    }
+  }
+
   void CheckAnagrams() {
     IdxIndexHandle index{};
     const std::string path = folder_ + "/VUVERURE/VUVERURE.IND";
@@ -48,7 +58,8 @@ class Checker {
     }
     IdxKeyEntry entry{};
     unsigned char previous[kAnagramEntryLength] = {};
-    while (Idx().IdxNextKey(&index, &entry) == 1) {
+    int result;
+    while ((result = Idx().IdxNextKey(&index, &entry)) == 1) {
       const unsigned char* bytes = entry.bytes + kIdxKeyOffset;
       ++report_.anagramEntries;
       if (std::memcmp(previous, bytes, kAnagramEntryLength) > 0) Problem("index des anagrammes non trié");
@@ -62,6 +73,7 @@ class Checker {
       if (std::memcmp(MakeAnagramKey(word).data(), bytes, 14) != 0) Problem("clé ne correspondant pas au mot « " + shown + " »");
       CheckNumot(std::string(reinterpret_cast<const char*>(bytes + kNumotOffset), kNumotLength), "anagramme « " + shown + " »");
     }
+    if (result != -2) Problem(Idx().IdxLastError());
     Idx().IdxCloseIndex(&index);
   }
 
@@ -85,7 +97,10 @@ class Checker {
       }
     };
     for (std::int32_t n = 1; n <= count; ++n) {
-      Idx().IdxReadRecord(&data, n, record);
+      if (Idx().IdxReadRecord(&data, n, record) != 1) {
+        Problem(Idx().IdxLastError());
+        break;
+      }
       ++report_.definitionRecords;
       const std::string number(reinterpret_cast<char*>(record), 5);
       if (number != entry) {
@@ -283,6 +298,7 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   }
   UseInstalledFolder(folder);
   Checker checker(folder, report);
+  checker.CheckIndexedFiles();
   // Damaged definitions are reported and the other files still checked.
   if (Status opened = OpenDefinitions(); opened.ok()) {
     checker.CheckDefinitions();

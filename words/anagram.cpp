@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
@@ -13,6 +14,9 @@ namespace wl {
 namespace {
 
 IdxIndexHandle anagramIndex{};
+
+// The failure of the current lookup or search (see AnagramIndexFailure).
+Status indexFailure;
 
 constexpr int kKeyAt = kIdxKeyOffset;                       // bytes 10..23 of the exchange buffer
 constexpr int kWordAt = kIdxKeyOffset + kWordFieldOffset;   // bytes 24..48
@@ -31,12 +35,22 @@ bool SameKey(const IdxKeyEntry& buffer, const AnagramKey& key) {
   return std::memcmp(buffer.bytes + kKeyAt, key.data(), key.size()) == 0;
 }
 
-// Seeks the first entry of key; -2 when there is none.
-int SeekFirst(IdxKeyEntry& buffer, const AnagramKey& key) {
-  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
-  std::memcpy(buffer.bytes + kKeyAt, key.data(), key.size());
-  return Idx().IdxSeekKey(&anagramIndex, &buffer);
+// Passes a seek or next result through, keeping the message of a failure
+// other than "no (further) entry" for AnagramIndexFailure.
+int Noted(int result) {
+  if (result != 1 && result != -2 && indexFailure.ok()) indexFailure = Status::Error(Idx().IdxLastError());
+  return result;
 }
+
+// Seeks the first entry whose key is not below the first `bytes` bytes of key
+// followed by zeros; -2 when there is none.
+int SeekFirst(IdxKeyEntry& buffer, const AnagramKey& key, size_t bytes = std::tuple_size_v<AnagramKey>) {
+  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
+  std::memcpy(buffer.bytes + kKeyAt, key.data(), bytes);
+  return Noted(Idx().IdxSeekKey(&anagramIndex, &buffer));
+}
+
+int SeekNext(IdxKeyEntry& buffer) { return Noted(Idx().IdxNextKey(&anagramIndex, &buffer)); }
 
 // The word of the entry in buffer, descrambled and in Windows-1252.
 std::string EntryWord(const IdxKeyEntry& buffer) {
@@ -47,7 +61,8 @@ std::string EntryWord(const IdxKeyEntry& buffer) {
   return std::string(field);  // up to the first zero byte
 }
 
-// Hands every word of a complete key to the sink; false when it said stop.
+// Hands every word of a complete key to the sink; false when it said stop or
+// the index failed.
 bool LookUpKey(const AnagramKey& key, const WordSink& sink) {
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
@@ -55,9 +70,17 @@ bool LookUpKey(const AnagramKey& key, const WordSink& sink) {
     const std::string numot(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
     if (sink(EntryWord(buffer), numot) == SearchAnswer::Stop) return false;
     std::memset(buffer.bytes + kWordAt, 0, kIdxKeyOffset + kAnagramEntryLength - kWordAt);
-    result = Idx().IdxNextKey(&anagramIndex, &buffer);
+    result = SeekNext(buffer);
   }
-  return true;
+  return indexFailure.ok();
+}
+
+// Whether the index holds a key beginning with the first fixedBytes bytes of
+// key: one seek to the lowest key that begins so.
+bool IndexHasKeyBeginning(const AnagramKey& key, int fixedBytes) {
+  IdxKeyEntry buffer;
+  const size_t n = static_cast<size_t>(fixedBytes);
+  return SeekFirst(buffer, key, n) == 1 && std::memcmp(buffer.bytes + kKeyAt, key.data(), n) == 0;
 }
 
 struct LetterGroup {
@@ -106,6 +129,7 @@ namespace {
 // equals the folded word to take, until take answers false.
 void ForEachMeaning(std::string word, const std::function<bool(WordMeaning meaning)>& take) {
   const AnagramKey key = MakeAnagramKey(word);
+  indexFailure = Status::Ok();
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
   while (result == 1 && SameKey(buffer, key)) {
@@ -116,7 +140,7 @@ void ForEachMeaning(std::string word, const std::function<bool(WordMeaning meani
         !take({shown, std::string(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength)})) {
       return;
     }
-    result = Idx().IdxNextKey(&anagramIndex, &buffer);
+    result = SeekNext(buffer);
   }
 }
 
@@ -142,7 +166,8 @@ std::vector<WordMeaning> WordMeanings(std::string word) {
 }
 
 void EnumerateLetterChoices(std::string_view letters, int length,
-                            const std::function<bool(const AnagramKey& key)>& visit) {
+                            const std::function<bool(const AnagramKey& key)>& visit,
+                            const KeyPrefixTest& mayBegin) {
   // Steps 1-2: count the letters and build the groups, in alphabetical order.
   int counts[26] = {};
   for (char c : letters) {
@@ -188,14 +213,22 @@ void EnumerateLetterChoices(std::string_view letters, int length,
     }
     const LetterGroup& next = groups[c.group + 1];  // beyond the last group: count and rest 0
     if (c.group + 1 < groupCount && c.placed + next.count + next.rest >= T &&
-        !push(c.key, c.group + 1, next.count, c.placed)) {
+        (!mayBegin || mayBegin(c.key, 1 + next.letter / 2)) && !push(c.key, c.group + 1, next.count, c.placed)) {
       return;
     }
   }
 }
 
 void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink) {
-  EnumerateLetterChoices(letters, length, [&](const AnagramKey& key) { return LookUpKey(key, sink); });
+  // A choice is extended only while some key of the index begins with the
+  // letters it has fixed, so that the walk follows the keys that exist rather
+  // than every choice that could.
+  indexFailure = Status::Ok();
+  EnumerateLetterChoices(
+      letters, length, [&](const AnagramKey& key) { return LookUpKey(key, sink); },
+      [](const AnagramKey& key, int fixedBytes) { return indexFailure.ok() && IndexHasKeyBeginning(key, fixedBytes); });
 }
+
+Status AnagramIndexFailure() { return indexFailure; }
 
 }  // namespace wl

@@ -54,11 +54,26 @@ enum class SearchAnswer { Continue, Stop };
 // its Numot.
 using WordSink = std::function<SearchAnswer(std::string_view word, std::string_view numot)>;
 
+// Answers whether some complete key may begin with the first fixedBytes bytes
+// of key (the rest of key is zero): false lets a walk skip every choice that
+// begins that way.
+using KeyPrefixTest = std::function<bool(const AnagramKey& key, int fixedBytes)>;
+
 // Calls visit with each distinct choice of length letters out of letters
 // (a complete key), in alphabetical order of the choice, until visit answers
-// false. The working data is fixed: 26 letter groups and a 200-entry stack.
+// false. With mayBegin, a partial choice is extended only while mayBegin
+// accepts the bytes it has fixed (the length and every letter below the next
+// letter of the set); the choices visited keep their order. The working data
+// is fixed: 26 letter groups and a 200-entry stack.
 void EnumerateLetterChoices(std::string_view letters, int length,
-                            const std::function<bool(const AnagramKey& key)>& visit);
+                            const std::function<bool(const AnagramKey& key)>& visit,
+                            const KeyPrefixTest& mayBegin = {});
+
+// The failure met by the last lookup or search, when the index refused to
+// read a damaged part of its file; ok otherwise. A lookup or search that meets
+// one ends there, and its answer (not found, words missing) is not to be
+// trusted.
+Status AnagramIndexFailure();
 
 // Every entry whose word folds like word (niche, niché...), one per meaning,
 // in index order: the word as the dictionary writes it and its Numot.

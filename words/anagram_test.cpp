@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "dict/indexbinding.h"
 #include "dict/textnorm.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
@@ -80,6 +81,24 @@ TEST(LetterChoices, EachChoiceOnceInAlphabeticalOrder) {
   EXPECT_EQ(Choices(std::string(20, 'a'), 16), V{});
 }
 
+TEST(LetterChoices, APrefixTestSkipsTheChoicesBeginningAsItRefuses) {
+  // Refuses every partial choice holding exactly one a; a complete choice is
+  // always visited, and the others keep their order.
+  std::vector<std::string> tested, visited;
+  EnumerateLetterChoices(
+      "aabc", 2,
+      [&](const AnagramKey& key) {
+        visited.push_back(Letters(key));
+        return true;
+      },
+      [&](const AnagramKey& key, int fixedBytes) {
+        tested.push_back(Hex(key).substr(0, static_cast<size_t>(fixedBytes) * 3 - 1));
+        return !(fixedBytes >= 2 && (key[1] & 15) == 1);
+      });
+  EXPECT_EQ(visited, (std::vector<std::string>{"aa", "ab", "bc"}));
+  EXPECT_EQ(tested, (std::vector<std::string>{"02", "02 01", "02", "02 10"})) << "the length, then a and b, fixed";
+}
+
 class WordEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -141,6 +160,41 @@ TEST_F(WordEngineTest, SearchAgreesWithAScanOfTheWordList) {
       return SearchAnswer::Continue;
     });
     EXPECT_EQ(found, expected) << c.letters << " " << c.length;
+  }
+}
+
+// Every choice of letters looked up in turn, with no skipping: the words in
+// the order the search must give them.
+std::vector<std::string> EveryChoiceLookedUp(const std::string& path, std::string_view letters, int length) {
+  std::vector<std::string> words;
+  IdxIndexHandle index{};
+  EXPECT_EQ(Idx().IdxOpenIndex(path.c_str(), &index, kAnagramEntryLength, 0), 1);
+  EnumerateLetterChoices(letters, length, [&](const AnagramKey& key) {
+    IdxKeyEntry e{};
+    std::memcpy(e.bytes + kIdxKeyOffset, key.data(), key.size());
+    for (int r = Idx().IdxSeekKey(&index, &e); r == 1 && std::memcmp(e.bytes + kIdxKeyOffset, key.data(), key.size()) == 0;
+         r = Idx().IdxNextKey(&index, &e)) {
+      words.push_back(std::string(reinterpret_cast<const char*>(e.bytes + kIdxKeyOffset + kNumotOffset), kNumotLength));
+    }
+    return true;
+  });
+  Idx().IdxCloseIndex(&index);
+  return words;
+}
+
+TEST_F(WordEngineTest, SkippingAbsentBeginningsKeepsTheWordsAndTheirOrder) {
+  const char* draws[] = {"abcdefghijklmnopqrstuvwxyz", "maisonelan", "ecranrancegd", "ssseeiaabrl",
+                         "eeeeeeeeeeeeeeeeeessst", "tirebouchonnerait", "niche", "zzz", "aimera"};
+  for (const char* letters : draws) {
+    for (int length = 1; length <= 12; ++length) {
+      std::vector<std::string> found;
+      SearchWordsFromLetters(letters, length, [&](std::string_view, std::string_view numot) {
+        found.emplace_back(numot);
+        return SearchAnswer::Continue;
+      });
+      EXPECT_EQ(found, EveryChoiceLookedUp(install.Path("VUVERURE/VUVERURE.IND"), letters, length)) << letters << " " << length;
+      EXPECT_TRUE(AnagramIndexFailure().ok());
+    }
   }
 }
 

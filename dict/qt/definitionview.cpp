@@ -8,18 +8,15 @@
 #include "platform/qt/qtext.h"
 
 namespace wl {
-namespace {
 
 QColor ColourOf(DefinitionColour colour) {
   switch (colour) {
-    case DefinitionColour::Blue: return QColor(0, 0, 255);
-    case DefinitionColour::Red: return QColor(255, 0, 0);
+    case DefinitionColour::Blue: return QColor(28, 66, 150);
+    case DefinitionColour::Red: return QColor(170, 30, 24);
     case DefinitionColour::Black: break;
   }
-  return QColor(0, 0, 0);
+  return QColor(32, 24, 18);
 }
-
-}  // namespace
 
 void ShowDefinition(std::string_view numot, QTextEdit* richEdit) {
   richEdit->clear();

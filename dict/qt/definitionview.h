@@ -1,10 +1,17 @@
 // ShowDefinition: a definition's paragraphs in a game panel's rich-text box.
 #pragma once
 
+#include <QColor>
 #include <QTextEdit>
 #include <string_view>
 
+#include "dict/definitions.h"
+
 namespace wl {
+
+// The shade of a paragraph's colour: blue, red and black deep enough to read
+// well on the panels' cream.
+QColor ColourOf(DefinitionColour colour);
 
 // Clears richEdit and writes the paragraphs of numot's entry into it, each in
 // its colour (blue, red or black), left-aligned, word-wrapped, never bold.

@@ -28,7 +28,8 @@ enum class ButtonFamily {
   NewGame,
   Rules,
   NewQuestion,    // the quiz's new-question button
-  Tagged,         // cards, search button, identity choice, yes and no, board buttons
+  Card,           // the quiz's cards: looks 3k to 3k + 2 with k = Tag - 1
+  Tagged,         // search button, identity choice, yes and no, board buttons: k = Tag
   PlusMinus,
 };
 
@@ -78,6 +79,8 @@ class PanelHost {
   // total, saturating at the limits of their 32-bit types.
   virtual void AddPoints(int game, std::int32_t points) = 0;
   virtual std::int32_t PendingPointsOf(int game) const = 0;
+  // Sets the game's pending points to 0; the total keeps its value.
+  virtual void ClearPendingPoints(int game) = 0;
   // Marks whether the game shown is in progress (the menu then asks before
   // abandoning it).
   virtual void SetGameInProgress(bool inProgress) = 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/helpwindow.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,14 +12,36 @@
 namespace wl {
 namespace {
 
+// The help window: Escape closes it, as it closes a dialog.
+class HelpBrowser : public QTextBrowser {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
 QPointer<QTextBrowser>& Viewer() {
   static QPointer<QTextBrowser> viewer;
   return viewer;
 }
 
+// The help's look: the program's cream paper and brown ink, titles in the
+// score colour.
+void StyleViewer(QTextBrowser* viewer) {
+  viewer->setStyleSheet(QStringLiteral(
+      "QTextBrowser { background: #fffbf2; color: #46281a; border: 2px solid #7a3b10; padding: 6px; }"));
+  viewer->document()->setDefaultStyleSheet(QStringLiteral(
+      "body { font-family: 'DejaVu Sans'; font-size: 13px; color: #46281a; }"
+      "h1, h2 { color: #b44e00; } th { background: #f3e2c2; } td, th { padding: 2px 10px; }"));
+}
+
 }  // namespace
 
-void WinHelp(QWidget*, const std::string& file, int command, int data) {
+void WinHelp(QWidget* owner, const std::string& file, int command, int data) {
   QPointer<QTextBrowser>& viewer = Viewer();
   if (command == HELP_QUIT) {
     if (viewer) viewer->close();
@@ -31,11 +54,17 @@ void WinHelp(QWidget*, const std::string& file, int command, int data) {
     return;
   }
   if (!viewer) {
-    viewer = new QTextBrowser;  // a top-level window, deleted by HELP_QUIT
+    viewer = new HelpBrowser;  // a top-level window, deleted by HELP_QUIT
     viewer->setObjectName(QStringLiteral("HelpWindow"));
     viewer->setWindowTitle(QStringLiteral("Aide de Wordlark"));
     viewer->setOpenExternalLinks(true);
     viewer->resize(640, 560);
+    StyleViewer(viewer);
+    // Centred on the program's window, where the player is looking.
+    if (owner) {
+      const QRect area = owner->window()->frameGeometry();
+      viewer->move(area.center() - QPoint(viewer->width() / 2, viewer->height() / 2));
+    }
   }
   QUrl url = QUrl::fromLocalFile(path);
   if (command == HELP_CONTEXT) url.setFragment(QStringLiteral("sujet%1").arg(data));

@@ -22,22 +22,28 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
 }
 
 MsgAnswer ShowQtMessage(const MessageRequest& request) {
-  QMessageBox box(IconOf(request.icon), FromUtf8(request.title), FromUtf8(request.text));
-  box.setWindowModality(Qt::ApplicationModal);
-  if (request.buttons == MsgButtons::YesNo) {
-    QPushButton* yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-    box.setDefaultButton(request.defaultAnswer == MsgAnswer::Yes ? yes : no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgAnswer::Yes : MsgAnswer::No;
-  }
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.exec();
-  return MsgAnswer::Ok;
+  std::unique_ptr<QMessageBox> box = NewMessageBox(request);
+  box->exec();
+  if (request.buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole ? MsgAnswer::Yes
+                                                                                               : MsgAnswer::No;
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewMessageBox(const MessageRequest& request) {
+  auto box = std::make_unique<QMessageBox>(IconOf(request.icon), FromUtf8(request.title), FromUtf8(request.text));
+  box->setWindowModality(Qt::ApplicationModal);
+  if (request.buttons == MsgButtons::YesNo) {
+    QPushButton* yes = box->addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* no = box->addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box->setDefaultButton(request.defaultAnswer == MsgAnswer::Yes ? yes : no);
+    box->setEscapeButton(no);
+  } else {
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  }
+  return box;
+}
 
 void InstallQtMessageHandlers() {
   SetMessageHandler(ShowQtMessage);

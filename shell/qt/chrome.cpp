@@ -16,6 +16,7 @@ LookIndices LooksOf(ButtonFamily family, int tag) {
   const int k = tag % 10;
   switch (family) {
     case ButtonFamily::RuviZoruJoker: return {3, 4, 5};
+    case ButtonFamily::Card: return {3 * (tag - 1), 3 * (tag - 1) + 1, 3 * (tag - 1) + 2};
     case ButtonFamily::Tagged: return {3 * k, 3 * k + 1, 3 * k + 2};
     case ButtonFamily::PlusMinus: return {3 * k, 3 * k + 2, 3 * k + 2};
     default: return {0, 1, 2};
@@ -69,7 +70,10 @@ void TFormPlaybench::ResetButtonHover() {
 }
 
 void TFormPlaybench::ResetLetterHover() {
-  if (LetterHover.tile) ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  // A tile spent while it was highlighted (its key typed) keeps its spent look.
+  if (LetterHover.tile && LetterHover.tile->Tag < kSpentTileTag) {
+    ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  }
   LetterHover.tile = nullptr;
   LetterHover.letter = -1;
 }
@@ -94,6 +98,7 @@ void TFormPlaybench::ButtonMouseMove(PictureControl* sender, ButtonFamily family
       highlighted = ButtonHover.picture == sender || ButtonHover.hoverIndex == looks.hover;
       break;
     case ButtonFamily::NewQuestion:
+    case ButtonFamily::Card:
     case ButtonFamily::Tagged:
     case ButtonFamily::PlusMinus:
       highlighted = ButtonHover.hoverIndex == looks.hover;

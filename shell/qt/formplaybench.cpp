@@ -14,8 +14,11 @@
 #include "platform/qt/qtext.h"
 #include "platform/qt/singleinstance.h"
 #include "platform/status.h"
+#include "grid/qt/pnlzeravezerav.h"
 #include "shell/qt/backgroundpanel.h"
+#include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
+#include "vixomots/qt/pnlvixomots.h"
 #include "words/qt/pnlanagrammes.h"
 #include "words/qt/pnlruvizoru.h"
 
@@ -26,6 +29,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
   setWindowTitle(QStringLiteral("Playbench"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
   setFont(PixelFont(11, false));
+  setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();
   BuildComponents();
   BuildPanels();
@@ -130,6 +134,10 @@ void TFormPlaybench::BuildComponents() {
     choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
   }
 
+  LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
+  LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
+  art::SetScoreColour(LblPseudoSaisie);
+  LblPseudoSaisie->hide();
   EdtPseudo = new QLineEdit(this);
   EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
   EdtPseudo->setGeometry(286, 242, 169, 21);
@@ -150,6 +158,7 @@ void TFormPlaybench::BuildComponents() {
   ImgPseudoNon->Tag = 1;
   for (PictureControl* answer : {ImgPseudoOui, ImgPseudoNon}) {
     WireButton(answer, ImageListId::ILstOuiNon, ButtonFamily::Tagged);
+    answer->setScaledContents(true);  // the looks are a pixel taller than the button
     answer->onClick = [this](PictureControl* s) { ImgPseudoOuiClick(s); };
     answer->hide();
   }
@@ -175,10 +184,10 @@ void TFormPlaybench::AddPanel(GamePanel* panel, std::initializer_list<int> secti
 // one line here.
 void TFormPlaybench::BuildPanels() {
   AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
-  AddPanel(new BackgroundPanel(*this, this, "PnlZeravezErav", "ImgFondZeravezErav", 1), {kSectionZeravezErav});
+  AddPanel(new PnlZeravezErav(*this, this), {kSectionZeravezErav});
   AddPanel(new BackgroundPanel(*this, this, "PnlCrypto", "ImgFondCrypto", 2), {kSectionCrypto});
-  AddPanel(new BackgroundPanel(*this, this, "PnlVixoMots", "ImgFondVixoMots", 3), {kSectionVixoMots});
-  AddPanel(new BackgroundPanel(*this, this, "PnlQuizz", "ImgFondQuizz", 4), {kSectionQuizz});
+  AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
+  AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
   AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});
   AddPanel(new PnlPalmares(*this, this), {kSectionPalmares});
 }

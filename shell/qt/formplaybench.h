@@ -81,6 +81,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void ShowCredit(std::int32_t value) override;
   void AddPoints(int game, std::int32_t points) override;
   std::int32_t PendingPointsOf(int game) const override;
+  void ClearPendingPoints(int game) override;
   void SetGameInProgress(bool inProgress) override { GameInProgress = inProgress; }
   void ShowRules(int topic) override;
   void ChooseSection(int section) override;
@@ -120,6 +121,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void EdtPseudoKeyUp(int key);
   void ImgPseudoOuiClick(PictureControl* sender);
   void OpenMenu();
+  void ShowPseudoEntry();
+  void HidePseudoEntry();
 
   // ---- Shell state ----
   int CurrentSection = -1;
@@ -141,6 +144,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   PictureControl *ImgReduire, *ImgFermer;
   QLabel *LblPseudo, *LblTTPoints;
   PictureControl *ImgPseudo1, *ImgPseudo2;
+  QLabel* LblPseudoSaisie;  // the caption above the entry field
   QLineEdit* EdtPseudo;
   PictureControl* ImgPseudoOk;
   QLabel* LblNewPseudo;

@@ -1,5 +1,7 @@
 // The welcome screen: play anonymously or under a pseudonym of at most ten
 // characters, created when it has no points yet.
+#include <QFontMetrics>
+
 #include "platform/messages.h"
 #include "platform/qt/qtext.h"
 #include "platform/status.h"
@@ -10,12 +12,42 @@ namespace wl {
 namespace {
 
 constexpr int kMaxPseudoLength = 10;
+// Top of "Jouer en anonyme" while the pseudonym entry is shown, below it.
+constexpr int kAnonymousBelowEntryTop = 296;
+constexpr int kPseudoPixels = 11;
 
 }  // namespace
 
+// Shows the pseudonym entry: its caption, the field, OK, and the way back to
+// an anonymous game below them.
+void TFormPlaybench::ShowPseudoEntry() {
+  LblPseudoSaisie->show();
+  EdtPseudo->clear();
+  EdtPseudo->show();
+  ImgPseudoOk->show();
+  ImgPseudo2->move(ImgPseudo2->x(), kAnonymousBelowEntryTop);
+  ImgPseudo2->show();
+  EdtPseudo->setFocus();
+}
+
+void TFormPlaybench::HidePseudoEntry() {
+  LblPseudoSaisie->hide();
+  EdtPseudo->hide();
+  ImgPseudoOk->hide();
+  ImgPseudo2->hide();
+}
+
 void TFormPlaybench::OpenMenu() {
   for (PictureControl* item : MenuItems) item->show();
-  LblPseudo->setText(FromText1252(Pseudo));
+  // A wide pseudonym of ten letters is made smaller rather than clipped.
+  const QString shown = FromText1252(Pseudo);
+  QFont font = LblPseudo->font();
+  font.setPixelSize(kPseudoPixels);
+  while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(shown) > LblPseudo->width() - 4) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  LblPseudo->setFont(font);
+  LblPseudo->setText(shown);
   RefreshTotalPoints();
   MenuEnabled = true;
 }
@@ -24,12 +56,10 @@ void TFormPlaybench::ImgPseudoClick(PictureControl* sender) {
   ImgPseudo1->hide();
   ImgPseudo2->hide();
   if (sender->Tag == 0) {
-    EdtPseudo->clear();
-    EdtPseudo->show();
-    ImgPseudoOk->show();
-    EdtPseudo->setFocus();
+    ShowPseudoEntry();
     return;
   }
+  HidePseudoEntry();
   ShowImageFromList(ImgFond, WelcomeBackgrounds, 0);
   ShowImageFromList(ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
   Pseudo.clear();
@@ -38,7 +68,8 @@ void TFormPlaybench::ImgPseudoClick(PictureControl* sender) {
 }
 
 void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
-  const QString typed = EdtPseudo->text();
+  // Spaces round the name are not part of it; spaces alone are no name.
+  const QString typed = EdtPseudo->text().trimmed();
   if (typed.isEmpty() || typed == QLatin1String("0")) {
     Beep();
     return;
@@ -62,8 +93,7 @@ void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
     ShowErrorBox(error.what());
     return;
   }
-  EdtPseudo->hide();
-  ImgPseudoOk->hide();
+  HidePseudoEntry();
   if (TotalPoints == 0) {
     ImgPseudoOui->show();
     ImgPseudoNon->show();
@@ -94,10 +124,7 @@ void TFormPlaybench::ImgPseudoOuiClick(PictureControl* sender) {
     WelcomeBackgrounds.images.clear();
     return;
   }
-  EdtPseudo->clear();
-  EdtPseudo->show();
-  ImgPseudoOk->show();
-  EdtPseudo->setFocus();
+  ShowPseudoEntry();
 }
 
 }  // namespace wl

@@ -47,6 +47,10 @@ std::int32_t TFormPlaybench::PendingPointsOf(int game) const {
   return game >= 0 && game < kGameCount ? PendingPoints[static_cast<size_t>(game)] : 0;
 }
 
+void TFormPlaybench::ClearPendingPoints(int game) {
+  if (game >= 0 && game < kGameCount) PendingPoints[static_cast<size_t>(game)] = 0;
+}
+
 void TFormPlaybench::ShowScore(std::int32_t value, const std::string* word) {
   LblScore->setText(word ? QStringLiteral(" %1 : %2").arg(FromText1252(*word)).arg(value)
                          : QStringLiteral(" %1").arg(value));
@@ -87,8 +91,17 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   const int t = sender->Tag;
   if (!MenuEnabled) return;
   if (sender == ImgPalmares && (LastGame == -1 || Pseudo.empty())) return;
+  const ImageList& menu = Images(ImageListId::ILstMotsChoix);
   if (t != kSectionAide) {
-    if (LastGame >= 0 && GameInProgress && CurrentSection != kSectionPalmares && !AskAbandon()) return;
+    if (LastGame >= 0 && GameInProgress && CurrentSection != kSectionPalmares && !AskAbandon()) {
+      // Refused: the section shown keeps its highlight, the item clicked its normal look.
+      if (t != CurrentSection) ShowImageFromList(sender, menu, 3 * t);
+      if (CurrentSection >= 0) ShowImageFromList(MenuItems[size_t(CurrentSection)], menu, 3 * CurrentSection + 1);
+      return;
+    }
+    if (CurrentSection >= 0 && CurrentSection != t) {
+      ShowImageFromList(MenuItems[size_t(CurrentSection)], menu, 3 * CurrentSection);
+    }
     ShowSectionBanner(t);
     LblScore->setVisible(IsGameSection(t));
   }
@@ -116,6 +129,9 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   } else if (t == kSectionAide) {
     if (!HelpFile(HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_FORCEFILE, 0);
   }
+  // The section shown is highlighted, however it was chosen (a click, a key,
+  // "Retour au jeu").
+  if (t == CurrentSection) ShowImageFromList(sender, menu, 3 * t + 1);
   if (sender == ImgQuitter) close();
 }
 

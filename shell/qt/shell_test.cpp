@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <deque>
+#include <fstream>
 
 #include "app/loading.h"
 #include "platform/qt/helpwindow.h"
@@ -17,32 +19,13 @@
 #include "shell/scoreboard.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 
 namespace wl {
 namespace {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public test::WindowFixture {
  protected:
-  void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.title + ": " + r.text);
-      if (answers.empty()) return r.defaultAnswer;
-      const MsgAnswer a = answers.front();
-      answers.pop_front();
-      return a;
-    });
-    SetBeepHandler([this] { ++beeps; });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
-    SetBeepHandler({});
-  }
-
   QImage Look(PictureControl* p) { return p->pixmap().toImage(); }
   QImage ListImage(const ImageList& list, int i) { return list.images[size_t(i)].toImage(); }
 
@@ -67,11 +50,6 @@ class ShellTest : public ::testing::Test {
     return value ? static_cast<std::int32_t>(value->integer) : -999;
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
-  std::vector<std::string> shown;
-  std::deque<MsgAnswer> answers;
-  int beeps = 0;
 };
 
 // ---- Button looks and chrome ----
@@ -201,9 +179,9 @@ TEST_F(ShellTest, NoToTheAbandonQuestionChangesNothing) {
   EXPECT_EQ(form->CurrentSection, 1);
   EXPECT_TRUE(form->GameInProgress);
   EXPECT_EQ(form->LblScore->text(), " 12");
-  // Both the refused item and the current one show their normal look.
+  // The refused item shows its normal look, the current one stays highlighted.
   EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 12));
-  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 3));
+  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4));
   answers = {MsgAnswer::No};
   Click(form->ImgQuitter);
   EXPECT_TRUE(form->GameInProgress) << "quitting asks too; No keeps the program running";
@@ -222,6 +200,20 @@ TEST_F(ShellTest, HelpAsksNothingAndOpensTheHelpWindow) {
   EXPECT_TRUE(shown.size() == 1 && shown[0].find("fichier d'aide") != std::string::npos)
       << "no question; the help file of this small installation is missing";
   EXPECT_EQ(form->CurrentSection, 1);
+}
+
+TEST_F(ShellTest, HelpWindowOpensCentredOnTheProgramAndEscapeClosesIt) {
+  std::ofstream(install.Path("Verbatoria.html")) << "<html><body><h2><a name=\"sujet1\"></a>RuviZoru</h2>"
+                                                    "<p>Règle</p></body></html>";
+  form->move(200, 150);
+  form->ShowRules(1);
+  QWidget* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_LE((help->geometry().center() - form->geometry().center()).manhattanLength(), 2);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(help, &escape);
+  EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(ShellTest, ScoresAndBanners) {
@@ -322,6 +314,9 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
 
   form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRetour);
   EXPECT_EQ(form->CurrentSection, 1) << "back to a new game of the last game";
+  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4))
+      << "the game is highlighted again";
+  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ILstMotsChoix), 24));
   EXPECT_EQ(form->PendingPoints[1], 10) << "the run's points are kept";
 
   const QImage before = form->grab().toImage();
@@ -349,6 +344,31 @@ TEST_F(ShellTest, PendingAndTotalPointsSaturate) {
   f.AddPoints(3, -96);
   EXPECT_EQ(f.PendingPoints[3], -0x7fffffff - 1);
   EXPECT_EQ(f.TotalPoints, 0u) << "a total never wraps below zero";
+}
+
+TEST_F(ShellTest, PseudonymEntryHasACaptionAWayBackAndNoBlankNames) {
+  TFormPlaybench& f = *form;
+  f.ImgPseudoClick(f.ImgPseudo1);
+  EXPECT_TRUE(f.LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(f.ImgPseudo2->isVisibleTo(&f)) << "Jouer en anonyme stays offered";
+  EXPECT_FALSE(f.ImgPseudo2->geometry().intersects(f.EdtPseudo->geometry()));
+  f.EdtPseudo->setText("   ");
+  f.ImgPseudoOkClick(f.ImgPseudoOk);
+  EXPECT_EQ(beeps, 1) << "spaces alone are no pseudonym";
+  EXPECT_FALSE(f.LblNewPseudo->isVisibleTo(&f));
+  f.ImgPseudoClick(f.ImgPseudo2);
+  EXPECT_FALSE(f.EdtPseudo->isVisibleTo(&f));
+  EXPECT_FALSE(f.LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(f.MenuEnabled);
+  EXPECT_TRUE(f.Pseudo.empty());
+}
+
+TEST_F(ShellTest, AWidePseudonymFitsItsBox) {
+  SignIn("  WWWWWWWWWW ");
+  EXPECT_EQ(form->Pseudo, "WWWWWWWWWW") << "spaces round the name are dropped";
+  EXPECT_LE(QFontMetrics(form->LblPseudo->font()).horizontalAdvance(form->LblPseudo->text()),
+            form->LblPseudo->width());
+  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/identity-wide-pseudo.png"));
 }
 
 }  // namespace

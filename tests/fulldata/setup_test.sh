@@ -18,4 +18,6 @@ read -r quiz puzzles quotes grids < <(grep -o '[0-9]* questions, [0-9]* mots de 
 for word in cheval chevaux niche été élève maison anticonstitutionnellement; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
 done
+# The word search gives the recorded words in the recorded order.
+WORDLARK_FULL_FOLDER=$work/Wordlark WORDLARK_SOURCE=$(cd "$(dirname "$0")/../.." && pwd) "$bin/search_golden_test"
 echo "OK : dossier complet construit et vérifié"

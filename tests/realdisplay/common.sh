@@ -71,3 +71,33 @@ wait_exit() {
   if kill -0 $app_pid 2>/dev/null; then fail "$1"; fi
   wait $app_pid || fail "code de sortie non nul"
 }
+
+# Builds the complete installed folder from Debian's packages in $work/full
+# and points the registry at it.
+install_full_folder() {
+  export WORDLARK_HKCU=$work/full.reg
+  "$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 ||
+    { cat "$work/setup.log"; fail "installation"; }
+}
+
+# first_word LETTERS LENGTH...: the first word the letters make, trying the
+# lengths in order, on the complete folder; empty when none.
+first_word() {
+  local letters=$1 length found
+  shift
+  for length in "$@"; do
+    found=$("$bin/wordlark-dico" --folder "$work/full" anagram "$letters" --length "$length" 2>/dev/null |
+            cut -f1 | grep -x '[a-z]*' | head -n1 || true)
+    [ -n "$found" ] && { echo "$found"; return; }
+  done
+}
+
+# Starts Wordlark and chooses to play anonymously; main is then the id of the
+# main window.
+start_anonymous() {
+  start_wordlark
+  main=$(wait_window Playbench 200)
+  [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
+  sleep 0.5
+  click "$main" 379 271           # Jouer en anonyme
+}

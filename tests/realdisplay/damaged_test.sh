@@ -9,11 +9,14 @@ source "$(dirname "$0")/common.sh"
 pristine=$work/pristine
 cp -a "$work/install" "$pristine"
 
-# flip FILE: changes the byte in the middle of FILE.
+# flip FILE: changes the byte in the middle of INDEX.so (checked whole before
+# it is loaded); in an indexed file, which checks each block of its body when
+# it first reads it, a byte of its header (checked at opening).
 flip() {
   local size offset byte
   size=$(stat -c %s "$1")
   offset=$((size / 2))
+  case $1 in *INDEX.so) ;; *) offset=10 ;; esac
   byte=$(od -An -tu1 -j "$offset" -N1 "$1" | tr -d ' ')
   printf "$(printf '\\%03o' $(((byte ^ 32) & 255)))" | dd of="$1" bs=1 seek="$offset" conv=notrunc status=none
 }

@@ -8,25 +8,15 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-export WORDLARK_HKCU=$work/full.reg
-"$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "installation"; }
+install_full_folder
 export WORDLARK_SEED=42
 letters=$("$bin/wordlark-dico" draw --seed "$WORDLARK_SEED")
-word=""
-for length in 10 9 8 7 6 5 4 3; do
-  word=$("$bin/wordlark-dico" --folder "$work/full" anagram "$letters" --length "$length" 2>/dev/null |
-         cut -f1 | grep -x '[a-z]*' | head -n1 || true)
-  [ -n "$word" ] && break
-done
+word=$(first_word "$letters" 10 9 8 7 6 5 4 3)
 [ -n "$word" ] || fail "aucun mot pour le tirage $letters"
 points=$(case ${#word} in 3) echo 1;; 4) echo 4;; 5) echo 8;; 6) echo 16;; 7) echo 32;; 8) echo 48;; 9) echo 72;; 10) echo 96;; esac)
 echo "tirage $letters, mot $word (${#word} lettres, $points points)"
 
-start_wordlark
-main=$(wait_window Playbench 200)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
-click "$main" 379 271           # Jouer en anonyme
+start_anonymous
 click "$main" 69 97             # RuviZoru
 shot ruvizoru-1-tirage
 xdotool type --delay 60 "$word"

@@ -23,13 +23,18 @@ export WORDLARK_SEED=$seed
 points=$(case ${#word} in 4) echo 4;; 5) echo 8;; 6) echo 16;; esac)
 echo "graine $seed, tirage $letters, mot $word ($points points)"
 
-# Pixels of the score colour in a rectangle of the main window.
-score_pixels() {
-  local x y
+# The colours of a rectangle of the main window, one "rrggbb count" a line.
+region() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  "$bin/wordlark-xshot" "$artifacts/realdisplay-shell-$1.png" $((X + $2)) $((Y + $3)) "$4" "$5" |
-    awk '$1 == "b44e00" { n = $2 } END { print n + 0 }'
+  "$bin/wordlark-xshot" "$artifacts/realdisplay-shell-$1.png" $((X + $2)) $((Y + $3)) "$4" "$5"
 }
+# Pixels of colour $1 in a rectangle of the main window.
+colour_pixels() {
+  local colour=$1
+  shift
+  region "$@" | awk -v c="$colour" '$1 == c { n = $2 } END { print n + 0 }'
+}
+score_pixels() { colour_pixels b44e00 "$@"; }
 
 start_wordlark
 main=$(wait_window Playbench 200)
@@ -52,6 +57,10 @@ xdotool type --delay 60 "$word"
 xdotool key Return
 sleep 1
 shot shell-5-jeu
+# No welcome text is left under the panels during play (the ink of the
+# welcome line, between the panel and the window's foot).
+[ "$(colour_pixels 462814 jeu-pied 150 436 478 40)" = 0 ] || fail "la ligne d'accueil reste sous le jeu"
+menu_during_play=$(region jeu-menu 8 85 122 24)
 # The first line of the board: "1/ Zoé" and its points (panel at 147, 86).
 before=$(score_pixels ligne-avant 177 150 431 25)
 click "$main" 69 365            # Palmarès: the game is under way, the question comes
@@ -66,6 +75,8 @@ click "$main" 291 409           # Retour au jeu (panel 147,86 + 80,312)
 shot shell-7-retour
 after=$(score_pixels ligne-retour 177 150 431 25)
 [ "$after" != "$board" ] || fail "le retour au jeu a laissé le palmarès"
+[ "$(region retour-menu 8 85 122 24)" = "$menu_during_play" ] ||
+  fail "après le retour au jeu, RuviZoru n'est pas mis en valeur dans le menu"
 click "$main" 69 419            # Quitter
 wait_exit "le menu Quitter n'a pas fermé le programme"
 

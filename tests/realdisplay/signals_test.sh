@@ -9,12 +9,10 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-export WORDLARK_HKCU=$work/full.reg
-"$bin/wordlark-setup" install --folder "$work/full" >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; fail "installation"; }
+install_full_folder
 export WORDLARK_SEED=7
 letters=$("$bin/wordlark-dico" draw --seed "$WORDLARK_SEED")
-word=$("$bin/wordlark-dico" --folder "$work/full" anagram "$letters" --length 4 2>/dev/null |
-       cut -f1 | grep -x '[a-z]*' | head -n1 || true)
+word=$(first_word "$letters" 4)
 [ -n "$word" ] || fail "aucun mot de quatre lettres pour le tirage $letters"
 echo "tirage $letters, mot $word (4 points par partie)"
 
@@ -24,11 +22,7 @@ saved_points() {
 
 runs=0
 for signal in TERM INT HUP; do
-  start_wordlark
-  main=$(wait_window Playbench 200)
-  [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-  sleep 0.5
-  click "$main" 379 271           # Jouer en anonyme
+  start_anonymous
   click "$main" 69 97             # RuviZoru
   if [ $runs = 0 ]; then
     click "$main" 211 160         # the first tile: the game is under way

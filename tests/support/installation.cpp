@@ -12,6 +12,8 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/installstamp.h"
+#include "dict/textnorm.h"
+#include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "setup/defstore.h"
@@ -114,6 +116,21 @@ void Installation::WriteNumberedSet(const NumberedSetLayout& layout, const std::
   SetInteger(layout.registryKey, "Nombres", static_cast<std::uint32_t>(entries.size()));
 }
 
+std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
+                                                        const std::vector<Entry>& entries) {
+  std::vector<std::int32_t> firsts;
+  std::int32_t next = 1;
+  for (const Entry& entry : entries) {
+    firsts.push_back(next);
+    next += static_cast<std::int32_t>(entry.size());
+  }
+  SetFolderValue(folder_);
+  WriteNumberedSet(layout, entries);
+  const Status opened = OpenNumberedDataSet(set, layout);
+  if (!opened.ok()) throw std::runtime_error(opened.message());
+  return firsts;
+}
+
 std::vector<DictionaryWord> FixtureWords() {
   const char* source = std::getenv("WORDLARK_SOURCE");
   if (!source) throw std::runtime_error("WORDLARK_SOURCE is not set");
@@ -149,12 +166,90 @@ std::string ArtifactsFolder() {
   return folder;
 }
 
+std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad) {
+  return NumotOf(entry) + std::string(head) + EncodeSetText(text, pad);
+}
+
+namespace {
+
+// Three questions of three answers each, the right one 2, 3 and 1.
+std::vector<Entry> FixtureQuestions() {
+  struct Question { char right; std::vector<std::string> question; const char* answers[3]; };
+  const Question questions[] = {
+      {'2', {"Quelle est la capitale", "de la France ?"}, {"1/ Lyon", "2/ Paris", "3/ Marseille"}},
+      {'3', {"Combien de pattes a une araign\xe9" "e ?"}, {"1/ Six", "2/ Quatre", "3/ Huit"}},
+      {'1', {"Quel est le f\xe9minin de lion ?"}, {"1/ Lionne", "2/ Lionceau", "3/ Tigresse"}},
+  };
+  std::vector<Entry> entries;
+  int number = 0;
+  for (const Question& q : questions) {
+    Entry& entry = entries.emplace_back();
+    ++number;
+    for (size_t i = 0; i < q.question.size(); ++i) {
+      const char end = i + 1 == q.question.size() ? 'R' : 'S';
+      entry.push_back(SetRecord(number, std::string{q.right, end, 'Q'}, q.question[i], ' '));
+    }
+    for (const char* answer : q.answers) entry.push_back(SetRecord(number, std::string{q.right, 'R', 'A'}, answer, ' '));
+  }
+  return entries;
+}
+
+// The Numot of a fixture word given in capitals without accents (its first
+// meaning).
+std::string FixtureNumot(const std::vector<DictionaryWord>& words, const std::string& capitals) {
+  for (const DictionaryWord& w : words) {
+    std::string folded = FoldedLower(w.word);
+    for (char& c : folded) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (folded == capitals) return w.numot;
+  }
+  throw std::runtime_error(capitals + " is not a fixture word");
+}
+
+}  // namespace
+
+GridRecord FixtureGrid() {
+  struct Placed {
+    const char* word;
+    int row, col, direction;
+  };
+  const Placed placed[] = {{"MAISON", 0, 0, 2}, {"MATIN", 0, 0, 4},  {"ECRAN", 1, 1, 2},  {"LUNE", 1, 7, 2},
+                           {"CHIEN", 2, 2, 2},  {"TABLE", 2, 8, 5},  {"LANDE", 3, 10, 4}, {"ORANGE", 8, 0, 1},
+                           {"POMME", 7, 5, 2},  {"NICHE", 8, 10, 6}};
+  const std::vector<DictionaryWord> words = FixtureWords();
+  GridRecord grid{kFixtureGridRows, kFixtureGridCols, {}, {}, {}};
+  for (int r = 0; r < grid.rows; ++r) {
+    std::string row;
+    for (int c = 0; c < grid.cols; ++c) row += static_cast<char>('a' + (r * 7 + c * 3) % 26);
+    grid.cells.push_back(row);
+  }
+  grid.cover.assign(size_t(grid.rows), std::vector<int>(size_t(grid.cols), 0));
+  for (const Placed& p : placed) {
+    const auto [dr, dc] = DirectionStep(p.direction);
+    for (size_t k = 0; p.word[k]; ++k) {
+      char& cell = grid.cells[size_t(p.row + int(k) * dr)][size_t(p.col + int(k) * dc)];
+      if (cell >= 'A' && cell <= 'Z' && cell != p.word[k]) throw std::runtime_error(std::string("crossing of ") + p.word);
+      cell = p.word[k];
+      ++grid.cover[size_t(p.row + int(k) * dr)][size_t(p.col + int(k) * dc)];
+    }
+    grid.words.push_back({p.word, p.row, p.col, p.direction, FixtureNumot(words, p.word)});
+  }
+  return grid;
+}
+
+void Installation::WriteGrids() {
+  const Status s = WriteGridFiles(folder_, {FixtureGrid()});
+  if (!s.ok()) throw std::runtime_error(s.message());
+  SetInteger("Wordlark\\Grilles", "Nombres", 1);
+}
+
 void Installation::WriteComplete() {
   WriteLibrary();
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
-  WriteNumberedSet(kQuizLayout, {{"Q1"}, {"Q2", "R2"}, {"Q3"}});
-  WriteNumberedSet(kPenduLayout, {{"QMAISON", "CUne demeure"}, {"QCHIEN", "CUn animal"}});
+  WriteGrids();
+  WriteNumberedSet(kQuizLayout, FixtureQuestions());
+  WriteNumberedSet(kPenduLayout, {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
+                                  {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
   WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
 }
 

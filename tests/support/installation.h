@@ -5,10 +5,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dict/numberedsets_layout.h"
+#include "grid/gridfile.h"
 #include "words/anagramwriter.h"
+
+namespace wl {
+struct NumberedDataSet;
+}
 
 namespace wl::test {
 
@@ -16,9 +22,22 @@ namespace wl::test {
 // its rank among the words, right-aligned on 5 characters.
 std::vector<DictionaryWord> FixtureWords();
 
+// The grid of the fixture folder, 9 rows of 11 columns: ten fixture words in
+// every direction (MAISON along the top row, MATIN down the first column, both
+// from the top left cell, CHIEN along row 2, NICHE leftwards along the bottom
+// row...), every other cell a small letter.
+constexpr int kFixtureGridRows = 9, kFixtureGridCols = 11;
+GridRecord FixtureGrid();
+
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
 using Entry = std::vector<std::string>;
+
+// One record of a numbered set as the program reads it: the entry number
+// (5 characters, right-aligned), head (the type letters: "Q " for a VixoMots
+// word line, "2RQ" for the last quiz record of a part whose answer is 2), then
+// text (Windows-1252) as a scrambled 39-byte field padded with pad.
+std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad);
 
 class Installation {
  public:
@@ -49,13 +68,22 @@ class Installation {
   // The same at the files of layout, and the entry count in its registry key.
   void WriteNumberedSet(const NumberedSetLayout& layout, const std::vector<Entry>& entries);
 
+  // Writes the set of layout as WriteNumberedSet does, sets the folder value,
+  // and opens the set with OpenNumberedDataSet (throws when it fails).
+  // Returns the record number of each entry's first record.
+  std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
+                                            const std::vector<Entry>& entries);
+
   // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
   // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
+  // Writes the grid files with FixtureGrid alone, and its count.
+  void WriteGrids();
+
   // Everything the loading sequence needs so far: the library and its stamp
-  // (written again), the folder value, the
-  // dictionary and definitions, the three numbered sets with their counts.
+  // (written again), the folder value, the dictionary and definitions, the
+  // grid files, the three numbered sets with their counts.
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 

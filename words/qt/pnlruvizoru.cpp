@@ -60,6 +60,10 @@ PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent) : GamePanel(host, par
     button->hide();
     LengthButtons[size_t(i)] = button;
   }
+  LblLongueurListee = new QLabel(this);
+  LblLongueurListee->setObjectName(QStringLiteral("LblLongueurListee"));
+  LblLongueurListee->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(art::ScoreColour().name()));
+  LblLongueurListee->hide();
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(100, 115, 280, 24);
@@ -110,6 +114,7 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
   MessageRuviZoru->show();
   Edit1->show();
   for (PictureControl* button : LengthButtons) button->hide();
+  MarkListedLength(0);
   LblRuviZoruTrouves->hide();
   MaxiGame().SolutionsShown = false;
   Host().ShowScore(0, nullptr);
@@ -216,13 +221,25 @@ void PnlRuviZoru::ImgRuviZoruJokerClick() {
   MessageRuviZoru->hide();
   LblRuviZoruTrouves->show();
   for (PictureControl* button : LengthButtons) button->setVisible(button->Tag <= n);
+  MarkListedLength(LstViewRuviZoru->topLevelItemCount() > 0 ? n : 0);
   if (LstViewRuviZoru->topLevelItemCount() > 0) {
     LstViewRuviZoru->setCurrentItem(LstViewRuviZoru->topLevelItem(0));
     LstViewRuviZoruClick();
   }
 }
 
+void PnlRuviZoru::MarkListedLength(int length) {
+  for (PictureControl* button : LengthButtons) {
+    if (button->Tag != length) continue;
+    LblLongueurListee->setGeometry(button->x() + 3, button->y() + button->height() + 2, button->width() - 6, 3);
+    LblLongueurListee->show();
+    return;
+  }
+  LblLongueurListee->hide();
+}
+
 void PnlRuviZoru::ImgLenClick(PictureControl* sender) {
+  MarkListedLength(sender->Tag);
   LstViewRuviZoru->clear();
   RichEdit1->clear();
   if (SearchDrawInto(sender->Tag)) {

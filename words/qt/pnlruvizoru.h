@@ -40,6 +40,8 @@ class PnlRuviZoru : public GamePanel {
   std::array<PictureControl*, 10> ImgL{};            // ImgL1..ImgL10
   std::array<PictureControl*, 8> LengthButtons{};    // Img10L, Img9L, ..., Img3L
   QLabel *LblRuviZoruTrouves, *MessageRuviZoru;
+  // A bar under the length button whose words the list shows.
+  QLabel* LblLongueurListee;
   QLineEdit* Edit1;
   QListWidget* ListBox1;
   QTreeWidget* LstViewRuviZoru;
@@ -50,6 +52,8 @@ class PnlRuviZoru : public GamePanel {
   bool SearchDrawInto(int length);
   // Shows a tile in the look of its state (spent or not).
   void ShowTile(PictureControl* tile);
+  // Puts the bar under the button of length (hidden for 0).
+  void MarkListedLength(int length);
 };
 
 }  // namespace wl

@@ -19,6 +19,7 @@
 #include "words/ruvizoru_game.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 #include "words/anagram.h"
 
 namespace wl {
@@ -76,8 +77,8 @@ TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
   ShowDefinition("    5", &box);
   EXPECT_EQ(box.toPlainText(), "bleu aussi\nnoir aussi\nrouge encore");
   const QTextBlock first = box.document()->firstBlock();
-  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
-  EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Blue));
+  EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Red));
   EXPECT_NE(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
   ShowDefinition("    3", &box);
   EXPECT_TRUE(box.toPlainText().isEmpty());
@@ -85,30 +86,14 @@ TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
 
 // ---- The game ----
 
-class RuviZoruTest : public ::testing::Test {
+class RuviZoruTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.text);
-      return answers.empty() ? r.defaultAnswer : Take();
-    });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
+    WindowFixture::SetUp();
     form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
     form->ImgChoixClick(form->ImgRuviZoru);
     panel = form->Panel<PnlRuviZoru>();
     ASSERT_NE(panel, nullptr);
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
-  }
-  MsgAnswer Take() {
-    const MsgAnswer a = answers.front();
-    answers.pop_front();
-    return a;
   }
   void Draw(const char* letters) {
     std::strcpy(MaxiGame().DrawnLetters, letters);
@@ -133,11 +118,7 @@ class RuviZoruTest : public ::testing::Test {
     return out;
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
   PnlRuviZoru* panel = nullptr;
-  std::vector<std::string> shown;
-  std::deque<MsgAnswer> answers;
 };
 
 TEST_F(RuviZoruTest, TilesAndTyping) {
@@ -202,6 +183,10 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   p.ImgRuviZoruJokerClick();
   EXPECT_EQ(Solutions(), std::vector<std::string>{"bateaux"});
   EXPECT_EQ(VisibleLengths(), (std::vector<int>{7, 6, 5, 4, 3}));
+  // The bar under a length button tells which length the list shows.
+  auto barUnder = [&](int index) { return p.LblLongueurListee->x() == p.LengthButtons[size_t(index)]->x() + 3; };
+  EXPECT_TRUE(p.LblLongueurListee->isVisibleTo(&p));
+  EXPECT_TRUE(barUnder(3)) << "seven letters";
   EXPECT_TRUE(p.LblRuviZoruTrouves->isVisibleTo(&p));
   EXPECT_FALSE(p.Edit1->isVisibleTo(&p));
   EXPECT_EQ(p.RichEdit1->toPlainText().left(7), "bateaux") << "the top word's definition";
@@ -209,6 +194,7 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   EXPECT_EQ(f.PendingPoints[0], 0) << "no more words after the joker";
   p.ImgLenClick(p.LengthButtons[4]);  // six letters
   EXPECT_EQ(Solutions(), std::vector<std::string>{"bateau"});
+  EXPECT_TRUE(barUnder(4));
   const QImage grabbed = f.grab().toImage();
   grabbed.save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru-solutions.png"));
 
@@ -218,6 +204,7 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   p.ImgRuviZoruJokerClick();
   EXPECT_TRUE(Solutions().empty());
   EXPECT_EQ(VisibleLengths(), std::vector<int>{3});
+  EXPECT_FALSE(p.LblLongueurListee->isVisibleTo(&p)) << "no length is listed";
 }
 
 TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {
@@ -228,7 +215,7 @@ TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {
   answers = {MsgAnswer::No};
   form->ImgChoixClick(form->ImgQuizz);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "Voulez-vous abandonner cette partie ?");
+  EXPECT_EQ(requests[0].text, "Voulez-vous abandonner cette partie ?");
   EXPECT_EQ(form->CurrentSection, 0);
   form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru.png"));
 }

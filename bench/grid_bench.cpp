@@ -1,0 +1,113 @@
+// The grid game's engine: a new grid loaded from the files and made ready to
+// draw (StartRandomGrid, then every row read once as the panel does), and a
+// typed word checked against the grid in play. Goals: under 1 ms for a grid,
+// under 10 µs for a word.
+//
+// The grids are those of the installed folder $WORDLARK_BENCH_FOLDER when it
+// holds them (a full folder built by wordlark-setup; WORDLARK_HKCU then names
+// its registry, which holds the count), else 200 grids of 9 x 11 made by the
+// setup program's grid maker in a temporary folder.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dict/datasets.h"
+#include "dict/random.h"
+#include "grid/gridmodel.h"
+#include "platform/registry.h"
+#include "setup/defstore.h"
+#include "setup/gridmaker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Synthetic grids: real-looking words and fillers of 4 to 11 letters.
+std::string MakeFolder() {
+  char pattern[] = "/tmp/wordlark-gridbench-XXXXXX";
+  if (!::mkdtemp(pattern)) return "";
+  const std::string folder = pattern;
+  static const struct Removal {
+    std::string folder;
+    ~Removal() { fs::remove_all(folder); }
+  } removal{folder};
+  std::vector<wl::GridWord> pool;
+  for (int i = 0; i < 3000; ++i) {
+    std::string w;
+    for (int k = 0; k < 4 + i % 8; ++k) w += static_cast<char>('A' + (i * 7 + k * 13 + k * k) % 26);
+    pool.push_back({w, wl::NumotOf(i + 1)});
+  }
+  wl::GridStats stats;
+  if (!wl::WriteGridFiles(folder, wl::MakeGrids(pool, 200, 9, 11, 0.85, 1, stats)).ok()) return "";
+  const std::string registry = folder + "/hkcu.reg";
+  const wl::Status written = wl::reg::RegistryFile(registry).Update([](wl::reg::Hive& hive) {
+    wl::reg::Key* key = nullptr;
+    wl::Status s = hive.Open("Wordlark\\Grilles", key);
+    if (s.ok()) key->SetInteger("Nombres", 200);
+    return s;
+  });
+  if (!written.ok()) return "";
+  ::setenv("WORDLARK_HKCU", registry.c_str(), 1);
+  return folder;
+}
+
+bool OpenGridFiles() {
+  static const bool opened = [] {
+    const char* given = std::getenv("WORDLARK_BENCH_FOLDER");
+    const bool full = given && fs::exists(std::string(given) + "/GRILLE/GRILLES.DATA");
+    const std::string folder = full ? given : MakeFolder();
+    if (folder.empty()) return false;
+    wl::UseInstalledFolder(folder);
+    return wl::OpenGrids().ok();
+  }();
+  return opened;
+}
+
+void BM_NewGridReadyToDraw(benchmark::State& state) {
+  if (!OpenGridFiles()) {
+    state.SkipWithError("no grid files");
+    return;
+  }
+  wl::SeedRandom(1);
+  for (auto _ : state) {
+    if (wl::StartRandomGrid() != 0) {
+      state.SkipWithError("a grid failed to load");
+      return;
+    }
+    const int rows = wl::PrepareGridDisplay();
+    for (int r = 0; r < rows; ++r) benchmark::DoNotOptimize(wl::GridRowText(r));
+  }
+}
+BENCHMARK(BM_NewGridReadyToDraw)->Unit(benchmark::kMicrosecond);
+
+// A typed word that is not hidden (the whole list is compared), one already
+// found, and one with accents, on a grid whose words were all found but one.
+void BM_CheckTypedWord(benchmark::State& state) {
+  if (!OpenGridFiles()) {
+    state.SkipWithError("no grid files");
+    return;
+  }
+  wl::SeedRandom(2);
+  if (wl::StartRandomGrid() != 0) {
+    state.SkipWithError("a grid failed to load");
+    return;
+  }
+  std::string last;
+  while (auto word = wl::RevealNextWord()) {
+    last = std::string(*word);
+    wl::MeltCurrentWord();
+    if (wl::Grid().foundCount + 1 == wl::Grid().wordCount) break;
+  }
+  const std::string typed[] = {"\xE9l\xE8vement", last, "maisonnette"};
+  const std::string& word = typed[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(wl::CheckGridWord(word));
+}
+BENCHMARK(BM_CheckTypedWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

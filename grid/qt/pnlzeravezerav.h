@@ -1,0 +1,91 @@
+// The ZeravezErav panel: a letter grid of hidden words found by typing them
+// or sweeping them with the mouse along a row or a column; each word found
+// flashes for 1.6 s (Timer3, four ticks of 400 ms) and then melts out of the
+// grid; the joker reveals a word at a cost; the end of the grid shows its
+// result. The grid itself is the engine's (grid/gridmodel.h).
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdint>
+
+#include "grid/gridfile.h"
+#include "platform/qt/gamepanel.h"
+
+namespace wl {
+
+class PnlZeravezErav;
+
+// Grille: 11 columns of 18 pixels and 9 rows of 20 pixels on a 202 x 184
+// control, each cell painted by the panel's GrilleDrawCell; mouse presses,
+// moves and releases go to the panel in the grid's pixels. Never takes the
+// keyboard focus.
+class GrilleControl : public QWidget {
+ public:
+  static constexpr int kColumns = 11, kRows = 9, kCellWidth = 18, kCellHeight = 20;
+
+  GrilleControl(PnlZeravezErav& panel, QWidget* parent);
+  // The rectangle of cell (column c, row r) in the grid's pixels.
+  static QRect CellRect(int c, int r) { return QRect(kCellWidth * c, kCellHeight * r, kCellWidth, kCellHeight); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  PnlZeravezErav& panel_;
+};
+
+class PnlZeravezErav : public GamePanel {
+ public:
+  PnlZeravezErav(PanelHost& host, QWidget* parent);
+
+  void ShowSection(int section) override;
+  void KeyUp(QObject* target, int key) override;
+  bool Animating() const override { return Timer3->isActive(); }
+
+  void ImgZeravezEravNouvellePartieClick();
+  void ImgZeravezEravOKClick();
+  void ImgZeravezEravJokerClick();
+  void Edit3KeyUp(int key);
+  void Timer3Timer();
+  void GrilleDrawCell(QPainter& painter, int c, int r, const QRect& rect);
+  void GrilleMouseDown(int x, int y);
+  void GrilleMouseMove(int x, int y);
+  void GrilleMouseUp();
+  void ListBox2Click();
+
+  // The game's state.
+  std::int32_t GridPoints = 0;
+  bool MouseSelection[kMaxGridSide][kMaxGridSide] = {};
+  bool DragActive = false;
+  int DragStartColumn = 0, DragStartRow = 0;
+  int Timer3Tag = 0;  // ticks of the current animation, 0 to 4
+
+  PictureControl* ImgFondZeravezErav;
+  PictureControl *ImgZeravezEravJoker, *ImgZeravezEravNouvellePartie, *ImgZeravezEravAide, *ImgZeravezEravOK;
+  QLineEdit* Edit3;
+  QLabel *LblZeravezEravErr, *LblGrilleTerminee;
+  GrilleControl* Grille;
+  QListWidget* ListBox2;
+  QTextEdit* RichEdit2;
+  QTimer* Timer3;
+
+ private:
+  void StartAnimation();
+  // Puts a found word (Windows-1252) on top of the list, selected, with the
+  // definition of the newest word found.
+  void ListFoundWord(const std::string& word);
+  void ShowGridEnd();
+  void ClearMouseSelection();
+  void FocusEdit3();
+  // The letter of a cell as a text: empty for a cell without a letter.
+  QString CellLetter(int c, int r) const;
+};
+
+}  // namespace wl

@@ -1,0 +1,313 @@
+// The ZeravezErav panel on the small installed folder, whose one grid is the
+// fixture grid (tests/support/installation.h):
+//   MAISON.....   row 0   MAISON right, MATIN down, from the top left cell
+//   AECRAN.LUNE   row 1   ECRAN, LUNE right
+//   T.CHIEN.T..   row 2   CHIEN right; TABLE down-left from (2, 8)
+//   I....E.A..L   rows 3 to 7: LANDE down the last column
+//   N...G.B...A   ORANGE up-right from (8, 0)
+//   ...N.L....N   POMME right along row 7
+//   ..A.E.....D
+//   .R...POMMEE
+//   O.....EHCIN   row 8   NICHE leftwards from (8, 10)
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <deque>
+#include <filesystem>
+
+#include "app/loading.h"
+#include "grid/gridmodel.h"
+#include "grid/qt/pnlzeravezerav.h"
+#include "platform/messages.h"
+#include "shell/qt/formplaybench.h"
+#include "tests/support/installation.h"
+#include "tests/support/qt/pictures.h"
+
+namespace wl {
+namespace {
+
+constexpr int kGame = kSectionZeravezErav;
+
+class ZeravezEravTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install.WriteComplete();
+    test::WritePictures(install);
+    SetMessageHandler([this](const MessageRequest& r) {
+      shown.push_back(r.text);
+      return r.defaultAnswer;
+    });
+    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
+    ASSERT_FALSE(form->loadFailed());
+    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
+    form->ImgChoixClick(form->ImgZeravezErav);
+    panel = form->Panel<PnlZeravezErav>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(GetGridState(), GridPlaying);
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler({});
+  }
+
+  // Types a word (UTF-8) and releases Enter in Edit3.
+  void Type(const char* utf8) {
+    panel->Edit3->setText(QString::fromUtf8(utf8));
+    panel->KeyUp(panel->Edit3, Qt::Key_Return);
+  }
+  // The four ticks of the melting animation.
+  void Melt() {
+    if (!panel->Timer3->isActive()) return;
+    for (int tick = 0; tick < 4; ++tick) panel->Timer3Timer();
+  }
+  std::string Row(int r) { return std::string(GridRowText(r).value_or("?")); }
+  QStringList Listed() {
+    QStringList out;
+    for (int i = 0; i < panel->ListBox2->count(); ++i) out << panel->ListBox2->item(i)->text();
+    return out;
+  }
+  // A mouse event at the centre of cell (c, r) of the grid, or at (x, y).
+  void Mouse(QEvent::Type type, QPoint at) {
+    QMouseEvent event(type, QPointF(at), panel->Grille->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel->Grille, &event);
+  }
+  static QPoint Cell(int c, int r) { return GrilleControl::CellRect(c, r).center(); }
+  QImage GrabGrid() { return panel->Grille->grab().toImage(); }
+  void Save(const char* name) {
+    form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/" + name));
+  }
+  // Plays every remaining word with the joker, each melted.
+  void JokerToTheEnd() {
+    while (GetGridState() == GridPlaying) {
+      panel->ImgZeravezEravJokerClick();
+      Melt();
+    }
+  }
+
+  test::Installation install;
+  std::unique_ptr<TFormPlaybench> form;
+  PnlZeravezErav* panel = nullptr;
+  std::vector<std::string> shown;
+};
+
+TEST_F(ZeravezEravTest, NewGameShowsTheGrid) {
+  PnlZeravezErav& p = *panel;
+  EXPECT_TRUE(p.Grille->isVisibleTo(&p));
+  EXPECT_FALSE(p.LblGrilleTerminee->isVisibleTo(&p));
+  EXPECT_EQ(Row(0), "MAISON     ") << "the small letters of the file were blanked by the first reading";
+  EXPECT_EQ(Row(8), "O     EHCIN");
+  EXPECT_EQ(form->LblScore->text(), " 0");
+  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_TRUE(shown.empty());
+  const QImage grid = GrabGrid();
+  EXPECT_EQ(grid.pixelColor(GrilleControl::CellRect(7, 0).topLeft()), QColor(255, 255, 255)) << "a blank cell";
+  Save("panel-zeravezerav.png");
+}
+
+TEST_F(ZeravezEravTest, AWordTypedFlashesThenMelts) {
+  PnlZeravezErav& p = *panel;
+  TFormPlaybench& f = *form;
+  Type("maison");
+  EXPECT_TRUE(p.LblZeravezEravErr->text().isEmpty());
+  EXPECT_TRUE(f.GameInProgress);
+  EXPECT_EQ(Listed(), QStringList{"maison"});
+  EXPECT_EQ(p.ListBox2->currentRow(), 0);
+  EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("maison, mot d'essai")) << p.RichEdit2->toPlainText().toStdString();
+  EXPECT_EQ(f.LblScore->text(), " maison : 24");
+  EXPECT_EQ(f.PendingPoints[kGame], 24);
+  EXPECT_EQ(f.TotalPoints, 24u);
+  EXPECT_EQ(p.GridPoints, 24);
+  EXPECT_EQ(p.Edit3->selectedText(), "maison") << "the next key replaces the word";
+  ASSERT_TRUE(p.Timer3->isActive());
+  EXPECT_EQ(p.Timer3->interval(), 400);
+  EXPECT_TRUE(p.Animating());
+
+  // Tag 0 (a repaint for another reason): blue letters on red.
+  EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(1, 0).topLeft()), QColor(255, 0, 0));
+  // While the word flashes, new game, OK and joker do nothing.
+  p.Edit3->setText("lune");
+  p.ImgZeravezEravOKClick();
+  p.ImgZeravezEravJokerClick();
+  p.ImgZeravezEravNouvellePartieClick();
+  EXPECT_EQ(Listed(), QStringList{"maison"});
+  EXPECT_EQ(p.GridPoints, 24);
+  EXPECT_EQ(p.Edit3->text(), "lune");
+
+  const QColor backgrounds[] = {QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 128, 0)};
+  for (int tick = 1; tick <= 3; ++tick) {
+    p.Timer3Timer();
+    EXPECT_EQ(p.Timer3Tag, tick);
+    EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(1, 0).topLeft()), backgrounds[tick - 1]) << tick;
+    if (tick == 1) Save("panel-zeravezerav-melting.png");
+  }
+  EXPECT_EQ(Row(0), "MAISON     ") << "nothing melts before the fourth tick";
+  p.Timer3Timer();
+  EXPECT_FALSE(p.Timer3->isActive());
+  EXPECT_FALSE(p.Animating());
+  EXPECT_EQ(Row(0), "M          ") << "M stays: MATIN still runs through it";
+  EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(1, 0).topLeft()), QColor(255, 255, 255));
+  Save("panel-zeravezerav-melted.png");
+}
+
+TEST_F(ZeravezEravTest, VerdictsAndTypedCharactersCount) {
+  PnlZeravezErav& p = *panel;
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {{"mai", "Mot trop petit"}, {"", "Mot trop petit"}, {"chat", "Mot incorrect"},
+                        {"maisons", "Mot incorrect"}, {"ÉCRAN", ""}, {"écran", "Mot déjà donné"}};
+  for (const Case& c : cases) {
+    Type(c.typed);
+    EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8(c.message)) << c.typed;
+    Melt();
+  }
+  EXPECT_EQ(form->PendingPoints[kGame], 20) << "ÉCRAN: five characters";
+  EXPECT_TRUE(form->GameInProgress) << "a refused word marks the game as started";
+  p.Edit3->setText(QString(60, QChar('A')));
+  p.ImgZeravezEravOKClick();
+  EXPECT_EQ(p.LblZeravezEravErr->text(), "Mot incorrect");
+}
+
+TEST_F(ZeravezEravTest, JokerCostsFollowTheRunPoints) {
+  PnlZeravezErav& p = *panel;
+  TFormPlaybench& f = *form;
+  struct Case {
+    std::int32_t runPoints, cost;
+  };
+  for (const Case& c : {Case{0, 0}, Case{30, 30}, Case{100, 50}}) {
+    Melt();
+    p.ImgZeravezEravNouvellePartieClick();
+    f.PendingPoints[kGame] = c.runPoints;
+    f.TotalPoints = 1000;
+    p.ImgZeravezEravJokerClick();
+    EXPECT_EQ(Listed(), QStringList{"MAISON"}) << "the first word of the grid";
+    EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("maison")) << "with its definition";
+    EXPECT_EQ(f.PendingPoints[kGame], c.runPoints - c.cost) << c.runPoints;
+    EXPECT_EQ(p.GridPoints, -c.cost) << c.runPoints;
+    EXPECT_EQ(f.TotalPoints, 1000u - std::uint32_t(c.cost)) << c.runPoints;
+    EXPECT_EQ(f.LblScore->text(), QString(" %1").arg(-c.cost)) << c.runPoints;
+    EXPECT_TRUE(f.GameInProgress);
+  }
+}
+
+TEST_F(ZeravezEravTest, EndOfTheGrid) {
+  PnlZeravezErav& p = *panel;
+  TFormPlaybench& f = *form;
+  struct Case {
+    std::int32_t runPoints;
+    const char* typed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "", "Grille terminée"},                                 // every joker free
+      {1000, "", "Désolé, vous avez perdu 500 points"},           // ten jokers at 50
+      {0, "maison", "Bravo, vous avez gagné 24 points"},          // the first word, then free jokers
+  };
+  for (const Case& c : cases) {
+    p.ImgZeravezEravNouvellePartieClick();
+    f.PendingPoints[kGame] = c.runPoints;
+    if (*c.typed) {
+      Type(c.typed);
+      Melt();
+      f.PendingPoints[kGame] = 0;
+    }
+    JokerToTheEnd();
+    EXPECT_FALSE(p.Grille->isVisibleTo(&p)) << c.text;
+    ASSERT_TRUE(p.LblGrilleTerminee->isVisibleTo(&p)) << c.text;
+    EXPECT_EQ(p.LblGrilleTerminee->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(p.ListBox2->count(), 10);
+  }
+  Save("panel-zeravezerav-end.png");
+  Type("lune");
+  EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8("Grille terminée"));
+  shown.clear();
+  p.ImgZeravezEravJokerClick();
+  EXPECT_EQ(shown, std::vector<std::string>{"Plus de Joker"});
+  EXPECT_TRUE(p.LblGrilleTerminee->isVisibleTo(&p));
+  p.ImgZeravezEravNouvellePartieClick();
+  EXPECT_TRUE(p.Grille->isVisibleTo(&p));
+  EXPECT_FALSE(p.LblGrilleTerminee->isVisibleTo(&p));
+  EXPECT_EQ(p.ListBox2->count(), 0);
+}
+
+TEST_F(ZeravezEravTest, MouseSweeps) {
+  PnlZeravezErav& p = *panel;
+  // Along the top row, then the drag ends.
+  Mouse(QEvent::MouseButtonPress, Cell(0, 0));
+  EXPECT_EQ(p.Edit3->text(), "M");
+  for (int c = 1; c <= 5; ++c) Mouse(QEvent::MouseMove, Cell(c, 0));
+  Mouse(QEvent::MouseMove, Cell(5, 0));  // a cell passed over again adds nothing
+  Mouse(QEvent::MouseButtonRelease, Cell(5, 0));
+  EXPECT_EQ(p.Edit3->text(), "MAISON");
+  EXPECT_TRUE(p.MouseSelection[0][5]);
+  EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(3, 0).topLeft()), QColor(255, 0, 255));
+  Save("panel-zeravezerav-sweep.png");
+  Mouse(QEvent::MouseMove, Cell(6, 0));
+  EXPECT_EQ(p.Edit3->text(), "MAISON") << "after the release a move adds nothing";
+  p.ImgZeravezEravOKClick();
+  EXPECT_EQ(Listed(), QStringList{"MAISON"});
+  EXPECT_FALSE(p.MouseSelection[0][5]) << "OK clears the sweep";
+  Melt();
+
+  // Leftwards along the bottom row.
+  Mouse(QEvent::MouseButtonPress, Cell(10, 8));
+  for (int c = 9; c >= 6; --c) Mouse(QEvent::MouseMove, Cell(c, 8));
+  EXPECT_EQ(p.Edit3->text(), "NICHE");
+  Mouse(QEvent::MouseButtonRelease, Cell(6, 8));
+
+  // Down the first column, across a melted cell: a space.
+  Mouse(QEvent::MouseButtonPress, Cell(1, 0));
+  Mouse(QEvent::MouseMove, Cell(1, 1));
+  EXPECT_EQ(p.Edit3->text(), " E");
+  // Leaving both the start row and column cancels the sweep.
+  Mouse(QEvent::MouseMove, Cell(2, 2));
+  EXPECT_TRUE(p.Edit3->text().isEmpty());
+  EXPECT_FALSE(p.DragActive);
+  EXPECT_FALSE(p.MouseSelection[0][1]);
+  Mouse(QEvent::MouseMove, Cell(1, 2));
+  EXPECT_TRUE(p.Edit3->text().isEmpty());
+
+  // The strip right of the last column and the one below the last row.
+  p.Edit3->setText("avant");
+  for (QPoint outside : {QPoint(199, 10), QPoint(10, 181)}) {
+    Mouse(QEvent::MouseButtonPress, outside);
+    EXPECT_FALSE(p.DragActive);
+    EXPECT_EQ(p.Edit3->text(), "avant");
+  }
+}
+
+TEST_F(ZeravezEravTest, DefinitionsOfTheWordsFound) {
+  PnlZeravezErav& p = *panel;
+  Type("lune");
+  Melt();
+  Type("chien");
+  Melt();
+  EXPECT_EQ(Listed(), (QStringList{"chien", "lune"}));
+  EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("chien"));
+  p.ListBox2->setCurrentRow(1);
+  p.ListBox2Click();
+  EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("lune")) << p.RichEdit2->toPlainText().toStdString();
+}
+
+TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
+  PnlZeravezErav& p = *panel;
+  std::filesystem::remove(install.Path("GRILLE/GRILLES.DATA"));
+  p.ImgZeravezEravNouvellePartieClick();
+  EXPECT_EQ(shown, std::vector<std::string>{"Jeu impossible"});
+  EXPECT_EQ(GetGridState(), NoGrid);
+  EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(0, 0).center()), QColor(255, 255, 255)) << "no letters";
+  Mouse(QEvent::MouseButtonPress, Cell(0, 0));
+  EXPECT_TRUE(p.Edit3->text().isEmpty()) << "a cell without a letter adds nothing";
+  Type("maison");
+  EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8("Grille terminée"));
+  shown.clear();
+  p.ImgZeravezEravJokerClick();
+  EXPECT_EQ(shown, std::vector<std::string>{"Plus de Joker"});
+  EXPECT_EQ(form->PendingPoints[kGame], 0);
+}
+
+}  // namespace
+}  // namespace wl

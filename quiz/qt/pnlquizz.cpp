@@ -1,0 +1,84 @@
+#include "quiz/qt/pnlquizz.h"
+
+#include "artwork/artwork.h"
+#include "platform/qt/qtext.h"
+#include "quiz/quiz.h"
+
+namespace wl {
+namespace {
+
+constexpr int kRulesTopic = 5;
+
+}  // namespace
+
+PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlQuizz") {
+  ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kSectionQuizz));
+  ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
+  host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
+  ImgQuizzRegle->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
+
+  LblQuizzQuestion = Label("LblQuizzQuestion", QRect(16, 48, 452, 193), 13, true);
+  LblQuizzQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LblQuizzQuestion->setWordWrap(true);
+  art::SetScoreColour(LblQuizzQuestion);
+
+  static constexpr int kCardLeft[3] = {160, 224, 287};
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = "ImgCarte" + std::to_string(k + 1);
+    PictureControl* card = Picture(name.c_str(), kCardLeft[k], 288, 47, 27);
+    card->Tag = k + 1;
+    card->setCursor(Qt::PointingHandCursor);
+    host.WireButton(card, ImageListId::ILstCarte, ButtonFamily::Card);
+    card->onClick = [this](PictureControl* s) { ImgCarteClick(s); };
+    ImgCarte[size_t(k)] = card;
+  }
+  LblQuizzMessage = Label("LblQuizzMessage", QRect(88, 312, 305, 25), 13, true);
+  art::SetScoreColour(LblQuizzMessage);
+  ImgQuizzNouvellePartie = Picture("ImgQuizzNouvellePartie", 172, 288, 152, 27);
+  host.WireButton(ImgQuizzNouvellePartie, ImageListId::ILstNouvelleQuestion, ButtonFamily::NewQuestion);
+  ImgQuizzNouvellePartie->onClick = [this](PictureControl*) { ImgQuizzNouvellePartieClick(); };
+  ImgQuizzNouvellePartie->hide();
+}
+
+void PnlQuizz::ShowSection(int) { ImgQuizzNouvellePartieClick(); }
+
+void PnlQuizz::ShowCards(bool shown) {
+  for (PictureControl* card : ImgCarte) card->setVisible(shown);
+  ImgQuizzNouvellePartie->setVisible(!shown);
+}
+
+void PnlQuizz::ImgQuizzNouvellePartieClick() {
+  Host().SetGameInProgress(false);
+  ShowQuestion(PickQuizQuestion());
+}
+
+void PnlQuizz::ShowQuestion(int rightAnswer) {
+  RightAnswer = rightAnswer;
+  if (RightAnswer < 0) {
+    LblQuizzQuestion->clear();
+    LblQuizzMessage->setText(QStringLiteral("Aucune question n'a pu être lue."));
+    ShowCards(false);
+  } else {
+    LblQuizzQuestion->setText(FromText1252(QuizQuestionText()));
+    ShowCards(true);
+    LblQuizzMessage->setText(QStringLiteral("Cliquer sur la réponse choisie"));
+  }
+  Host().ShowScore(Host().PendingPointsOf(kSectionQuizz), nullptr);
+}
+
+void PnlQuizz::ImgCarteClick(PictureControl* sender) {
+  Host().SetGameInProgress(false);
+  if (RightAnswer < 0) return;  // the question is already answered
+  ShowCards(false);
+  const QuizAnswer answer = JudgeQuizAnswer(sender->Tag, RightAnswer, Host().PendingPointsOf(kSectionQuizz));
+  if (answer.totalChange != 0) {
+    Host().AddPoints(kSectionQuizz, answer.totalChange);
+  } else if (!answer.right) {
+    Host().ClearPendingPoints(kSectionQuizz);
+  }
+  LblQuizzMessage->setText(FromUtf8(answer.message));
+  RightAnswer = -1;
+  Host().ShowScore(Host().PendingPointsOf(kSectionQuizz), nullptr);
+}
+
+}  // namespace wl

@@ -1,0 +1,37 @@
+// The VizoziRire panel: a question and its three numbered answers as one
+// text, three cards to answer, and the button for the next question.
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "platform/qt/gamepanel.h"
+
+namespace wl {
+
+class PnlQuizz : public GamePanel {
+ public:
+  PnlQuizz(PanelHost& host, QWidget* parent);
+
+  void ShowSection(int section) override;
+
+  // Draws a question and shows it with the cards.
+  void ImgQuizzNouvellePartieClick();
+  // Shows the question in play (its right answer rightAnswer, -1 when none
+  // could be read) with the cards.
+  void ShowQuestion(int rightAnswer);
+  // A card's click: sender's Tag (1 to 3) is the answer chosen.
+  void ImgCarteClick(PictureControl* sender);
+
+  // The number of the right answer of the question shown, -1 when none.
+  int RightAnswer = -1;
+
+  PictureControl *ImgFondQuizz, *ImgQuizzRegle, *ImgQuizzNouvellePartie;
+  std::array<PictureControl*, 3> ImgCarte{};  // ImgCarte1..3, Tag 1..3
+  QLabel *LblQuizzQuestion, *LblQuizzMessage;
+
+ private:
+  void ShowCards(bool shown);
+};
+
+}  // namespace wl

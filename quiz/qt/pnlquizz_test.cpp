@@ -1,0 +1,102 @@
+// The VizoziRire panel in the main window, on a small installed folder whose
+// questions have the right answers 2, 3 and 1.
+#include "quiz/qt/pnlquizz.h"
+
+#include <gtest/gtest.h>
+
+#include "dict/datasets.h"
+#include "platform/messages.h"
+#include "quiz/quiz.h"
+#include "shell/qt/formplaybench.h"
+#include "tests/support/installation.h"
+#include "tests/support/qt/playbench.h"
+
+namespace wl {
+namespace {
+
+class PnlQuizzTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install.WriteComplete();
+    SetMessageHandler([](const MessageRequest& r) { return r.defaultAnswer; });
+    form = test::OpenPlaybench(install, kSectionQuizz);
+    panel = form->Panel<PnlQuizz>();
+    ASSERT_NE(panel, nullptr);
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler({});
+  }
+
+  // Shows the first question (right answer 2) with the given quiz score.
+  void AskFirst(std::int32_t score) {
+    form->PendingPoints[4] = score;
+    form->TotalPoints = static_cast<std::uint32_t>(score);
+    panel->ShowQuestion(LoadQuizQuestion(QuizzSet(), 1));
+  }
+  bool CardsShown() const {
+    for (PictureControl* card : panel->ImgCarte) {
+      if (!card->isVisibleTo(panel)) return false;
+    }
+    return !panel->ImgQuizzNouvellePartie->isVisibleTo(panel);
+  }
+  void Save(const char* name) const {
+    form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/" + name));
+  }
+
+  test::Installation install;
+  std::unique_ptr<TFormPlaybench> form;
+  PnlQuizz* panel = nullptr;
+};
+
+TEST_F(PnlQuizzTest, MenuAsksAQuestionWithItsCards) {
+  EXPECT_GE(panel->RightAnswer, 1);
+  EXPECT_LE(panel->RightAnswer, 3);
+  EXPECT_TRUE(CardsShown());
+  EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Cliquer sur la réponse choisie"));
+  EXPECT_EQ(form->LblScore->text(), " 0");
+  const ImageList& cards = form->Images(ImageListId::ILstCarte);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(panel->ImgCarte[size_t(k)]->pixmap().toImage(), cards.images[size_t(3 * k)].toImage())
+        << "card " << k + 1 << " shows its own number";
+  }
+}
+
+TEST_F(PnlQuizzTest, RightCardWinsThirtyPoints) {
+  AskFirst(0);
+  EXPECT_EQ(panel->LblQuizzQuestion->text(),
+            QString::fromUtf8(" Quelle est la capitale de la France ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Marseille"));
+  Save("panel-quizz-question.png");
+  panel->ImgCarteClick(panel->ImgCarte[1]);
+  EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Bravo, vous avez gagné 30 points"));
+  EXPECT_EQ(form->PendingPoints[4], 30);
+  EXPECT_EQ(form->TotalPoints, 30u);
+  EXPECT_EQ(form->LblScore->text(), " 30");
+  EXPECT_FALSE(CardsShown());
+  EXPECT_TRUE(panel->ImgQuizzNouvellePartie->isVisibleTo(panel));
+  EXPECT_FALSE(form->GameInProgress);
+  Save("panel-quizz-right.png");
+  panel->ImgCarteClick(panel->ImgCarte[1]);
+  EXPECT_EQ(form->PendingPoints[4], 30) << "an answered question scores once";
+}
+
+TEST_F(PnlQuizzTest, WrongCardLosesFifteenOrWhatIsLeft) {
+  struct Case { std::int32_t score, after; std::uint32_t total; const char* message; };
+  const Case cases[] = {
+      {20, 5, 5, "Désolé, vous avez perdu 15 points"},
+      {10, 0, 10, "Désolé, vous avez perdu 10 points"},
+  };
+  for (const Case& c : cases) {
+    AskFirst(c.score);
+    panel->ImgCarteClick(panel->ImgCarte[0]);
+    EXPECT_EQ(form->PendingPoints[4], c.after) << c.score;
+    EXPECT_EQ(form->TotalPoints, c.total) << c.score;
+    EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8(c.message));
+  }
+  Save("panel-quizz-wrong.png");
+  panel->ImgQuizzNouvellePartieClick();
+  EXPECT_TRUE(CardsShown());
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,37 @@
+// The VixoMots panel: a word drawn at random shown as hidden tiles above its
+// explanation, 26 letter buttons (or the letter keys) to uncover it, and a
+// credit of 400 points that each wrong letter lowers.
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "platform/qt/gamepanel.h"
+
+namespace wl {
+
+class PnlVixoMots : public GamePanel {
+ public:
+  PnlVixoMots(PanelHost& host, QWidget* parent);
+
+  void ShowSection(int section) override;
+  // Letter keys A to Z play the matching letter button.
+  void FormKeyUp(int key) override;
+
+  void ImgVixoMotsNouvellePartieClick();
+  // A letter button's click, or its key.
+  void ImgVixoMotsLettre(PictureControl* sender);
+  // Redraws the tiles, the explanation and the end label from the engine.
+  void ShowVixoMotsBoard();
+
+  PictureControl *ImgFondVixoMots, *ImgVixoMotsNouvellePartie, *ImgVixoMotsRegle;
+  QLabel *ExplicationMot, *LblVixoMotsErr, *LblVixoMotsTrouve;
+  std::array<PictureControl*, 17> VixoMotsSlots{};         // ImgVixoMots1..17
+  std::array<PictureControl*, 26> VixoMotsLetterButtons{};  // ImgA..ImgZ, Tag = letter index
+
+ private:
+  // Marks a letter button played: Tag + 2000 and the played look.
+  void RetireLetter(PictureControl* button);
+};
+
+}  // namespace wl

@@ -1,0 +1,209 @@
+#include "vixomots/vixomots.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "dict/datasets.h"
+#include "dict/random.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+// One record of an entry: its type letter and its text (Windows-1252).
+struct Line {
+  char type;
+  std::string text;
+};
+
+class VixoMotsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseNumberedDataSet(PenduSet()); }
+
+  // Writes the Pendu set from entries and opens it; returns the record
+  // number of each entry's first record.
+  std::vector<std::int32_t> WriteSet(const std::vector<std::vector<Line>>& entries) {
+    std::vector<test::Entry> records;
+    for (size_t n = 0; n < entries.size(); ++n) {
+      test::Entry& entry = records.emplace_back();
+      for (const Line& line : entries[n]) {
+        entry.push_back(test::SetRecord(static_cast<int>(n + 1), std::string{line.type, ' '}, line.text, '\0'));
+      }
+    }
+    return install.WriteAndOpenSet(PenduSet(), kPenduLayout, records);
+  }
+
+  // Writes a set of the one entry and starts a game on it.
+  void Play(const std::vector<Line>& entry) {
+    WriteSet({entry});
+    ASSERT_GT(NewVixoMotsGame(), 0);
+  }
+
+  // The tiles as a text: '.' nothing shown, '*' hidden, else the character.
+  static std::string Tiles() {
+    std::string out;
+    for (const VixoMotsTile& t : CurrentVixoMotsBoard().tiles) {
+      out += t.kind == VixoMotsTileKind::None ? '.' : t.kind == VixoMotsTileKind::Hidden ? '*' : t.ch;
+    }
+    return out;
+  }
+
+  test::Installation install;
+};
+
+TEST_F(VixoMotsTest, WordIsCentredOnTheTiles) {
+  struct Case { const char* word; const char* tiles; };
+  const Case cases[] = {
+      {"MAISON", ".....******......"},
+      {"lapin", "......*****......"},                 // tiles 7 to 11
+      {"anticonstitution", "****************."},      // 16 letters: tiles 1 to 16
+      {"anticonstitutions", "*****************"},     // 17 letters: all tiles
+      {"  chat  ", "......****......."},
+      {"porte-cl\xe9", "....*****-***...."},
+      {"aujourd'hui", "...*******'***..."},
+      {"pomme de terre", ".***** ** *****.."},
+  };
+  for (const Case& c : cases) {
+    Play({{'Q', c.word}, {'C', "Un mot"}});
+    EXPECT_EQ(Tiles(), c.tiles) << c.word;
+    CloseNumberedDataSet(PenduSet());
+  }
+}
+
+TEST_F(VixoMotsTest, LetterFoundThreeTimesUncoversAllWithOneClick) {
+  Play({{'Q', "ananas"}, {'C', "Un fruit"}});
+  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 6);
+  EXPECT_EQ(GuessVixoMotsLetter("a"), 0);
+  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 3);
+  EXPECT_EQ(VixoMotsLine(0), "A*A*A*");
+  EXPECT_EQ(GuessVixoMotsLetter("A"), -2) << "already played, whatever its case";
+  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 3);
+}
+
+TEST_F(VixoMotsTest, EUncoversEveryAccentedE) {
+  Play({{'Q', "\xe9l\xe8ve-\xeatre-No\xebl"}, {'C', "Pour tester"}});
+  EXPECT_EQ(GuessVixoMotsLetter("\xe9"), 0) << "é plays E";
+  EXPECT_EQ(VixoMotsLine(0), "E*E*E-E**E-**E*");
+  EXPECT_EQ(GuessVixoMotsLetter("e"), -2);
+  EXPECT_EQ(Tiles(), ".E*E*E-E**E-**E*.");
+  for (const char* letter : {"L", "V", "T", "R", "N"}) EXPECT_EQ(GuessVixoMotsLetter(letter), 0) << letter;
+  EXPECT_EQ(GuessVixoMotsLetter("o"), 1);
+  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsJustFound);
+  RevealVixoMots();
+  const VixoMotsBoard board = CurrentVixoMotsBoard();
+  EXPECT_TRUE(board.revealed);
+  EXPECT_EQ(board.word, "\xe9l\xe8ve-\xeatre-No\xebl") << "the end label shows the accents";
+}
+
+TEST_F(VixoMotsTest, GuessRefusesAnythingButOneLetter) {
+  Play({{'Q', "chat"}, {'C', "Un animal"}});
+  for (const char* text : {"", "ab", "5", "-", " "}) EXPECT_EQ(GuessVixoMotsLetter(text), -3) << '"' << text << '"';
+  EXPECT_EQ(GuessVixoMotsLetter("z"), -1);
+  EXPECT_EQ(GuessVixoMotsLetter("Z"), -2);
+  EXPECT_EQ(CurrentVixoMotsEntry().played[25], ' ');
+  EXPECT_EQ(CurrentVixoMotsEntry().played[0], 'A');
+}
+
+TEST(VixoMotsPenalties, AddUpToTheStake) {
+  EXPECT_EQ(std::accumulate(kVixoMotsPenalties.begin(), kVixoMotsPenalties.end(), 0), kVixoMotsStake);
+}
+
+TEST_F(VixoMotsTest, WordFoundAfterFourWrongLettersIsWorth125) {
+  Play({{'Q', "chat"}, {'C', "Un animal"}});
+  const int stakes[] = {300, 200, 150, 125};
+  int k = 0;
+  for (const char* wrong : {"b", "d", "e", "f"}) {
+    const VixoMotsPlay play = PlayVixoMotsLetter(wrong);
+    EXPECT_EQ(play.outcome, VixoMotsOutcome::Wrong);
+    EXPECT_EQ(CurrentVixoMotsGame().stake, stakes[k++]);
+  }
+  EXPECT_EQ(PlayVixoMotsLetter("b").outcome, VixoMotsOutcome::Ignored) << "a played letter costs nothing";
+  EXPECT_EQ(CurrentVixoMotsGame().stake, 125);
+  for (const char* right : {"c", "h", "a"}) EXPECT_EQ(PlayVixoMotsLetter(right).outcome, VixoMotsOutcome::Found);
+  const VixoMotsPlay last = PlayVixoMotsLetter("t");
+  EXPECT_EQ(last.outcome, VixoMotsOutcome::Won);
+  EXPECT_EQ(last.pointsWon, 125);
+  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
+  EXPECT_EQ(PlayVixoMotsLetter("x").outcome, VixoMotsOutcome::Ignored) << "the word is over";
+}
+
+TEST_F(VixoMotsTest, TenthWrongLetterLosesTheWord) {
+  Play({{'Q', "chat"}, {'C', "Un animal"}});
+  const char* wrong = "bdefgijklm";
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(PlayVixoMotsLetter(std::string(1, wrong[i])).outcome, VixoMotsOutcome::Wrong) << i;
+  }
+  EXPECT_EQ(CurrentVixoMotsGame().stake, 20);
+  const VixoMotsPlay lost = PlayVixoMotsLetter("m");
+  EXPECT_EQ(lost.outcome, VixoMotsOutcome::Lost);
+  EXPECT_EQ(lost.pointsWon, 0);
+  EXPECT_EQ(CurrentVixoMotsGame().stake, 0);
+  EXPECT_EQ(CurrentVixoMotsGame().wrongLetters, 10);
+  const VixoMotsBoard board = CurrentVixoMotsBoard();
+  EXPECT_TRUE(board.revealed);
+  EXPECT_EQ(board.word, "chat");
+  EXPECT_EQ(PlayVixoMotsLetter("c").outcome, VixoMotsOutcome::Ignored);
+}
+
+TEST_F(VixoMotsTest, EntryShapes) {
+  const std::vector<std::int32_t> first = WriteSet({
+      {{'Q', "chien"}, {'C', "Un animal"}},                         // one word line, one explanation
+      {{'Q', "pomme"}, {'Q', "de terre"}, {'C', "  Un l\xe9gume  "}, {'C', "cuit"}, {'C', "trop"}},
+      {{'Q', "seul"}},                                              // no explanation: ends at the next entry
+      {{'Q', "suivant"}, {'C', "Fin"}},
+  });
+  int explanations = -1;
+  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[0], explanations), 1);
+  EXPECT_EQ(explanations, 1);
+  EXPECT_EQ(VixoMotsExplanation(0), "Un animal");
+  EXPECT_EQ(VixoMotsExplanation(1), "");
+  EXPECT_EQ(VixoMotsLine(1), "");
+  EXPECT_EQ(VixoMotsLine(-1), "");
+
+  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[1], explanations), 2);
+  EXPECT_EQ(explanations, 2) << "two explanation lines at most";
+  EXPECT_EQ(VixoMotsExplanation(0), "Un l\xe9gume");
+  EXPECT_EQ(CurrentVixoMotsBoard().explanation, " Un l\xe9gume cuit");
+  EXPECT_EQ(VixoMotsWord(), "***** ** *****") << "every word line is on the tiles";
+  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 12);
+  EXPECT_EQ(GuessVixoMotsLetter("r"), 0);
+  EXPECT_EQ(VixoMotsLine(1), "** **RR*");
+
+  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[2], explanations), 1) << "the next entry's word is not read";
+  EXPECT_EQ(explanations, 0);
+  EXPECT_EQ(VixoMotsLine(0), "****");
+  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), 99, explanations), 0) << "no such record";
+}
+
+TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
+  WriteSet({
+      {{'Q', "anticonstitutionnellement"}, {'C', "Trop long"}},
+      {{'Q', "pomme de terre"}, {'Q', "nouvelle"}, {'C', "Trop long"}},
+      {{'Q', "---"}, {'C', "Rien \xe0 trouver"}},
+      {{'Q', "lapin"}, {'C', "Un animal"}},
+  });
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SeedRandom(seed);
+    int explanations = 0;
+    ASSERT_EQ(PickVixoMotsEntry(explanations), 1);
+    EXPECT_EQ(VixoMotsLine(0), "*****");
+  }
+}
+
+TEST_F(VixoMotsTest, ClosedSetGivesNone) {
+  int explanations = 1;
+  EXPECT_EQ(PickVixoMotsEntry(explanations), 0);
+  EXPECT_EQ(explanations, 0);
+  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
+}
+
+TEST_F(VixoMotsTest, SetWithoutAPlayableEntryGivesNone) {
+  WriteSet({{{'Q', "anticonstitutionnellement"}, {'C', "Trop long"}}});
+  EXPECT_EQ(NewVixoMotsGame(), 0);
+  EXPECT_EQ(PlayVixoMotsLetter("a").outcome, VixoMotsOutcome::Ignored);
+  EXPECT_EQ(CurrentVixoMotsBoard().word, "");
+}
+
+}  // namespace
+}  // namespace wl
