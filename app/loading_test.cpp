@@ -139,6 +139,9 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
       {"VUVERURE/VUVERURE.IND", kLoadAnagramsFailed, "Verbatoria: Problème de chargement du fichier anagramme."},
       {"DEF/DEF_AFFI.DAT", kLoadDefinitionsFailed, "Verbatoria: Problème d'ouverture de "},
       {"DEF/DEF_AFFI.IDX", kLoadDefinitionsFailed, "Verbatoria: Problème d'ouverture de "},
+      // The grids' format has no checksum: a changed byte shows when its grid
+      // is played (Grille n : ...); cut short, the offset table is refused.
+      {"GRILLE/GRILLES.OFFSET", kLoadGridsFailed, "Verbatoria: Pb lecture de "},
       {"Quizz/QUIZZ.DAT", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
       {"Quizz/QUIZZ.IDX", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
       {"PENDU/PENDU.DAT", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
@@ -148,6 +151,7 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
   };
   for (const Case& c : cases) {
     for (const bool flip : {false, true}) {
+      if (flip && c.result == kLoadGridsFailed) continue;
       install.WriteComplete();
       const std::string path = install.Path(c.file);
       const auto size = fs::file_size(path);
