@@ -57,7 +57,9 @@ enum InstallResult : int {
 // (kFolderRefused otherwise, and nothing is touched). At every instant the
 // registry names a folder that verifies, whatever moment the process is killed
 // at: the old folder stays whole until the new one takes its name in one
-// step; leftovers of killed runs are removed by the next install.
+// step; leftovers of killed runs are removed by the next install. For the
+// tests that prove it, $WORDLARK_SETUP_KILL_AT names a step ("construit",
+// "en-place", "inscrit") at which the process kills itself with SIGKILL.
 Status Install(const InstallOptions& options, InstallSummary& summary);
 
 }  // namespace wl
