@@ -10,6 +10,7 @@
 #include "dict/random.h"
 #include "grid/gridmodel.h"
 #include "platform/messages.h"
+#include "rhymes/rhymesearch.h"
 #include "words/anagram.h"
 #include "words/draw.h"
 
@@ -29,6 +30,14 @@ bool OpenNumberedSets() {
          Succeeded(OpenNumberedDataSet(CryptoSet(), kCryptoLayout));
 }
 
+// The rhyme files report a file that cannot be opened under their own title.
+bool OpenRhymes() {
+  const Status status = OpenRhymeFiles();
+  if (status.ok()) return true;
+  ShowMessage({kRhymeFilesProblemTitle, status.message(), MsgButtons::Ok, MsgIcon::Information});
+  return false;
+}
+
 std::uint32_t RandomSeed() {
   if (const char* fixed = std::getenv("WORDLARK_SEED"); fixed && *fixed) {
     return static_cast<std::uint32_t>(std::strtoul(fixed, nullptr, 10));
@@ -43,7 +52,7 @@ int LoadDataSets() {
   if (!Succeeded(OpenAnagramIndex())) return kLoadAnagramsFailed;
   if (!Succeeded(OpenDefinitions())) return kLoadDefinitionsFailed;
   if (!Succeeded(OpenGrids())) return kLoadGridsFailed;
-  if (!OpenNumberedSets()) return kLoadSetsFailed;
+  if (!OpenNumberedSets() || !OpenRhymes()) return kLoadSetsFailed;
   SeedRandom(RandomSeed());
   BuildDrawTable();
   return kLoaded;
@@ -55,6 +64,7 @@ void CloseDataSets() {
   CloseNumberedDataSet(QuizzSet());
   CloseNumberedDataSet(PenduSet());
   CloseNumberedDataSet(CryptoSet());
+  CloseRhymeFiles();
 }
 
 }  // namespace wl

@@ -16,16 +16,18 @@ enum LoadResult : int {
 };
 
 // Binds INDEX.so, opens every data set in order (anagram index, definitions,
-// grid offsets and count, quiz, VixoMots and quotation sets), seeds the random generator and prepares
-// the letter draw; stops at the first failure, shows its message with
-// AppMessageBox, and closes nothing that earlier steps opened.
+// grid offsets and count, quiz, VixoMots and quotation sets, rhyme files),
+// seeds the random generator and prepares the letter draw; stops at the first
+// failure, shows its message with AppMessageBox (the rhyme files under their
+// own title, "Problème d'ouverture de fichiers."), and closes nothing that
+// earlier steps opened.
 // The generator is seeded with the time in seconds, or with the number in
 // the environment variable WORDLARK_SEED when set (tests use it to fix draws).
 // Throws PlatformError when a count value is missing or not an integer.
 int LoadDataSets();
 
 // Closes the data sets in the order definitions, anagram index, quiz,
-// VixoMots, quotations. The library stays loaded.
+// VixoMots, quotations, rhyme files. The library stays loaded.
 void CloseDataSets();
 
 }  // namespace wl

@@ -195,6 +195,17 @@ TEST_F(DataSetsTest, AFolderWithoutTheSetupStampIsNotLoaded) {
                              install.Path(".wordlark-dossier") + ". Réinstallez Wordlark avec wordlark-setup install.");
 }
 
+TEST_F(DataSetsTest, RhymeFilesOpenLastAndAFailureHasItsOwnTitle) {
+  install.WriteComplete();
+  const std::string path = install.Path("VUVERURE/ARM/RM.I24");
+  fs::remove(path);
+  EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Problème d'ouverture de fichiers.: Impossible d'ouvrir le fichier « " + path +
+                             " » : fichier ou dossier introuvable.");
+  EXPECT_NE(CryptoSet().data.impl, nullptr) << "the numbered sets were opened before";
+}
+
 TEST_F(DataSetsTest, CountsOutsideTheirBoundsAreRefused) {
   struct Case { const char* key; std::uint32_t count; bool loads; };
   const Case cases[] = {{"Wordlark\\Quizz", 0, false},   {"Wordlark\\Quizz", 99999, true},

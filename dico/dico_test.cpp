@@ -1,16 +1,24 @@
 // Runs wordlark-dico as a process on the small installed folder.
 #include <gtest/gtest.h>
+#include <regex.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include <unistd.h>
 
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "rhymes/rhymefiles.h"
+#include "rhymes/rhymesearch.h"
 #include "tests/support/installation.h"
 
 namespace wl {
@@ -179,6 +187,122 @@ TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
     DicoRun run = Dico("--folder '" + install.folder() + "' " + command);
     EXPECT_EQ(run.status, 3) << command;
     EXPECT_NE(run.err.find(path + " : bloc 0 corrompu"), std::string::npos) << command << ": " << run.err;
+  }
+}
+
+// A command-line argument quoted for the shell.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+TEST(Dico, PatternRequestsAreRefusedAsThePanelRefusesThem) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string folder = "--folder '" + install.folder() + "' ";
+  struct Case { std::string args; int status; };
+  const Case cases[] = {
+      {"crossword 'ab*'", 2}, {"rhyme 'ab?'", 2}, {"rhyme abc", 2}, {"crossword a", 2},
+      {"rhyme '*-tion'", 2}, {"crossword ''", 2}, {"rhyme 'abcdefghijklmnopqrstuvwxy*'", 2},
+      {"crossword '?α'", 2}, {"rhyme '*zzz'", 1}, {"crossword 'n?che'", 0}, {"rhyme 'NI*'", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Dico(folder + c.args).status, c.status) << c.args;
+  EXPECT_EQ(Dico(folder + "crossword 'n?che'").out, "niche\t4\n");
+  EXPECT_EQ(Dico(folder + "rhyme '*RÈME'").out, "crème\t34\nécrémé\t35\n");
+  EXPECT_EQ(Dico("--folder /nonexistent rhyme '*tion'").status, 3);
+  const std::string refused = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + folder + "crossword 'ab*' 2>&1";
+  FILE* pipe = ::popen(refused.c_str(), "r");
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+  ::pclose(pipe);
+  EXPECT_STREQ(line, "wordlark-dico : Joker * interdit.\n");
+}
+
+// The words of a list that the rhyme files hold: at most 25 characters, all
+// in code page 850 (œ is not).
+std::vector<std::string> RhymeFileWords(const std::vector<std::string>& words1252) {
+  std::vector<std::string> kept;
+  unsigned char record[kRhymeRecordLength];
+  for (const std::string& w : words1252) {
+    if (MakeRhymeRecord({w, "    1"}, record)) kept.push_back(w);
+  }
+  return kept;
+}
+
+// The words (UTF-8, sorted) whose folded form matches the pattern read as a
+// regular expression: "?" one character, "*" one or more.
+std::vector<std::string> RegexScan(const std::vector<std::string>& words1252, const std::string& pattern) {
+  std::string expression = "^";
+  for (char c : FoldedLower(Utf8ToCp1252(pattern))) {
+    if (c == '?') {
+      expression += ".";
+    } else if (c == '*') {
+      expression += ".+";
+    } else {
+      if (std::string_view(".[]{}()\\*+?^$|").find(c) != std::string_view::npos) expression += '\\';
+      expression += c;
+    }
+  }
+  expression += "$";
+  regex_t re;
+  EXPECT_EQ(::regcomp(&re, expression.c_str(), REG_EXTENDED | REG_NOSUB), 0) << expression;
+  std::set<std::string> found;
+  for (const std::string& w : words1252) {
+    if (::regexec(&re, FoldedForm(w).c_str(), 0, nullptr, 0) == 0) found.insert(Cp1252ToUtf8(w));
+  }
+  ::regfree(&re);
+  return {found.begin(), found.end()};
+}
+
+// The words of a wordlark-dico answer, sorted.
+std::vector<std::string> WordsOf(const std::string& out) {
+  std::vector<std::string> words;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) words.push_back(line.substr(0, line.find('\t')));
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// On the fixture folder; on another installed folder and its word list when
+// WORDLARK_PATTERN_FOLDER and WORDLARK_PATTERN_WORDS name them (the full-data test).
+TEST(Dico, PatternSearchesEqualARegexScanOfTheWordList) {
+  std::unique_ptr<test::Installation> install;
+  std::string folder;
+  std::vector<std::string> words;
+  const char* fullFolder = std::getenv("WORDLARK_PATTERN_FOLDER");
+  const char* fullWords = std::getenv("WORDLARK_PATTERN_WORDS");
+  if (fullFolder && fullWords) {
+    folder = fullFolder;
+    std::ifstream in(fullWords);
+    ASSERT_TRUE(in) << fullWords;
+    for (std::string line; std::getline(in, line);) {
+      // A line that Windows-1252 cannot hold is not in the installed folder.
+      if (Cp1252ToUtf8(Utf8ToCp1252(line)) == line) words.push_back(Utf8ToCp1252(line));
+    }
+  } else {
+    install = std::make_unique<test::Installation>();
+    install->WriteComplete();
+    folder = install->folder();
+    for (const DictionaryWord& w : test::FixtureWords()) words.push_back(w.word);
+  }
+  words = RhymeFileWords(words);
+  const char* crosswords[] = {"a?", "?a?", "??e", "m?is?n", "ch??n", "?i?e", "??a??", "n?che", "c?e", "?ane",
+                              "?r?n?e", "t?r?", "?????e", "s?l?", "?ou?", "??ne?", "r?m?s", "porte-?l?",
+                              "?????rd'hui", "?ÂME", "e??", "????nt???e"};
+  const char* rhymes[] = {"*tion", "*e", "*es", "re*", "*ion*", "a*", "ma*", "*ant", "*an*", "ch*", "*er",
+                          "*eau*", "*re*e", "pr*e*e", "re*ment", "*r*e*e", "*ss*", "t*r*", "*ée", "*ne*e*",
+                          "aim*", "*a*a*a", "abai*"};
+  for (const auto& [list, command] : {std::pair{std::vector<const char*>(std::begin(crosswords), std::end(crosswords)),
+                                                std::string("crossword")},
+                                      std::pair{std::vector<const char*>(std::begin(rhymes), std::end(rhymes)),
+                                                std::string("rhyme")}}) {
+    for (const char* pattern : list) {
+      const std::vector<std::string> expected = RegexScan(words, pattern);
+      const DicoRun run = Dico("--folder " + Quoted(folder) + " " + command + " " + Quoted(pattern));
+      EXPECT_EQ(run.status, expected.empty() ? 1 : 0) << command << " " << pattern;
+      EXPECT_EQ(WordsOf(run.out), expected) << command << " " << pattern;
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// wordlark-dico: anagrams, word check and letter draws of Wordlark's
+// wordlark-dico: anagrams, crosswords, rhymes, word check and letter draws of Wordlark's
 // dictionary, on the command line. Reads the installed folder from the
 // registry like the program, or from --folder. Output and arguments in UTF-8.
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "platform/messages.h"
+#include "rhymes/rhymesearch.h"
 #include "words/anagram.h"
 #include "words/captions.h"
 #include "words/draw.h"
@@ -36,6 +38,11 @@ const char kUsage[] =
     "Commandes :\n"
     "  anagram LETTRES [--length L]  les mots que forment les lettres (26 au plus) ;\n"
     "                                sans longueur, les plus longs possibles.\n"
+    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
+    "  crossword MOTIF              les mots qui correspondent au motif, « ? » valant un caractère\n"
+    "                                (25 caractères au plus) : ??ur?e.\n"
+    "  rhyme MOTIF                  les mots qui correspondent au motif, « * » valant un caractère\n"
+    "                                ou plus (25 caractères au plus) : *tion, re*ment.\n"
     "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
     "  check MOT                     le numéro de la définition du mot s'il est au dictionnaire.\n"
     "  define MOT                    la définition de chaque sens du mot, un paragraphe par ligne ;\n"
@@ -127,8 +134,36 @@ int IndexIntact() { return Reported(wl::AnagramIndexFailure()) ? kFound : kNoDat
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
 
-struct Line {
-  std::string word, numot;
+// The words of a search, each kept once with the first Numot met, printed
+// in the order of the program's lists.
+class Results {
+ public:
+  wl::SearchAnswer Add(std::string_view word, std::string_view numot) {
+    if (seen_.insert(std::string(word)).second) lines_.push_back({std::string(word), std::string(numot), {}});
+    return wl::SearchAnswer::Continue;
+  }
+  wl::WordSink Sink() {
+    return [this](std::string_view word, std::string_view numot) { return Add(word, numot); };
+  }
+  bool empty() const { return lines_.empty(); }
+  // kFound once the lines are printed, or kNotFound with its message.
+  int Print(const char* nothing) {
+    if (lines_.empty()) {
+      std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
+      return kNotFound;
+    }
+    for (Line& l : lines_) l.key = wl::CaptionSortKey(l.word);
+    std::sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
+    for (const Line& l : lines_) std::printf("%s\t%s\n", wl::PrintableText(wl::Cp1252ToUtf8(l.word)).c_str(), Trimmed(l.numot).c_str());
+    return kFound;
+  }
+
+ private:
+  struct Line {
+    std::string word, numot, key;
+  };
+  std::vector<Line> lines_;
+  std::unordered_set<std::string> seen_;
 };
 
 int Anagram(const std::string& request, long length) {
@@ -137,30 +172,43 @@ int Anagram(const std::string& request, long length) {
   if (!FoldLetters(request, letters)) return Usage("les lettres ne peuvent être que de A à Z (accents permis)");
   if (letters.size() > 26) return Usage("26 lettres au plus");
   if (int opened = OpenDictionary(); opened != kFound) return opened;
-  std::vector<Line> lines;
-  auto collect = [&](std::string_view word, std::string_view numot) {
-    for (const Line& l : lines) {
-      if (l.word == word) return wl::SearchAnswer::Continue;
-    }
-    lines.push_back({std::string(word), std::string(numot)});
-    return wl::SearchAnswer::Continue;
-  };
+  Results results;
+  const wl::WordSink sink = results.Sink();
   if (length > 0) {
-    wl::SearchWordsFromLetters(letters, static_cast<int>(length), collect);
+    wl::SearchWordsFromLetters(letters, static_cast<int>(length), sink);
   } else {
-    for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && lines.empty(); --l) {
-      wl::SearchWordsFromLetters(letters, l, collect);
+    for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && results.empty(); --l) {
+      wl::SearchWordsFromLetters(letters, l, sink);
       if (!wl::AnagramIndexFailure().ok()) break;
     }
   }
   if (int intact = IndexIntact(); intact != kFound) return intact;
-  if (lines.empty()) {
-    std::fprintf(stderr, "wordlark-dico : aucun mot ne s'écrit avec ces lettres\n");
-    return kNotFound;
+  return results.Print("aucun mot ne s'écrit avec ces lettres");
+}
+
+// A crossword or rhyme request: refused with the program's own message, or
+// searched in the rhyme files, every word that fits printed.
+int Pattern(const std::string& request, int mode) {
+  if (request.empty()) return Usage("aucun motif donné");
+  const std::string text = wl::Utf8ToCp1252(request);
+  const std::string folded = wl::FoldedLower(text);
+  wl::ParsedPattern pattern;
+  // A character that Windows-1252 lacks would come back as a "?" joker.
+  int refused = wl::Cp1252ToUtf8(text) != request ? wl::kPatternInvalid : wl::ParsePattern(folded, mode, pattern);
+  if (refused != wl::kPatternSearched) {
+    std::fprintf(stderr, "wordlark-dico : %s\n", wl::PatternRefusalMessage(refused));
+    return kBadInput;
   }
-  std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return wl::CompareCaptions(a.word, b.word) < 0; });
-  for (const Line& l : lines) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), Trimmed(l.numot).c_str());
-  return kFound;
+  if (!Reported(CheckInstalledFolder(folderGiven))) return kNoData;
+  if (wl::Status opened = wl::OpenRhymeFiles(); !opened.ok()) {
+    std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
+    return kNoData;
+  }
+  Results results;
+  wl::SearchPattern(folded, mode, results.Sink());
+  // No CloseRhymeFiles: the end of the process unmaps the fifty files at once,
+  // several milliseconds sooner than one by one.
+  return results.Print("aucun mot ne correspond à ce motif");
 }
 
 // The word of a check or define request, in small letters, with the
@@ -298,6 +346,8 @@ int Run(int argc, char** argv) {
   if (words.empty()) return Usage("commande manquante");
   const std::string& command = words[0];
   if (command == "anagram" && words.size() <= 2) return Anagram(words.size() == 2 ? words[1] : "", length);
+  if (command == "crossword" && words.size() <= 2) return Pattern(words.size() == 2 ? words[1] : "", wl::kCrosswordRequest);
+  if (command == "rhyme" && words.size() <= 2) return Pattern(words.size() == 2 ? words[1] : "", wl::kRhymeRequest);
   if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);

@@ -1,6 +1,7 @@
 #include "words/captions.h"
 
 #include <string>
+#include <string_view>
 
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -29,7 +30,14 @@ int Compare(std::string_view a, std::string_view b) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// Second level: case only (small letters first).
+// Second level: accents (the text in small letters).
+std::string Lowered(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Third level: case only (small letters first).
 std::string CaseOnly(std::string_view text) {
   std::string s;
   for (char c : text) s += LowerCp1252(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c) ? '0' : '1';
@@ -40,12 +48,20 @@ std::string CaseOnly(std::string_view text) {
 
 int CompareCaptions(std::string_view a, std::string_view b) {
   if (int c = Compare(Primary(a), Primary(b))) return c;
-  std::string la(a), lb(b);
-  for (char& c : la) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
-  for (char& c : lb) c = static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
-  if (int c = Compare(la, lb)) return c;  // accents: unaccented (lower byte) first
+  if (int c = Compare(Lowered(a), Lowered(b))) return c;  // accents: unaccented (lower byte) first
   if (int c = Compare(CaseOnly(a), CaseOnly(b))) return c;
   return Compare(a, b);
+}
+
+std::string CaptionSortKey(std::string_view text) {
+  // The four levels one after the other, each ended by a zero byte, which
+  // sorts before any character: a level that is a prefix of another sorts first.
+  std::string key = Primary(text);
+  for (const std::string& level : {Lowered(text), CaseOnly(text), std::string(text)}) {
+    key += '\0';
+    key += level;
+  }
+  return key;
 }
 
 }  // namespace wl

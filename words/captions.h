@@ -12,4 +12,9 @@ namespace wl {
 // (Windows-1252 text).
 int CompareCaptions(std::string_view a, std::string_view b);
 
+// A key whose byte order is the order of CompareCaptions, for sorting many
+// words with one key each rather than folding both words at every comparison.
+// The text must hold no zero byte.
+std::string CaptionSortKey(std::string_view text);
+
 }  // namespace wl

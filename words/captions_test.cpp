@@ -20,6 +20,16 @@ TEST(Captions, FrenchOrder) {
                                              "\xe9l\xe8ve", "\x9cuvre", "ours", "zoo"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(CompareCaptions("abc", "abc"), 0);
+  // Sorting by CaptionSortKey gives the same order, prefixes included.
+  words.insert(words.end(), {"ab", "él", "elans", "Ab", "ab-c", "æon", "aeon"});
+  std::vector<std::string> byKey = words;
+  std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+    return CompareCaptions(a, b) < 0;
+  });
+  std::sort(byKey.begin(), byKey.end(), [](const std::string& a, const std::string& b) {
+    return CaptionSortKey(a) < CaptionSortKey(b);
+  });
+  EXPECT_EQ(byKey, words);
 }
 
 }  // namespace

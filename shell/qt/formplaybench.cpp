@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "artwork/artwork.h"
+#include "crypto/qt/pnlcrypto.h"
 #include "dict/datasets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
@@ -185,7 +186,7 @@ void TFormPlaybench::AddPanel(GamePanel* panel, std::initializer_list<int> secti
 void TFormPlaybench::BuildPanels() {
   AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
   AddPanel(new PnlZeravezErav(*this, this), {kSectionZeravezErav});
-  AddPanel(new BackgroundPanel(*this, this, "PnlCrypto", "ImgFondCrypto", 2), {kSectionCrypto});
+  AddPanel(new PnlCrypto(*this, this), {kSectionCrypto});
   AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
   AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
   AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the complete installed folder from Debian's lexical packages with
-# wordlark-setup, prints its summary, and checks it with wordlark-setup verify.
+# wordlark-setup, prints its summary, checks it with wordlark-setup verify, and
+# compares the crossword and rhyme searches with a scan of the word list.
 # Usage: setup_test.sh BIN
 set -euo pipefail
 bin=$1
@@ -20,4 +21,8 @@ for word in cheval chevaux niche été élève maison anticonstitutionnellement;
 done
 # The word search gives the recorded words in the recorded order.
 WORDLARK_FULL_FOLDER=$work/Wordlark WORDLARK_SOURCE=$(cd "$(dirname "$0")/../.." && pwd) "$bin/search_golden_test"
+# Crossword and rhyme answers equal a regular-expression scan of the word list.
+WORDLARK_BIN=$bin WORDLARK_SOURCE=$(cd "$(dirname "$0")/../.." && pwd) WORDLARK_PATTERN_FOLDER=$work/Wordlark \
+  WORDLARK_PATTERN_WORDS=/usr/share/dict/french \
+  "$bin/dico_test" --gtest_filter=Dico.PatternSearchesEqualARegexScanOfTheWordList
 echo "OK : dossier complet construit et vérifié"

@@ -16,7 +16,9 @@
 #include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
+#include "rhymes/rhymefiles.h"
 #include "setup/defstore.h"
+#include "setup/numberedsets.h"
 
 namespace fs = std::filesystem;
 
@@ -149,6 +151,12 @@ void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
   fs::create_directories(Path("VUVERURE"));
   Status s = WriteAnagramIndex(Path("VUVERURE/VUVERURE.IND"), words, nullptr);
   if (!s.ok()) throw std::runtime_error(s.message());
+  // The rhyme files hold every entry, homographs included: a word may be met twice.
+  std::vector<RhymeWord> rhymeWords;
+  for (const DictionaryWord& w : words) rhymeWords.push_back({w.word, w.numot});
+  fs::create_directories(Path("VUVERURE/ARM"));
+  s = WriteRhymeFiles(Path("VUVERURE/ARM"), rhymeWords);
+  if (!s.ok()) throw std::runtime_error(s.message());
   std::vector<DefinitionEntry> entries;
   for (const DictionaryWord& w : words) {
     const int number = std::stoi(w.numot);
@@ -250,7 +258,11 @@ void Installation::WriteComplete() {
   WriteNumberedSet(kQuizLayout, FixtureQuestions());
   WriteNumberedSet(kPenduLayout, {{SetRecord(1, "Q ", "maison", '\0'), SetRecord(1, "C ", "Une demeure", '\0')},
                                   {SetRecord(2, "Q ", "chien", '\0'), SetRecord(2, "C ", "Un animal fid\xe8le", '\0')}});
-  WriteNumberedSet(kCryptoLayout, {{"QPetit a petit", "CProverbe"}});
+  size_t quotes = 0;
+  if (Status s = WriteCryptoSet(folder_, {{kFixtureQuotation, "Proverbe"}}, quotes); !s.ok()) {
+    throw std::runtime_error(s.message());
+  }
+  SetInteger(kCryptoLayout.registryKey, "Nombres", static_cast<std::uint32_t>(quotes));
 }
 
 }  // namespace wl::test

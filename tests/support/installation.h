@@ -28,6 +28,8 @@ std::vector<DictionaryWord> FixtureWords();
 // row...), every other cell a small letter.
 constexpr int kFixtureGridRows = 9, kFixtureGridCols = 11;
 GridRecord FixtureGrid();
+// The one quotation of the complete test folder (UTF-8), by "Proverbe".
+constexpr const char* kFixtureQuotation = "Petit \u00e0 petit, l'oiseau fait son nid.";
 
 // One entry of a numbered set: its records, each padded with spaces to the
 // set's record length.
@@ -74,8 +76,9 @@ class Installation {
   std::vector<std::int32_t> WriteAndOpenSet(NumberedDataSet& set, const NumberedSetLayout& layout,
                                             const std::vector<Entry>& entries);
 
-  // Writes "VUVERURE/VUVERURE.IND" from words, and a definition for each
-  // Numot: a blue heading "<word>, mot d'essai" and a black line "Numéro <n>".
+  // Writes "VUVERURE/VUVERURE.IND" and the rhyme files of "VUVERURE/ARM" from
+  // words, and a definition for each Numot: a blue heading "<word>, mot
+  // d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
 
   // Writes the grid files with FixtureGrid alone, and its count.
@@ -83,7 +86,8 @@ class Installation {
 
   // Everything the loading sequence needs so far: the library and its stamp
   // (written again), the folder value, the dictionary and definitions, the
-  // grid files, the three numbered sets with their counts.
+  // grid files, the three numbered sets with their counts (the quotations as
+  // the setup program writes them: kFixtureQuotation), the rhyme files.
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 

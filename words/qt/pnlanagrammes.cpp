@@ -1,10 +1,36 @@
 #include "words/qt/pnlanagrammes.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 #include "artwork/artwork.h"
+#include "dict/qt/definitionview.h"
+#include "dict/textnorm.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/qtext.h"
+#include "rhymes/rhymesearch.h"
+#include "words/anagram.h"
 #include "words/qt/resultlist.h"
 
 namespace wl {
+namespace {
+
+constexpr int kMaxRequestChars = 100;
+constexpr int kMaxAnagramLetters = 26;
+constexpr int kMinAnagramLetters = 3;
+// Plus and minus: Tag and picture in ILstPlusMoins, usable and greyed.
+constexpr int kPlusTag = 0, kPlusGreyTag = 10, kMinusTag = 1, kMinusGreyTag = 11;
+constexpr int kPlusPicture = 0, kPlusGreyPicture = 1, kMinusPicture = 3, kMinusGreyPicture = 4;
+
+// The hourglass for the life of a search.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
 
 PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlAnagrammes") {
   ImgFondAnagrammes = AddBackground("ImgFondAnagrammes", art::PanelBackground(5));
@@ -14,8 +40,11 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host,
   ImgAnagrammesChercher = Picture("ImgAnagrammesChercher", 245, 9, 87, 23);
   ImgAnagrammesChercher->setScaledContents(true);
   host.WireButton(ImgAnagrammesChercher, ImageListId::ILstAnaRimes, ButtonFamily::Tagged);
-  LblAnagrammesMessages = Label("LblAnagrammesMessages", QRect(28, 56, 479, 17), 12, true);
+  ImgAnagrammesChercher->onClick = [this](PictureControl*) { ImgAnagrammesChercherClick(); };
+  // Two lines within the panel's frame, so that the longest notice is read whole.
+  LblAnagrammesMessages = Label("LblAnagrammesMessages", QRect(28, 50, 437, 30), 12, true);
   LblAnagrammesMessages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  LblAnagrammesMessages->setWordWrap(true);
   LblAnagrammesMessages->hide();
   LblAnagrammesUpDown = Label("LblAnagrammesUpDown", QRect(112, 85, 22, 21), 16, true);
   ImgAnagrammesPlus = Picture("ImgAnagrammesPlus", 138, 83, 24, 23);
@@ -24,6 +53,7 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host,
   ImgAnagrammesMoins->Tag = 1;
   for (PictureControl* button : {ImgAnagrammesPlus, ImgAnagrammesMoins}) {
     host.WireButton(button, ImageListId::ILstPlusMoins, ButtonFamily::PlusMinus);
+    button->onClick = [this](PictureControl* sender) { ImgAnagrammesPlusClick(sender); };
   }
   LblAnagrammesMotsTrouves = Label("LblAnagrammesMotsTrouves", QRect(121, 111, 105, 15), 12, true);
   for (QLabel* label : {LblAnagrammesMessages, LblAnagrammesUpDown, LblAnagrammesMotsTrouves}) {
@@ -33,6 +63,14 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host,
   LstViewAnagrammes->setGeometry(28, 129, 202, 188);
   LstViewAnagrammes->setColumnWidth(0, 150);
   LstViewAnagrammes->setFont(PixelFont(13, false));
+  LstViewAnagrammes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The selection looks the same whether the list has the focus or not.
+  QPalette palette = LstViewAnagrammes->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  }
+  LstViewAnagrammes->setPalette(palette);
+  connect(LstViewAnagrammes, &QTreeWidget::itemClicked, this, [this] { LstViewAnagrammesClick(); });
   REdtAnagrammes = new QTextEdit(this);
   REdtAnagrammes->setObjectName(QStringLiteral("REdtAnagrammes"));
   REdtAnagrammes->setGeometry(245, 128, 202, 188);
@@ -52,10 +90,23 @@ QComboBox* PnlAnagrammes::Combo(const char* name) {
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(28, 9, 205, 21);
   box->setEditable(true);
-  box->setInsertPolicy(QComboBox::InsertAtTop);
+  // The search inserts the requests itself; with duplicates allowed, Enter
+  // on a request already listed does not count as picking it.
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setDuplicatesEnabled(true);
   box->setFont(PixelFont(13, false));
   box->hide();
+  connect(box, &QComboBox::editTextChanged, this, [this] { CbBoxAnagrammesChange(); });
+  connect(box, &QComboBox::activated, this, [this] { CbBoxAnagrammesClick(); });
   return box;
+}
+
+QComboBox* PnlAnagrammes::CurrentCombo() const {
+  switch (SearchResults().SearchMode) {
+    case kSearchCrosswords: return CbBoxMotsCroises;
+    case kSearchRhymes: return CbBoxRimes;
+    default: return CbBoxAnagrammes;
+  }
 }
 
 void PnlAnagrammes::ShowSection(int section) {
@@ -66,16 +117,177 @@ void PnlAnagrammes::ShowSection(int section) {
   const bool plusMinus = section == kSectionAnagrammes;
   ImgAnagrammesPlus->setVisible(plusMinus);
   ImgAnagrammesMoins->setVisible(plusMinus);
+  SetPlus(false);
+  SetMinus(false);
   LblAnagrammesMotsTrouves->clear();
   LblAnagrammesMessages->hide();
   LblAnagrammesUpDown->hide();
   for (QComboBox* box : combos) box->setVisible(box == combo);
   combo->setEditText(QString());
+  LongestLength = 0;
   LstViewAnagrammes->clear();
   REdtAnagrammes->clear();
   show();
   raise();
   combo->setFocus();
+}
+
+void PnlAnagrammes::KeyUp(QObject* target, int key) {
+  QComboBox* combo = CurrentCombo();
+  if (target == combo || target == combo->lineEdit()) CbBoxAnagrammesKeyUp(key);
+  if (target == LstViewAnagrammes) LstViewAnagrammesKeyUp(key);
+}
+
+void PnlAnagrammes::CbBoxAnagrammesChange() { LongestLength = 0; }
+
+void PnlAnagrammes::CbBoxAnagrammesClick() { LongestLength = 0; }
+
+void PnlAnagrammes::CbBoxAnagrammesKeyUp(int key) {
+  // Run once the key's own handling is over: the search watches the
+  // application's input, which must not be started from inside its filters.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    QMetaObject::invokeMethod(this, [this] { ImgAnagrammesChercherClick(); }, Qt::QueuedConnection);
+  }
+}
+
+void PnlAnagrammes::ShowMessageText(const QString& text) {
+  LblAnagrammesMessages->setText(text);
+  LblAnagrammesMessages->show();
+}
+
+void PnlAnagrammes::SetPlus(bool usable) {
+  ImgAnagrammesPlus->Tag = usable ? kPlusTag : kPlusGreyTag;
+  ShowImageFromList(ImgAnagrammesPlus, Host().Images(ImageListId::ILstPlusMoins),
+                    usable ? kPlusPicture : kPlusGreyPicture);
+}
+
+void PnlAnagrammes::SetMinus(bool usable) {
+  ImgAnagrammesMoins->Tag = usable ? kMinusTag : kMinusGreyTag;
+  ShowImageFromList(ImgAnagrammesMoins, Host().Images(ImageListId::ILstPlusMoins),
+                    usable ? kMinusPicture : kMinusGreyPicture);
+}
+
+void PnlAnagrammes::SearchAnagrams(const std::string& letters, int length) {
+  SearchWordsFromLetters(letters, length, [](std::string_view word, std::string_view numot) {
+    return AddResultWord(SearchResults(), word, numot);
+  });
+}
+
+bool PnlAnagrammes::SearchAnagramRequest(const std::string& letters) {
+  const int count = static_cast<int>(letters.size());
+  if (count > kMaxAnagramLetters) {
+    ShowMessageText(QString::fromUtf8("La recherche ne peut s'effectuer sur plus de 26 caractères."));
+    return false;
+  }
+  if (count < kMinAnagramLetters) {
+    ShowMessageText(QString::fromUtf8(PatternRefusalMessage(kPatternInvalid)));
+    return false;
+  }
+  if (LongestLength != 0) {
+    SearchAnagrams(letters, ShownLength);
+    LblAnagrammesUpDown->setNum(ShownLength);
+    return true;
+  }
+  // The request's own length first, then each shorter one down to 4, until
+  // one gives words; LongestLength ends at 3 when none does.
+  LongestLength = ShownLength = count;
+  LblAnagrammesUpDown->setNum(ShownLength);
+  SearchAnagrams(letters, LongestLength);
+  while (LstViewAnagrammes->topLevelItemCount() == 0 && LongestLength > kMinAnagramLetters) {
+    ShownLength = --LongestLength;
+    LblAnagrammesUpDown->setNum(ShownLength);
+    if (LongestLength > kMinAnagramLetters) SearchAnagrams(letters, LongestLength);
+  }
+  SetPlus(false);
+  SetMinus(LongestLength > kMinAnagramLetters);
+  if (LstViewAnagrammes->topLevelItemCount() > 0) {
+    ShowMessageText(QString::fromUtf8("Le mot le plus long réalisable avec ce tirage est de %1 lettres.")
+                        .arg(LongestLength));
+  }
+  return true;
+}
+
+void PnlAnagrammes::ImgAnagrammesChercherClick() {
+  const int mode = SearchResults().SearchMode;
+  const bool anagrams = mode == kSearchAnagrams;
+  LblAnagrammesMessages->clear();
+  LblAnagrammesMessages->hide();
+  LblAnagrammesUpDown->clear();
+  LblAnagrammesUpDown->setVisible(anagrams);
+  WaitCursor wait;
+  LstViewAnagrammes->clear();
+  REdtAnagrammes->clear();
+  QComboBox* combo = CurrentCombo();
+  const QString typed = combo->currentText().left(kMaxRequestChars);
+  if (!typed.isEmpty()) {
+    // The request becomes the current entry of the history, so that Enter on
+    // it again does not count as picking it (which makes a new request).
+    const QSignalBlocker quiet(combo);
+    if (combo->findText(typed, Qt::MatchFixedString) < 0) combo->insertItem(0, typed);
+    if (const int same = combo->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive); same >= 0) {
+      combo->setCurrentIndex(same);
+    }
+  }
+  std::string request = FoldedLower(ToText1252(typed));
+  {
+    // A click on the panel while the words come stops the search.
+    SearchInputGuard guard(this);
+    if (anagrams) {
+      const size_t letters = std::find_if(request.begin(), request.end(), [](char c) { return c < 'a' || c > 'z'; }) -
+                             request.begin();
+      request.resize(letters);
+      if (static_cast<qsizetype>(request.size()) < combo->currentText().size()) {
+        const QSignalBlocker quiet(combo);
+        combo->setEditText(QString::fromLatin1(request.c_str()));
+      }
+      if (!SearchAnagramRequest(request)) return;
+    } else {
+      const int refused = SearchPattern(request, mode, [](std::string_view word, std::string_view numot) {
+        return AddResultWord(SearchResults(), word, numot);
+      });
+      LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
+    }
+  }
+  const int lines = LstViewAnagrammes->topLevelItemCount();
+  if (lines >= kMaxResultLines) {
+    ShowMessageText(QString::fromUtf8(
+        "Il existe d'autres mots qui pourraient correspondre mais votre demande n'est pas assez pertinente."));
+  } else if (!anagrams) {
+    LblAnagrammesMessages->show();
+  } else if (lines == 0) {
+    LblAnagrammesUpDown->clear();
+  }
+  LblAnagrammesMotsTrouves->setText(anagrams && lines == 0 ? QString() : QStringLiteral("(%1)").arg(lines));
+  LblAnagrammesMotsTrouves->show();
+  if (lines > 0) {
+    LstViewAnagrammes->setCurrentItem(LstViewAnagrammes->topLevelItem(0));
+    LstViewAnagrammesClick();
+  }
+}
+
+void PnlAnagrammes::ImgAnagrammesPlusClick(PictureControl* sender) {
+  if (sender->Tag >= kPlusGreyTag) return;
+  if (sender->Tag == kPlusTag) {
+    ++ShownLength;
+    if (ShownLength == LongestLength) SetPlus(false);
+    if (ImgAnagrammesMoins->Tag >= kPlusGreyTag) SetMinus(true);
+  } else {
+    --ShownLength;
+    if (ShownLength == kMinAnagramLetters) SetMinus(false);
+    if (ImgAnagrammesPlus->Tag >= kPlusGreyTag) SetPlus(true);
+  }
+  LblAnagrammesUpDown->setNum(ShownLength);
+  LblAnagrammesUpDown->show();
+  ImgAnagrammesChercherClick();
+}
+
+void PnlAnagrammes::LstViewAnagrammesClick() {
+  const QTreeWidgetItem* item = LstViewAnagrammes->currentItem();
+  if (item) ShowDefinition(NumotOf(item).substr(0, 5), REdtAnagrammes);
+}
+
+void PnlAnagrammes::LstViewAnagrammesKeyUp(int key) {
+  if (key == Qt::Key_Up || key == Qt::Key_Down) LstViewAnagrammesClick();
 }
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <string>
 
 #include "platform/qt/gamepanel.h"
 
@@ -18,8 +19,38 @@ class PnlAnagrammes : public GamePanel {
 
   // Resets the panel for the tool of section (5 anagrams, 6 crosswords,
   // 7 rhymes): its background, its combo box emptied and focused, the plus
-  // and minus buttons for anagrams only, lists and labels cleared.
+  // and minus buttons for anagrams only (greyed until a search gives a
+  // length), lists and labels cleared; the next anagram search is a new request.
   void ShowSection(int section) override;
+  void KeyUp(QObject* target, int key) override;
+
+  // The search of the tool shown (SearchResults().SearchMode): an anagram
+  // request is searched at its own length, then at each shorter length down
+  // to 4 until one gives words, or again at ShownLength when the request is
+  // unchanged; a crossword or rhyme request goes to the pattern search. The
+  // refusals, the longest length found and the 500-line notice are shown in
+  // LblAnagrammesMessages, the count in LblAnagrammesMotsTrouves; the first
+  // word's definition is shown. A left click on the panel during the search
+  // stops it, and then takes effect.
+  void ImgAnagrammesChercherClick();
+  // The request was typed or picked from the history: the next anagram
+  // search is a new request.
+  void CbBoxAnagrammesChange();
+  void CbBoxAnagrammesClick();
+  // Enter runs the search.
+  void CbBoxAnagrammesKeyUp(int key);
+  // Plus (Tag 0) lists the words one letter longer, minus (Tag 1) one letter
+  // shorter, down to 3 and up to LongestLength; greyed (Tag 10 or more) they
+  // do nothing.
+  void ImgAnagrammesPlusClick(PictureControl* sender);
+  // The definition of the selected word, on a click or an arrow key.
+  void LstViewAnagrammesClick();
+  void LstViewAnagrammesKeyUp(int key);
+
+  // Length at which the last new anagram request found words (0: the next
+  // search is a new request), and the length listed now.
+  int LongestLength = 0;
+  int ShownLength = 0;
 
   PictureControl* ImgFondAnagrammes;
   QComboBox *CbBoxAnagrammes, *CbBoxMotsCroises, *CbBoxRimes;
@@ -31,6 +62,17 @@ class PnlAnagrammes : public GamePanel {
 
  private:
   QComboBox* Combo(const char* name);
+  // The combo box of the tool shown.
+  QComboBox* CurrentCombo() const;
+  // Shows text in LblAnagrammesMessages.
+  void ShowMessageText(const QString& text);
+  // Lists the words of length letters that the request makes.
+  void SearchAnagrams(const std::string& letters, int length);
+  // The anagram search of the request (letters a-z); false when refused.
+  bool SearchAnagramRequest(const std::string& letters);
+  // Sets the plus and minus buttons: greyed or not, with their pictures.
+  void SetPlus(bool usable);
+  void SetMinus(bool usable);
 };
 
 }  // namespace wl

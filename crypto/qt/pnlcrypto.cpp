@@ -1,0 +1,102 @@
+// The ZivediDedared panel: a hidden quotation uncovered two letters at a time.
+#include "crypto/qt/pnlcrypto.h"
+
+#include "artwork/artwork.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qtext.h"
+
+namespace wl {
+namespace {
+
+constexpr int kRulesTopic = 3;
+
+// Left, top, height of the nine line labels (all 449 wide).
+struct LineLabel {
+  const char* name;
+  int left, top, height;
+};
+constexpr LineLabel kLineLabels[kCryptoLabelCount] = {
+    {"LblCrypto1", 20, 146, 22}, {"LblCrypto2", 20, 166, 18}, {"LblCrypto3", 19, 186, 18},
+    {"LblCrypto4", 19, 207, 18}, {"LblCrypto5", 19, 230, 18}, {"LblCrypto6", 19, 250, 18},
+    {"LblCrypto7", 19, 274, 18}, {"LblCryptoAuteur1", 19, 296, 18}, {"LblCryptoAuteur2", 19, 316, 18},
+};
+
+}  // namespace
+
+PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlCrypto") {
+  ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kSectionCrypto));
+  ImgCryptoJoker = Picture("ImgCryptoJoker", 6, 5, 150, 26);
+  host.WireButton(ImgCryptoJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
+  ImgCryptoJoker->onClick = [this](PictureControl*) { ImgCryptoJokerClick(); };
+  ImgCryptoNouvellePartie = Picture("ImgCryptoNouvellePartie", 163, 5, 150, 26);
+  host.WireButton(ImgCryptoNouvellePartie, ImageListId::ILstNouvellePartie, ButtonFamily::NewGame);
+  ImgCryptoNouvellePartie->onClick = [this](PictureControl*) { ImgCryptoNouvellePartieClick(); };
+  ImgCryptoAide = Picture("ImgCryptoAide", 319, 5, 150, 26);
+  host.WireButton(ImgCryptoAide, ImageListId::ILstRegle, ButtonFamily::Rules);
+  ImgCryptoAide->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
+
+  Edit2 = new QLineEdit(this);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit2->setGeometry(200, 65, 33, 21);
+  Edit2->setFont(PixelFont(13, false));
+  ImgCryptoOK = Picture("ImgCryptoOK", 240, 62, 26, 25);
+  host.WireButton(ImgCryptoOK, ImageListId::ILstOK, ButtonFamily::OK);
+  ImgCryptoOK->onClick = [this](PictureControl*) { ImgCryptoOKClick(); };
+
+  LblCryptoErr = Label("LblCryptoErr", QRect(24, 95, 401, 23), 12, true);
+  art::SetScoreColour(LblCryptoErr);
+  for (int i = 0; i < kCryptoLabelCount; ++i) {
+    const LineLabel& l = kLineLabels[i];
+    QLabel* label = Label(l.name, QRect(l.left, l.top, 449, l.height), 13, true);
+    art::SetScoreColour(label);
+    label->setWordWrap(true);
+    CryptoLabels[size_t(i)] = label;
+  }
+}
+
+void PnlCrypto::ShowSection(int) { ImgCryptoNouvellePartieClick(); }
+
+void PnlCrypto::KeyUp(QObject* target, int key) {
+  if (target == Edit2) Edit2KeyUp(key);
+}
+
+void PnlCrypto::ShowTurn() {
+  RefreshQuotation();
+  Host().ShowCredit(QuoteCredit());
+  Edit2->setFocus();
+  Edit2->selectAll();
+}
+
+void PnlCrypto::RefreshQuotation() {
+  const std::array<Text1252, kCryptoLabelCount> texts = QuotationLayout();
+  for (int i = 0; i < kCryptoLabelCount; ++i) CryptoLabels[size_t(i)]->setText(FromText1252(texts[size_t(i)]));
+}
+
+void PnlCrypto::ImgCryptoNouvellePartieClick() {
+  Host().SetGameInProgress(false);
+  LblCryptoErr->clear();
+  NewQuotation();
+  Edit2->clear();
+  ShowTurn();
+}
+
+void PnlCrypto::ImgCryptoOKClick() {
+  Host().SetGameInProgress(true);
+  const CryptoOutcome outcome = PlayPair(ToText1252(Edit2->text()));
+  LblCryptoErr->setText(FromText1252(outcome.message));
+  if (outcome.pointsWon != 0) Host().AddPoints(kSectionCrypto, outcome.pointsWon);
+  ShowTurn();
+}
+
+void PnlCrypto::ImgCryptoJokerClick() {
+  Host().SetGameInProgress(true);
+  LblCryptoErr->clear();
+  PlayJoker();
+  ShowTurn();
+}
+
+void PnlCrypto::Edit2KeyUp(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) ImgCryptoOKClick();
+}
+
+}  // namespace wl

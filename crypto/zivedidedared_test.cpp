@@ -1,0 +1,317 @@
+#include "crypto/zivedidedared.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dict/datasets.h"
+#include "dict/random.h"
+#include "setup/numberedsets.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+// One record of "Crypto2\Crypto2.DAT" as the setup program writes it; text is
+// Windows-1252.
+std::string Record(char type, const std::string& text) {
+  std::string record = std::string("    1") + type + ' ' + TextField(text, '\0');
+  record.resize(LinesRecord::kLength, '\0');
+  return record;
+}
+
+// Records in memory, numbered from 1; a read past the end fails.
+struct Book {
+  std::vector<std::string> records;
+
+  QuoteRecordReader Reader() const {
+    return [this](std::int32_t n, unsigned char* record) {
+      if (n < 1 || n > std::int32_t(records.size())) return -2;
+      std::memcpy(record, records[size_t(n - 1)].data(), LinesRecord::kLength);
+      return 1;
+    };
+  }
+};
+
+// Loads a quotation of these lines and author lines, at a fresh credit.
+void Play(const std::vector<std::string>& lines, const std::vector<std::string>& authors = {"Proverbe"}) {
+  Book book;
+  for (const std::string& line : lines) book.records.push_back(Record('Q', line));
+  for (const std::string& author : authors) book.records.push_back(Record('C', author));
+  ASSERT_EQ(LoadQuotation(1, book.Reader()), int(lines.size()));
+}
+
+const std::string kTout = "Il y a un temps pour tout";
+
+TEST(Zivedidedared, MasksEveryLetterButTheWordsOfOneLetter) {
+  struct Case {
+    std::string line, shown;
+    int hidden;
+  };
+  const std::string thirtyNine = "Ni trop de fleurs ni trop peu de vert y";  // ends on a lone letter, no terminator
+  ASSERT_EQ(thirtyNine.size(), 39u);
+  const std::vector<Case> cases = {
+      {kTout, "** Y A ** ***** **** ****", 17},
+      {"L'amour", "L'*****", 5},
+      {"Il faut partir \xe0", "** **** ****** A", 12},
+      {"\xe9t\xe9 comme hiver", "*** ***** *****", 13},
+      {"Va, je ne te hais point.", "**, ** ** ** **** *****.", 17},
+      {"\xc0 vaincre sans p\xe9ril, 2 fois", "\xc0 ******* **** *****, 2 ****", 20},
+      {"y", "Y", 0},
+      {thirtyNine, "** **** ** ****** ** **** *** ** **** Y", 29},
+  };
+  for (const Case& c : cases) {
+    Play({c.line});
+    EXPECT_EQ(QuoteLineText(0), c.shown) << c.line;
+    EXPECT_EQ(CurrentQuotation().hiddenCount, c.hidden) << c.line;
+    EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
+  }
+}
+
+TEST(Zivedidedared, SolutionLinesAreFoldedCapitals) {
+  Play({"\xc9t\xe9 \xe0 l'\xeele"});
+  EXPECT_STREQ(CurrentQuotation().SolutionLines[0], "\xc9TE A L'ILE");
+  EXPECT_STREQ(CurrentQuotation().QuoteLines[0], "\xc9t\xe9 \xe0 l'\xeele");
+}
+
+TEST(Zivedidedared, PairsUncoverEveryPlaceAtOnce) {
+  Play({kTout});
+  EXPECT_EQ(ProposePair("ou"), PairUncovers);
+  EXPECT_EQ(QuoteLineText(0), "** Y A ** ***** *OU* *OU*");
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
+  EXPECT_EQ(ProposePair("OU"), PairAlreadyShown);
+  EXPECT_EQ(ProposePair("ZZ"), PairAbsent);
+  EXPECT_EQ(ProposePair("o"), PairNotTwoLetters);
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
+}
+
+TEST(Zivedidedared, PairsCompareAnyNeighboursButNeverSpanTwoLines) {
+  Play({"Tout va", "bien, merci"});
+  EXPECT_EQ(ProposePair("AB"), PairAbsent) << "the end of a line and the start of the next";
+  EXPECT_EQ(ProposePair(", "), PairAlreadyShown) << "neither character was hidden";
+  EXPECT_EQ(ProposePair("N,"), PairUncovers);
+  EXPECT_EQ(QuoteLineText(1), "***N, *****");
+  EXPECT_EQ(ProposePair("N,"), PairAlreadyShown);
+}
+
+TEST(Zivedidedared, ProposalsAreFoldedButAccentedCapitalsAreNot) {
+  Play({"Vivre et laisser vivre"});
+  EXPECT_EQ(ProposePair("\xe9t"), PairUncovers);
+  EXPECT_EQ(QuoteLineText(0), "***** ET ******* *****");
+  EXPECT_EQ(ProposePair("\xc9R"), PairAbsent);
+  EXPECT_EQ(ProposePair("vI"), PairUncovers);
+  EXPECT_EQ(QuoteLineText(0), "VI*** ET ******* VI***");
+}
+
+TEST(Zivedidedared, OnlyTheLastStarsComplete) {
+  Play({"Tout va"});
+  for (const char* pair : {"TO", "UT"}) EXPECT_EQ(ProposePair(pair), PairUncovers) << pair;
+  EXPECT_EQ(ProposePair("VA"), PairCompletes);
+  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(QuoteLineText(0), "Tout va") << "shown as written, in its own case";
+  EXPECT_EQ(ProposePair("VA"), PairAlreadyShown) << "never completes twice";
+  EXPECT_EQ(ProposePair("ZZ"), PairAbsent);
+}
+
+TEST(Zivedidedared, JokerTakesTheFirstTwoAdjacentStars) {
+  Play({"A b", "un peu"});
+  EXPECT_EQ(JokerPair(), PairUncovers);
+  EXPECT_EQ(QuoteLineText(1), "UN ***");
+  EXPECT_EQ(ProposePair("PE"), PairUncovers);
+  EXPECT_EQ(QuoteLineText(1), "UN PE*");
+  EXPECT_EQ(JokerPair(), NoHiddenPair) << "a star between uncovered letters";
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 1);
+}
+
+TEST(Zivedidedared, LayoutPutsABlankLineBeforeTheAuthor) {
+  struct Case {
+    int lines, authors;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {3, 2, {"q0", "q1", "q2", "", "C0", "C1", "", "", ""}},
+      {6, 2, {"q0", "q1", "q2", "q3", "q4", "q5", "", "C0", "C1"}},
+      {7, 2, {"q0", "q1", "q2", "q3", "q4", "q5", "q6", "C0", "C1"}},
+      {10, 1, {"q0", "q1", "q2", "q3", "q4", "q5", "q6", "C0", ""}},
+      {1, 0, {"q0", "", "", "", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines, authors;
+    for (int i = 0; i < c.lines; ++i) lines.push_back("q" + std::to_string(i));
+    for (int i = 0; i < c.authors; ++i) authors.push_back("C" + std::to_string(i));
+    Play(lines, authors);
+    RevealQuotation();
+    const auto labels = QuotationLayout();
+    for (int i = 0; i < kCryptoLabelCount; ++i) {
+      EXPECT_EQ(labels[size_t(i)], c.expected[size_t(i)]) << c.lines << " lines, position " << i;
+    }
+  }
+}
+
+TEST(Zivedidedared, TextsOutsideTheLinesAreEmpty) {
+  Play({"Tout va"}, {"Proverbe"});
+  EXPECT_EQ(QuoteLineText(-1), "");
+  EXPECT_EQ(QuoteLineText(1), "");
+  EXPECT_EQ(AuthorLineText(0), "Proverbe");
+  EXPECT_EQ(AuthorLineText(1), "");
+  EXPECT_EQ(AuthorLineText(-1), "");
+}
+
+TEST(Zivedidedared, EntriesEndAtTheirRecordTypesAndBounds) {
+  Book book;
+  book.records = {Record('C', "un"), Record('Q', "deux"), Record('C', "auteur"), Record('C', "suite"),
+                  Record('C', "de trop"), Record('Q', "autre")};
+  EXPECT_EQ(LoadQuotation(1, book.Reader()), 2) << "the first record is a quotation line whatever its type";
+  EXPECT_EQ(CurrentQuotation().authorCount, 2);
+  EXPECT_EQ(AuthorLineText(1), "suite");
+
+  book.records.assign(12, Record('Q', "ligne"));
+  EXPECT_EQ(LoadQuotation(1, book.Reader()), 10);
+  EXPECT_EQ(CurrentQuotation().authorCount, 0) << "the eleventh line is not an author line";
+
+  book.records = {Record('Q', "un"), Record('C', "auteur"), Record('Q', "citation suivante")};
+  EXPECT_EQ(LoadQuotation(1, book.Reader()), 1);
+  EXPECT_EQ(CurrentQuotation().authorCount, 1) << "the next entry's line ends the author";
+
+  book.records = {Record('Q', "un"), Record('X', "inconnu"), Record('C', "auteur")};
+  EXPECT_EQ(LoadQuotation(1, book.Reader()), 1);
+  EXPECT_EQ(CurrentQuotation().authorCount, 0);
+
+  book.records = {Record('Q', "un"), Record('Q', "deux")};
+  EXPECT_EQ(LoadQuotation(2, book.Reader()), 1) << "a failed read ends the entry";
+  EXPECT_EQ(LoadQuotation(3, book.Reader()), 0);
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 0);
+  EXPECT_EQ(QuotationLayout()[0], "");
+}
+
+TEST(Zivedidedared, TextEndsAtItsFirstZeroByte) {
+  std::string record = Record('Q', std::string("ab\0cd", 5));
+  Book book{{record}};
+  LoadQuotation(1, book.Reader());
+  EXPECT_EQ(QuoteLineText(0), "**");
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 2);
+}
+
+// The credit rules, from a fresh quotation of the data set.
+class CryptoGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_.SetFolderValue(install_.folder());
+    size_t written = 0;
+    ASSERT_TRUE(WriteCryptoSet(install_.folder(), {{"Il y a un temps pour tout.", "L'Eccl\xc3\xa9siaste"}}, written).ok());
+    ASSERT_EQ(written, 1u);
+    install_.SetInteger(kCryptoLayout.registryKey, "Nombres", 1);
+    ASSERT_TRUE(OpenNumberedDataSet(CryptoSet(), kCryptoLayout).ok());
+    SeedRandom(7);
+    ASSERT_EQ(NewQuotation(), 1);
+    ASSERT_EQ(QuoteCredit(), 2000);
+  }
+  void TearDown() override { CloseNumberedDataSet(CryptoSet()); }
+
+  void Solve() {
+    for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO", "UT"}) PlayPair(pair);
+  }
+
+  test::Installation install_;
+};
+
+TEST_F(CryptoGame, DrawsTheQuotationWrittenBySetup) {
+  int authors = 0;
+  EXPECT_EQ(DrawQuotation(authors), 1);
+  EXPECT_EQ(authors, 1);
+  EXPECT_EQ(QuoteLineText(0), "** Y A ** ***** **** ****.");
+  EXPECT_EQ(AuthorLineText(0), "L'Eccl\xe9siaste");
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 17);
+}
+
+TEST_F(CryptoGame, VerdictsAndTheirCost) {
+  struct Case {
+    std::string typed, message;
+    PairResult result;
+    std::int32_t credit;
+  };
+  const std::vector<Case> cases = {
+      {"ou", "", PairUncovers, 2000},
+      {"OU", "lettres d\xe9j\xe0 donn\xe9" "es", PairAlreadyShown, 2000},
+      {"ZZ", "ZZ : lettres incorrectes", PairAbsent, 1980},
+      {"\xc9t", "\xc9t : lettres incorrectes", PairAbsent, 1960},
+      {"o", "Il faut donner 2 lettres", PairNotTwoLetters, 1960},
+      {"pou", "Il faut donner 2 lettres", PairNotTwoLetters, 1960},
+      {"", "Il faut donner 2 lettres", PairNotTwoLetters, 1960},
+  };
+  for (const Case& c : cases) {
+    const CryptoOutcome outcome = PlayPair(c.typed);
+    EXPECT_EQ(outcome.result, c.result) << c.typed;
+    EXPECT_EQ(outcome.message, c.message) << c.typed;
+    EXPECT_EQ(outcome.pointsWon, 0) << c.typed;
+    EXPECT_EQ(QuoteCredit(), c.credit) << c.typed;
+  }
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
+}
+
+TEST_F(CryptoGame, TheLastPairWinsTheCreditLeft) {
+  PlayPair("ZZ");
+  PlayPair("IL");
+  for (const char* pair : {"UN", "TE", "MP", "PS", "PO", "UR", "TO"}) EXPECT_EQ(PlayPair(pair).pointsWon, 0);
+  const CryptoOutcome last = PlayPair("UT");
+  EXPECT_EQ(last.result, PairCompletes);
+  EXPECT_EQ(last.pointsWon, 1980);
+  EXPECT_EQ(QuoteLineText(0), "Il y a un temps pour tout.");
+  EXPECT_EQ(PlayPair("UT").pointsWon, 0);
+  EXPECT_EQ(PlayPair("UT").message, "lettres d\xe9j\xe0 donn\xe9" "es");
+  EXPECT_EQ(PlayPair("ZZ").message, "ZZ : lettres incorrectes");
+  EXPECT_EQ(QuoteCredit(), 1960);
+}
+
+TEST_F(CryptoGame, FourJokersSpendTheCreditAndShowTheQuotation) {
+  for (std::int32_t credit : {1500, 1000, 500, 0}) {
+    EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
+    const CryptoOutcome outcome = PlayJoker();
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(outcome.pointsWon, 0);
+    EXPECT_EQ(QuoteCredit(), credit);
+  }
+  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteRevealed);
+  EXPECT_EQ(QuoteLineText(0), "Il y a un temps pour tout.");
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 9) << "four jokers uncovered IL, UN, TE and MP";
+  PlayJoker();
+  EXPECT_EQ(QuoteCredit(), 0) << "a joker stops at 0";
+}
+
+TEST_F(CryptoGame, AJokerThatCompletesWinsNothing) {
+  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) PlayPair(pair);
+  const CryptoOutcome outcome = PlayJoker();
+  EXPECT_EQ(outcome.result, PairCompletes);
+  EXPECT_EQ(outcome.pointsWon, 0);
+  EXPECT_EQ(QuoteCredit(), 1500);
+  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(PlayJoker().result, NoHiddenPair);
+}
+
+TEST_F(CryptoGame, AHundredWrongPairsRevealAndTheCreditGoesOnBelowZero) {
+  for (int i = 0; i < 99; ++i) PlayPair("ZZ");
+  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
+  PlayPair("ZZ");
+  EXPECT_EQ(QuoteCredit(), 0);
+  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteRevealed);
+  PlayPair("ZZ");
+  EXPECT_EQ(QuoteCredit(), -20);
+  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) PlayPair(pair);
+  const CryptoOutcome last = PlayPair("UT");
+  EXPECT_EQ(last.result, PairCompletes);
+  EXPECT_EQ(last.pointsWon, 0) << "completing after a revelation never takes points away";
+}
+
+TEST_F(CryptoGame, ANewQuotationRestoresTheCredit) {
+  PlayJoker();
+  PlayPair("ZZ");
+  EXPECT_EQ(QuoteCredit(), 1480);
+  EXPECT_EQ(NewQuotation(), 1);
+  EXPECT_EQ(QuoteCredit(), 2000);
+  EXPECT_EQ(CurrentQuotation().hiddenCount, 17);
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,353 @@
+#include "rhymes/rhymesearch.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "dict/datasets.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "platform/cp1252.h"
+#include "platform/fileerror.h"
+#include "rhymes/rhymefiles.h"
+
+namespace wl {
+namespace {
+
+constexpr int kField = 25;
+constexpr int kFoldedAt = 26;
+constexpr int kNumotAt = 52;
+
+// A whole file mapped for reading; empty when the file is.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() { Unmap(); }
+
+  // 0, or the errno of the call that failed.
+  int Map(const std::string& path) {
+    Unmap();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EISDIR;
+    if (error == 0 && st.st_size > 0) {
+      void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+      if (at == MAP_FAILED) {
+        error = errno;
+      } else {
+        ::madvise(at, static_cast<size_t>(st.st_size), MADV_RANDOM);
+        data_ = static_cast<const unsigned char*>(at);
+        size_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
+    return error;
+  }
+  void Unmap() {
+    if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
+    data_ = nullptr;
+    size_ = 0;
+  }
+  // The length bytes at offset, or null when they lie past the end.
+  const unsigned char* At(std::uint64_t offset, size_t length) const {
+    return offset + length <= size_ ? data_ + offset : nullptr;
+  }
+  size_t size() const { return size_; }
+
+ private:
+  const unsigned char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+struct RhymeFiles {
+  std::array<MappedFile, kRhymeFiles> words;
+  std::array<MappedFile, kRhymeFiles> indexes;
+  std::array<LetterTable, kRhymeFiles> tables{};
+};
+
+// Never destroyed: a program that ends without CloseRhymeFiles leaves the
+// mappings to the end of the process, which drops them all at once.
+RhymeFiles& Files() {
+  static RhymeFiles& files = *new RhymeFiles;
+  return files;
+}
+
+Status OpenFailed(const std::string& path, const std::string& reason) {
+  return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
+}
+
+Status MapFile(int kind, int nn, MappedFile& file, std::string& path) {
+  const std::string name = RhymeFileName(static_cast<char>(kind), nn);
+  if (Status s = MakeDataPath(path, name); !s.ok()) return s;
+  if (int error = file.Map(path); error != 0) return OpenFailed(path, SystemErrorText(error));
+  return Status::Ok();
+}
+
+// Index nn, its letter table, and the table checked against the index: every
+// entry number it gives lies within the index.
+Status OpenIndex(int nn, RhymeFiles& files) {
+  std::string path;
+  if (Status s = MapFile('I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
+  if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
+  const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
+  if (Status s = MakeDataPath(path, RhymeFileName('L', nn)); !s.ok()) return s;
+  LetterTable& table = files.tables[size_t(nn)];
+  if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, SystemErrorText(errno));
+  if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
+  for (std::uint32_t value : table) {
+    if (value > entries) return OpenFailed(path, "table de lettres qui ne correspond pas à son index");
+  }
+  return Status::Ok();
+}
+
+// ---- One search ----
+
+struct Search {
+  std::string_view request;  // folded
+  ParsedPattern pattern;
+  const WordSink* sink;
+};
+
+// Restores a scrambled 25-byte field. The keystream restarts at every field
+// and does not depend on the field's bytes, so it is taken once, from a field
+// of zeros, and XORed in: the search visits thousands of records.
+void DescrambleField(unsigned char* field) {
+  static const std::array<unsigned char, kField> keystream = [] {
+    std::array<unsigned char, kField> zeros{};
+    Descramble(zeros.data(), kField);
+    return zeros;
+  }();
+  for (int i = 0; i < kField; ++i) field[i] ^= keystream[size_t(i)];
+}
+
+// One record of a word file, as the search reads it.
+struct IndexedWord {
+  unsigned char bytes[kRhymeRecordLength];
+  const char* folded() const { return reinterpret_cast<const char*>(bytes + kFoldedAt); }
+};
+
+enum class ReadResult { Read, Skipped, Failed };
+
+// Entry e of index k into word: Skipped when the word's length lies outside
+// [lowest, highest], Failed when the entry or its record is missing or its
+// length is not 1 to 25. Only the folded field is descrambled here; the
+// shown field is descrambled when the word is delivered.
+ReadResult ReadIndexedWord(std::uint32_t e, int k, int lowest, int highest, IndexedWord& word) {
+  const RhymeFiles& files = Files();
+  const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
+  if (!entry) return ReadResult::Failed;
+  const int length = static_cast<signed char>(entry[4]);
+  if (length < lowest || length > highest) return ReadResult::Skipped;
+  if (length < 1 || length > kRhymeFiles) return ReadResult::Failed;
+  const std::uint32_t offset = entry[0] | (entry[1] << 8) | (entry[2] << 16) | (std::uint32_t(entry[3]) << 24);
+  const unsigned char* record = files.words[size_t(length - 1)].At(offset, kRhymeRecordLength);
+  if (!record) return ReadResult::Failed;
+  std::memcpy(word.bytes, record, kRhymeRecordLength);
+  DescrambleField(word.bytes + kFoldedAt);
+  word.bytes[kFoldedAt + kField] = 0;
+  return ReadResult::Read;
+}
+
+// The folded word, from position k, begins with the run.
+bool BeginsWithRun(const IndexedWord& word, int k, const std::string& run) {
+  return std::strncmp(word.folded() + k, run.c_str(), run.size()) == 0;
+}
+
+SearchAnswer DeliverWord(IndexedWord& word, const WordSink& sink) {
+  char shown[kField + 1] = {};
+  DescrambleField(word.bytes);
+  std::memcpy(shown, word.bytes, kField);
+  const int length = static_cast<int>(std::strlen(shown));
+  ConvertOemText(shown, length);
+  return sink(std::string_view(shown, size_t(length)),
+              std::string_view(reinterpret_cast<const char*>(word.bytes + kNumotAt), 5));
+}
+
+enum class Visit { Continue, EndDirection, EndSearch };
+
+// Visits entry e of index k: a word of fitting length that does not begin
+// with the run ends the visit in its direction.
+Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
+  IndexedWord word;
+  switch (ReadIndexedWord(e, k, s.pattern.minLength, s.pattern.maxLength, word)) {
+    case ReadResult::Failed: return Visit::EndSearch;
+    case ReadResult::Skipped: return Visit::Continue;
+    case ReadResult::Read: break;
+  }
+  if (!BeginsWithRun(word, k, s.pattern.letterRun)) return Visit::EndDirection;
+  if (!MatchPattern(s.request, word.folded(), s.pattern.letterRun, k)) return Visit::Continue;
+  return DeliverWord(word, *s.sink) == SearchAnswer::Stop ? Visit::EndSearch : Visit::Continue;
+}
+
+// Forward from e up to end (exclusive); false when the whole search ends.
+bool VisitForward(const Search& s, std::uint32_t e, std::uint32_t end, int k) {
+  for (; e < end; ++e) {
+    const Visit v = VisitEntry(s, e, k);
+    if (v == Visit::EndSearch) return false;
+    if (v == Visit::EndDirection) break;
+  }
+  return true;
+}
+
+// Backward from e down to first (inclusive); false when the whole search ends.
+bool VisitBackward(const Search& s, std::uint32_t e, std::uint32_t first, int k) {
+  for (std::int64_t at = e; at >= first; --at) {
+    const Visit v = VisitEntry(s, static_cast<std::uint32_t>(at), k);
+    if (v == Visit::EndSearch) return false;
+    if (v == Visit::EndDirection) break;
+  }
+  return true;
+}
+
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// Index k: the block of the run's first one or two letters, a bisection for
+// a longer run, then the visits. An ending request stops its forward visit at
+// the block's end; the other kinds go on past it, over words of other
+// lengths, up to the first word of fitting length that begins otherwise.
+// False when the whole search ends.
+bool SearchIndex(const Search& s, int k) {
+  const std::string& run = s.pattern.letterRun;
+  const LetterTable& table = Files().tables[size_t(k)];
+  const bool pair = run.size() >= 2 && IsLetter(run[1]);
+  auto [lo, hi] = pair ? LetterRange(table, run[0] - 'a', run[1] - 'a') : LetterRange(table, run[0] - 'a');
+  if (lo >= hi) return true;
+  const std::uint32_t indexEnd = static_cast<std::uint32_t>(Files().indexes[size_t(k)].size() / kRhymeIndexEntryLength);
+  const bool ending = s.pattern.kind == PatternKind::EndingPattern;
+  if (run.size() == 1 || (run.size() == 2 && pair)) return VisitForward(s, lo, ending ? hi : indexEnd, k);
+  const std::uint32_t first = lo;
+  while (hi - 1 != lo) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    IndexedWord word;
+    if (ReadIndexedWord(mid, k, 0, kRhymeFiles, word) != ReadResult::Read) return false;
+    const int order = std::strncmp(run.c_str(), word.folded() + k, run.size());
+    if (order > 0) {
+      lo = mid;
+    } else if (order < 0) {
+      hi = mid;
+    } else {
+      return VisitBackward(s, mid, first, k) && VisitForward(s, mid + 1, ending ? hi : indexEnd, k);
+    }
+  }
+  return VisitForward(s, lo, ending ? hi : indexEnd, k);
+}
+
+// Whether text fits pattern, "?" taking one character and "*" one or more.
+// A star first takes its one character, then as few more as it can; a
+// mismatch gives one more character to the last star met.
+bool Fits(std::string_view pattern, std::string_view text) {
+  size_t i = 0, j = 0;
+  size_t star = std::string_view::npos, mark = 0;
+  while (j < text.size()) {
+    if (i < pattern.size() && pattern[i] == '*') {
+      ++j;
+      star = ++i;
+      mark = j;
+    } else if (i < pattern.size() && (pattern[i] == '?' || pattern[i] == text[j])) {
+      ++i;
+      ++j;
+    } else if (star != std::string_view::npos) {
+      i = star;
+      j = ++mark;
+    } else {
+      return false;
+    }
+  }
+  return i == pattern.size();
+}
+
+}  // namespace
+
+Status OpenRhymeFiles() {
+  CloseRhymeFiles();
+  RhymeFiles& files = Files();
+  Status s;
+  std::string path;
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile('M', nn, files.words[size_t(nn)], path);
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(nn, files);
+  if (!s.ok()) CloseRhymeFiles();
+  return s;
+}
+
+void CloseRhymeFiles() {
+  RhymeFiles& files = Files();
+  for (int nn = 0; nn < kRhymeFiles; ++nn) {
+    files.indexes[size_t(nn)].Unmap();
+    files.words[size_t(nn)].Unmap();
+    files.tables[size_t(nn)].fill(0);
+  }
+}
+
+const char* PatternRefusalMessage(int result) {
+  switch (result) {
+    case kPatternSearched: return "";
+    case kPatternQuestionMark: return "Joker ? interdit.";
+    case kPatternStar: return "Joker * interdit.";
+    default: return "Demande invalide.";
+  }
+}
+
+int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern) {
+  if (mode != kCrosswordRequest && mode != kRhymeRequest) return kPatternInvalid;
+  const int n = static_cast<int>(request.size());
+  if (n < 2 || n > kMaxPatternLength) return kPatternInvalid;
+  pattern = ParsedPattern{};
+  bool star = false, joker = false, plain = false, runGoing = false;
+  for (int at = 0; at < n; ++at) {
+    const char c = request[size_t(at)];
+    ++pattern.minLength;
+    if (c == '*' || c == '?') {
+      if (c == '*' && mode == kCrosswordRequest) return kPatternStar;
+      if (c == '?' && mode == kRhymeRequest) return kPatternQuestionMark;
+      star = star || c == '*';
+      joker = true;
+      runGoing = false;
+      continue;
+    }
+    if (!plain) {
+      plain = runGoing = true;
+      pattern.runPosition = star ? -1 : at;
+    }
+    if (runGoing) pattern.letterRun += static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+  }
+  if (!plain || !joker || !IsLetter(pattern.letterRun[0])) return kPatternInvalid;
+  pattern.maxLength = star ? kMaxPatternLength : pattern.minLength;
+  pattern.kind = mode == kCrosswordRequest ? PatternKind::CrosswordPattern
+                 : pattern.runPosition < 0 ? PatternKind::EndingPattern
+                                           : PatternKind::AnchoredPattern;
+  return kPatternSearched;
+}
+
+bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k) {
+  const size_t runAt = request.find(letterRun);
+  if (runAt == std::string_view::npos || letterRun.empty() || k < 0 || size_t(k) > folded.size() ||
+      folded.substr(size_t(k), letterRun.size()) != letterRun) {
+    return false;
+  }
+  return Fits(request.substr(0, runAt), folded.substr(0, size_t(k))) &&
+         Fits(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
+}
+
+int SearchPattern(std::string_view request, int mode, const WordSink& sink) {
+  if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
+  const std::string folded = FoldedLower(request);
+  Search s{folded, {}, &sink};
+  if (int refused = ParsePattern(folded, mode, s.pattern); refused != kPatternSearched) return refused;
+  if (s.pattern.kind != PatternKind::EndingPattern) {
+    SearchIndex(s, s.pattern.runPosition);
+    return kPatternSearched;
+  }
+  for (int k = 1; k < kRhymeFiles && SearchIndex(s, k); ++k) {
+  }
+  return kPatternSearched;
+}
+
+}  // namespace wl

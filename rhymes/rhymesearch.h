@@ -1,0 +1,91 @@
+// The crossword and rhyme search over the rhyme files (rhymes/rhymefiles.h).
+//
+// A request is a pattern of at most 25 characters in which "?" stands for
+// exactly one character and "*" for one or more; every other character stands
+// for itself, compared with the folded form of the words (lower case a-z, no
+// accents). Crossword requests take only "?", rhyme requests only "*".
+//
+// The first run of plain characters of the request is looked up in the
+// position index where it stands (index p for a crossword run after p "?",
+// index 00 for a rhyme request that begins with its run, indexes 01 to 24 for
+// a rhyme request that begins with a star); the letter table of that index
+// gives the block of its first one or two letters, a bisection narrows a
+// longer run, and each word of the block is then tested against the whole
+// request. A word is delivered exactly when it fits the request. The same
+// word may be delivered more than once (a rhyme request whose run it holds at
+// two places): the receiver keeps it once.
+//
+// The word files and indexes are mapped from OpenRhymeFiles to
+// CloseRhymeFiles; only the 25 letter tables are read into memory. One
+// process-wide state, no Qt. Text is Windows-1252.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/status.h"
+#include "words/anagram.h"
+
+namespace wl {
+
+// The title under which a rhyme file that cannot be opened is reported.
+inline constexpr char kRhymeFilesProblemTitle[] = "Problème d'ouverture de fichiers.";
+
+// Opens the 25 word files and 25 indexes of "VUVERURE\ARM" (MakeDataPath) and
+// reads the 25 letter tables. Ok, or an error (code 1) naming the file and the
+// reason (missing, unreadable, a letter table that is short or points past its
+// index), or MakeDataPath's own; nothing is left open then. Shows no message itself: the loading
+// sequence shows the error under kRhymeFilesProblemTitle. Opening again
+// closes the files opened before.
+Status OpenRhymeFiles();
+
+// Closes the files; searches then find nothing. Harmless when closed.
+void CloseRhymeFiles();
+
+// What the request is: a crossword (only "?") or a rhyme (only "*") request.
+enum PatternMode : int { kCrosswordRequest = 0, kRhymeRequest = 1 };
+
+// The answer of SearchPattern and ParsePattern.
+enum PatternResult : int {
+  kPatternSearched = 0,      // searched, whether words were found or not
+  kPatternInvalid = 1,       // fewer than 2 or more than 25 characters, no plain character, no joker,
+                             // a first run that does not begin with a letter a-z, an unknown mode
+  kPatternQuestionMark = 2,  // a "?" in a rhyme request
+  kPatternStar = 3,          // a "*" in a crossword request
+};
+
+// The message a refusal shows (UTF-8): "Demande invalide.", "Joker ? interdit."
+// or "Joker * interdit."; empty for kPatternSearched.
+const char* PatternRefusalMessage(int result);
+
+enum class PatternKind { CrosswordPattern, EndingPattern, AnchoredPattern };
+
+// The reading of one request.
+struct ParsedPattern {
+  std::string letterRun;  // the first run of plain characters, lower case
+  int runPosition = -1;   // where it starts in the request; -1 when a "*" comes before it
+  int minLength = 0;      // characters of the request, each joker counting one
+  int maxLength = 0;      // 25 when the request holds a "*", else minLength
+  PatternKind kind = PatternKind::CrosswordPattern;
+};
+
+// The longest request searched; longer ones are refused with kPatternInvalid.
+constexpr int kMaxPatternLength = 25;
+
+// Reads a folded request. A joker of the wrong kind is refused at once (2 or
+// 3), before the other tests.
+int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern);
+
+// True when folded (a folded word) fits the folded request, given that the
+// run starts at position k of the word (the index being searched).
+bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k);
+
+// Searches the request (Windows-1252; folded here by FoldedLower, so that É
+// is e) and hands
+// each word that fits, as the dictionary writes it, with its Numot, to sink,
+// in index order, until the indexes are done or sink answers Stop. A read
+// that fails (a damaged file) ends the search quietly; the words delivered
+// stay delivered.
+int SearchPattern(std::string_view request, int mode, const WordSink& sink);
+
+}  // namespace wl

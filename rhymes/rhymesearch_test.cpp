@@ -1,0 +1,287 @@
+// The pattern search on a small installed folder written by the setup
+// program's own writer.
+#include "rhymes/rhymesearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "platform/cp1252.h"
+#include "rhymes/rhymefiles.h"
+#include "setup/defstore.h"
+#include "tests/support/installation.h"
+
+namespace wl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// UTF-8 words; "niche" twice, as a homograph with two definitions.
+const char* const kWords[] = {
+    "tion", "nation", "nations", "nationale", "station", "stationnement", "attention", "motion", "émotion",
+    "potion", "potions", "bourre", "fourré", "courbe", "lourde", "gourde", "pourpre", "courber", "bourg",
+    "ourdie", "règlement", "recrutement", "rendement", "rement", "à", "ah", "ai", "au", "as", "an", "abri",
+    "ami", "rexaaab", "reaxab", "praires", "prière", "prise", "assise", "niche", "niche", "porte-clé",
+};
+
+class RhymeSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<DictionaryWord> words;
+    for (const char* w : kWords) words.push_back({Utf8ToCp1252(w), NumotOf(static_cast<int>(words.size() + 1))});
+    install_.WriteDictionary(words);
+    install_.SetFolderValue(install_.folder());
+    Open();
+  }
+  void TearDown() override { CloseRhymeFiles(); }
+
+  void Open() {
+    const Status s = OpenRhymeFiles();
+    ASSERT_TRUE(s.ok()) << s.message();
+  }
+  std::string Arm(const std::string& name) const { return install_.Path("VUVERURE/ARM/" + name); }
+
+  // Every word delivered (UTF-8), in order, with its Numot; the search's result.
+  struct Delivered {
+    int result;
+    std::vector<std::pair<std::string, std::string>> words;
+  };
+  static Delivered Deliveries(const std::string& request, int mode, size_t stopAfter = 0) {
+    Delivered d;
+    d.result = SearchPattern(Utf8ToCp1252(request), mode, [&](std::string_view word, std::string_view numot) {
+      d.words.emplace_back(Cp1252ToUtf8(word), std::string(numot));
+      return d.words.size() == stopAfter ? SearchAnswer::Stop : SearchAnswer::Continue;
+    });
+    return d;
+  }
+  // The distinct words delivered, sorted.
+  static std::set<std::string> Found(const std::string& request, int mode) {
+    std::set<std::string> found;
+    for (const auto& [word, numot] : Deliveries(request, mode).words) found.insert(word);
+    return found;
+  }
+
+  // Leaves only the indexes in keep: the others hold no entry.
+  void KeepIndexes(const std::set<int>& keep) {
+    CloseRhymeFiles();
+    const std::string arm = install_.Path("VUVERURE/ARM"), whole = arm + ".whole";
+    if (!fs::exists(whole)) fs::copy(arm, whole);
+    fs::copy(whole, arm, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    for (int nn = 0; nn < kRhymeFiles; ++nn) {
+      if (keep.count(nn)) continue;
+      const std::string suffix = (nn < 10 ? "0" : "") + std::to_string(nn);
+      std::ofstream(Arm("RM.I" + suffix), std::ios::binary | std::ios::trunc);
+      std::ofstream(Arm("RM.L" + suffix), std::ios::binary | std::ios::trunc) << std::string(kLetterTableBytes, '\0');
+    }
+    Open();
+  }
+
+  test::Installation install_;
+};
+
+using Words = std::set<std::string>;
+
+TEST_F(RhymeSearchTest, RequestsListExactlyTheWordsThatFit) {
+  struct Case {
+    const char* request;
+    int mode;
+    Words words;
+  };
+  const Case cases[] = {
+      // The star takes at least one character: tion itself is not listed.
+      {"*tion", kRhymeRequest, {"attention", "motion", "nation", "potion", "station", "émotion"}},
+      {"*TION", kRhymeRequest, {"attention", "motion", "nation", "potion", "station", "émotion"}},
+      // Neither at the start nor at the end.
+      {"*tion*", kRhymeRequest, {"nationale", "nations", "potions", "stationnement"}},
+      {"**tion", kRhymeRequest, {"attention", "motion", "nation", "potion", "station", "émotion"}},
+      {"****tion", kRhymeRequest, {"attention"}},
+      {"??ur?e", kCrosswordRequest, {"bourre", "courbe", "fourré", "gourde", "lourde"}},
+      {"re*ment", kRhymeRequest, {"recrutement", "rendement", "règlement"}},
+      {"a?", kCrosswordRequest, {"ah", "ai", "an", "as", "au"}},
+      // After a letter that fails, the star is retried one character further.
+      {"re*aab", kRhymeRequest, {"rexaaab"}},
+      {"re*ab", kRhymeRequest, {"reaxab", "rexaaab"}},
+      // A word that ends while the request still holds letters does not fit.
+      {"pr*e*e", kRhymeRequest, {"prière"}},
+      {"pri*", kRhymeRequest, {"prise", "prière"}},
+      {"porte-*", kRhymeRequest, {"porte-clé"}},
+      {"?o?te-cl?", kCrosswordRequest, {"porte-clé"}},
+      {"*ou*e", kRhymeRequest, {"bourre", "courbe", "fourré", "gourde", "lourde", "pourpre"}},
+      {"nati??", kCrosswordRequest, {"nation"}},
+      {"stat*", kRhymeRequest, {"station", "stationnement"}},
+      {"?????x", kCrosswordRequest, {}},
+      {"*zz", kRhymeRequest, {}},
+  };
+  for (const Case& c : cases) {
+    const Delivered d = Deliveries(c.request, c.mode);
+    EXPECT_EQ(d.result, kPatternSearched) << c.request;
+    Words found;
+    for (const auto& [word, numot] : d.words) found.insert(word);
+    EXPECT_EQ(found, c.words) << c.request;
+  }
+}
+
+TEST_F(RhymeSearchTest, RefusalsComeBeforeAnySearch) {
+  struct Case {
+    const char* request;
+    int mode;
+    int result;
+  };
+  const Case cases[] = {
+      {"a", kCrosswordRequest, kPatternInvalid},
+      {"*", kCrosswordRequest, kPatternInvalid},
+      {"", kRhymeRequest, kPatternInvalid},
+      {"??", kCrosswordRequest, kPatternInvalid},
+      {"**", kRhymeRequest, kPatternInvalid},
+      {"abc", kCrosswordRequest, kPatternInvalid},
+      {"abc", kRhymeRequest, kPatternInvalid},
+      {"ab?", kRhymeRequest, kPatternQuestionMark},
+      {"ab*", kCrosswordRequest, kPatternStar},
+      {"**?", kRhymeRequest, kPatternQuestionMark},
+      {"??*", kCrosswordRequest, kPatternStar},
+      // Runs that do not begin with a letter a-z, and requests over 25 characters.
+      {"?1b", kCrosswordRequest, kPatternInvalid},
+      {"*-tion", kRhymeRequest, kPatternInvalid},
+      {"abcdefghijklmnopqrstuvwxy*", kRhymeRequest, kPatternInvalid},
+      {"abcdefghijklmnopqrstuvwxyz?", kCrosswordRequest, kPatternInvalid},
+      {"ab*", 2, kPatternInvalid},
+      {"abcdefghijklmnopqrstuvwx*", kRhymeRequest, kPatternSearched},
+  };
+  for (const Case& c : cases) {
+    const Delivered d = Deliveries(c.request, c.mode);
+    EXPECT_EQ(d.result, c.result) << c.request;
+    EXPECT_TRUE(d.words.empty()) << c.request;
+  }
+  EXPECT_STREQ(PatternRefusalMessage(kPatternInvalid), "Demande invalide.");
+  EXPECT_STREQ(PatternRefusalMessage(kPatternQuestionMark), "Joker ? interdit.");
+  EXPECT_STREQ(PatternRefusalMessage(kPatternStar), "Joker * interdit.");
+}
+
+TEST_F(RhymeSearchTest, ParsedPatternGivesRunBoundsAndKind) {
+  ParsedPattern p;
+  ASSERT_EQ(ParsePattern("??ur?e", kCrosswordRequest, p), kPatternSearched);
+  EXPECT_EQ(p.letterRun, "ur");
+  EXPECT_EQ(p.runPosition, 2);
+  EXPECT_EQ(p.minLength, 6);
+  EXPECT_EQ(p.maxLength, 6);
+  EXPECT_EQ(p.kind, PatternKind::CrosswordPattern);
+  ASSERT_EQ(ParsePattern("*tion*", kRhymeRequest, p), kPatternSearched);
+  EXPECT_EQ(p.letterRun, "tion");
+  EXPECT_EQ(p.runPosition, -1);
+  EXPECT_EQ(p.minLength, 6);
+  EXPECT_EQ(p.maxLength, 25);
+  EXPECT_EQ(p.kind, PatternKind::EndingPattern);
+  ASSERT_EQ(ParsePattern("re*ment", kRhymeRequest, p), kPatternSearched);
+  EXPECT_EQ(p.letterRun, "re");
+  EXPECT_EQ(p.runPosition, 0);
+  EXPECT_EQ(p.minLength, 7);
+  EXPECT_EQ(p.kind, PatternKind::AnchoredPattern);
+}
+
+TEST(MatchPattern, FitsTheWholeRequest) {
+  struct Case {
+    const char* request;
+    const char* word;
+    const char* run;
+    int k;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"re*aab", "rexaaab", "re", 0, true},   {"re*ab", "reaxab", "re", 0, true},
+      {"pr*e*e", "praires", "pr", 0, false},  {"pr*e*e", "priere", "pr", 0, true},
+      {"*tion", "tion", "tion", 0, false},    {"*tion", "nation", "tion", 2, true},
+      {"*tion", "nations", "tion", 2, false}, {"**tion", "ation", "tion", 1, false},
+      {"*s*", "assise", "s", 1, true},        {"*s*", "assise", "s", 4, true},
+      {"*s*", "assise", "s", 0, false},       {"??ur?e", "bourre", "ur", 2, true},
+      {"??ur?e", "bourreau", "ur", 2, false}, {"a*b*c", "axbxc", "a", 0, true},
+      {"a*b*c", "abbc", "a", 0, false},       {"a*b*c", "axbbc", "a", 0, true},
+      {"*tion", "motion", "tion", 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchPattern(c.request, c.word, c.run, c.k), c.fits) << c.request << " " << c.word << " " << c.k;
+}
+
+TEST_F(RhymeSearchTest, AWordMetTwiceIsDeliveredEachTime) {
+  // assise holds its s at positions 1, 2 and 4: found in three indexes.
+  const Delivered star = Deliveries("*s*", kRhymeRequest);
+  EXPECT_EQ(std::count_if(star.words.begin(), star.words.end(), [](const auto& w) { return w.first == "assise"; }), 3);
+  // Two entries of one word, each with its Numot.
+  const Delivered homograph = Deliveries("N?CHE", kCrosswordRequest);
+  ASSERT_EQ(homograph.words.size(), 2u);
+  EXPECT_EQ(homograph.words[0].first, "niche");
+  EXPECT_EQ(homograph.words[1].first, "niche");
+  EXPECT_NE(homograph.words[0].second, homograph.words[1].second);
+}
+
+TEST_F(RhymeSearchTest, EachKindReadsOnlyItsIndexes) {
+  const Words sixLetters = Found("??ur?e", kCrosswordRequest);
+  const Words endings = Found("*tion", kRhymeRequest);
+  const Words anchored = Found("re*ment", kRhymeRequest);
+  KeepIndexes({2});
+  EXPECT_EQ(Found("??ur?e", kCrosswordRequest), sixLetters);
+  EXPECT_EQ(Found("*tion", kRhymeRequest), (Words{"motion", "nation", "potion"}));
+  std::set<int> withoutFirst;
+  for (int nn = 1; nn < kRhymeFiles; ++nn) withoutFirst.insert(nn);
+  KeepIndexes(withoutFirst);
+  EXPECT_EQ(Found("*tion", kRhymeRequest), endings);
+  EXPECT_TRUE(Found("re*ment", kRhymeRequest).empty());
+  KeepIndexes({0});
+  EXPECT_EQ(Found("re*ment", kRhymeRequest), anchored);
+  EXPECT_TRUE(Found("*tion", kRhymeRequest).empty());
+}
+
+TEST_F(RhymeSearchTest, AStopEndsTheWholeSearchAtOnce) {
+  ASSERT_GT(Deliveries("*tion", kRhymeRequest).words.size(), 2u);
+  const Delivered stopped = Deliveries("*tion", kRhymeRequest, 2);
+  EXPECT_EQ(stopped.result, kPatternSearched);
+  EXPECT_EQ(stopped.words.size(), 2u);
+}
+
+TEST_F(RhymeSearchTest, ADamagedWordFileEndsTheSearchQuietly) {
+  CloseRhymeFiles();
+  fs::resize_file(Arm("RM.M05"), 10);  // the six-letter words
+  Open();
+  const Delivered d = Deliveries("??ur?e", kCrosswordRequest);
+  EXPECT_EQ(d.result, kPatternSearched);
+  EXPECT_TRUE(d.words.empty());
+  EXPECT_EQ(Found("re*ment", kRhymeRequest), (Words{"recrutement", "rendement", "règlement"}));
+}
+
+TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
+  CloseRhymeFiles();
+  struct Case {
+    std::string file;
+    std::function<void(const std::string&)> damage;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"RM.M07", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.I12", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.L03", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.L03", [](const std::string& p) { fs::resize_file(p, 100); }, "table de lettres tronquée"},
+      {"RM.I04", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 2); }, "index tronqué"},
+      {"RM.L00", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(kLetterTableBytes, '\xff'); },
+       "table de lettres qui ne correspond pas à son index"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Arm(c.file), keep = path + ".keep";
+    fs::copy_file(path, keep);
+    c.damage(path);
+    const Status s = OpenRhymeFiles();
+    EXPECT_FALSE(s.ok()) << c.file;
+    EXPECT_EQ(s.message(), "Impossible d'ouvrir le fichier « " + path + " » : " + c.reason + ".");
+    EXPECT_TRUE(Found("*tion", kRhymeRequest).empty()) << "closed after a failure";
+    fs::rename(keep, path);
+  }
+  Open();
+  EXPECT_FALSE(Found("*tion", kRhymeRequest).empty());
+  CloseRhymeFiles();
+  CloseRhymeFiles();
+  EXPECT_TRUE(Found("*tion", kRhymeRequest).empty());
+}
+
+}  // namespace
+}  // namespace wl

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Under a real X server, with real X events, on a folder whose dictionary is
+# the full French word list: the search panel answers an anagram request
+# (with minus and plus), a crossword and a rhyme request, shows the
+# definition of a word clicked, and stops a long search at a click on the
+# panel. Each step is checked on a screenshot, which is saved.
+# Usage: searchpanel_test.sh BIN ARTIFACTS SOURCE
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+WORDLARK_HKCU=$(QT_QPA_PLATFORM=offscreen "$bin/wordlark-testfolder" "$work/full" --words /usr/share/dict/french)
+export WORDLARK_HKCU
+
+# Parts of the window (the panel lies at 147, 86): X Y W H.
+definition="392 214 202 60"
+message="175 136 437 30"
+length="259 171 22 21"
+found="268 197 105 15"
+# look STEP AREA [R G B]: the checksum of an area of the window in a step's
+# screenshot (of the whole screen), or how many of its pixels have the colour.
+look() {
+  local area=($2)
+  "$bin/wordlark-pixels" "$artifacts/realdisplay-$1.png" $((area[0] + X)) $((area[1] + Y)) "${area[2]}" "${area[3]}" "${@:3}"
+}
+# The colour of a definition's heading (dict/qt/definitionview.cpp).
+blue() { look "$1" "$definition" 28 66 150; }
+notice() { look "$1" "$message" 180 78 0; }
+
+# Takes the screenshot of STEP again until the notice of 500 lines shows, for
+# up to thirty seconds: a loaded machine lists the words slowly.
+until_notice() {
+  for _ in $(seq 30); do
+    shot "$1"
+    [ "$(notice "$1")" -gt 50 ] && return 0
+    sleep 1
+  done
+  return 1
+}
+
+# Types a request into the combo box of the tool shown, then Enter.
+request() {
+  click "$main" 270 105
+  xdotool key ctrl+a
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+}
+
+start_wordlark
+main=$(wait_window Playbench 300)
+[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"   # X and Y: where the window lies on the screen
+click "$main" 379 271           # Jouer en anonyme
+click "$main" 69 259            # Anagrammes
+request chien
+sleep 1.5
+shot search-1-anagrammes
+[ "$(blue search-1-anagrammes)" -gt 20 ] || fail "pas de définition pour le premier mot"
+[ "$(notice search-1-anagrammes)" -gt 20 ] || fail "pas de message sur le mot le plus long"
+click "$main" 324 180           # moins
+sleep 1
+shot search-2-moins
+[ "$(look search-2-moins "$length")" != "$(look search-1-anagrammes "$length")" ] || fail "la longueur n'a pas changé"
+click "$main" 297 180           # plus
+sleep 1
+shot search-3-plus
+[ "$(look search-3-plus "$length")" = "$(look search-1-anagrammes "$length")" ] || fail "plus ne revient pas à 5"
+
+click "$main" 70 286            # Mots croisés
+request '??ur?e'
+sleep 1.5
+shot search-4-motscroises
+[ "$(blue search-4-motscroises)" -gt 20 ] || fail "pas de définition pour les mots croisés"
+click "$main" 230 240           # the second word
+sleep 0.5
+shot search-5-definition
+[ "$(look search-5-definition "$definition")" != "$(look search-4-motscroises "$definition")" ] ||
+  fail "la définition du mot cliqué ne s'est pas affichée"
+
+click "$main" 70 312            # Rimes
+request '*tion'
+until_notice search-6-rimes || fail "*tion devrait atteindre 500 lignes et le dire"
+
+# A long search, stopped by a click on the list while the words come in: the
+# pointer waits over the list and clicks as soon as the search has begun.
+request '*e'
+xdotool mousemove --window "$main" 230 300
+sleep 0.2
+xdotool click 1
+sleep 1
+shot search-7-arret
+sleep 1.5
+shot search-8-apres
+# Stopped: no notice, and the count no longer moves.
+[ "$(notice search-8-apres)" -lt 10 ] || fail "la recherche n'a pas été arrêtée par le clic"
+[ "$(look search-8-apres "$found")" = "$(look search-7-arret "$found")" ] || fail "la recherche continue après le clic"
+
+click "$main" 69 419            # Quitter
+wait_exit "le programme ne s'est pas fermé"
+echo "OK : anagrammes, mots croisés, rimes, définitions, plus et moins, arrêt d'une recherche"

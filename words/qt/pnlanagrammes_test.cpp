@@ -1,0 +1,294 @@
+// The dictionary search panel in the main window, on the small installed folder.
+#include "words/qt/pnlanagrammes.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/loading.h"
+#include "platform/messages.h"
+#include "platform/qt/qtext.h"
+#include "setup/defstore.h"
+#include "shell/qt/formplaybench.h"
+#include "tests/support/installation.h"
+#include "tests/support/qt/pictures.h"
+#include "words/qt/resultlist.h"
+
+namespace wl {
+namespace {
+
+class SearchPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install.WriteComplete();
+    test::WritePictures(install);
+    SetMessageHandler([this](const MessageRequest& r) {
+      shown.push_back(r.text);
+      return r.defaultAnswer;
+    });
+  }
+  // Builds the window (after any change of the dictionary) and shows the tool.
+  void Open(PictureControl* TFormPlaybench::*tool) {
+    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
+    ASSERT_FALSE(form->loadFailed());
+    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
+    Choose(tool);
+  }
+  void Choose(PictureControl* TFormPlaybench::*tool) {
+    form->ImgChoixClick((*form).*tool);
+    panel = form->Panel<PnlAnagrammes>();
+  }
+  void TearDown() override {
+    form.reset();
+    SetMessageHandler({});
+  }
+  QComboBox* Combo() const {
+    switch (SearchResults().SearchMode) {
+      case kSearchCrosswords: return panel->CbBoxMotsCroises;
+      case kSearchRhymes: return panel->CbBoxRimes;
+      default: return panel->CbBoxAnagrammes;
+    }
+  }
+  // Types a request as the player does, then Enter.
+  void Request(const char* utf8) {
+    Combo()->setEditText(QString::fromUtf8(utf8));
+    panel->CbBoxAnagrammesKeyUp(Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  std::vector<std::string> Words() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < panel->LstViewAnagrammes->topLevelItemCount(); ++i) {
+      out.push_back(Cp1252ToUtf8(CaptionOf(panel->LstViewAnagrammes->topLevelItem(i))));
+    }
+    return out;
+  }
+  std::string Message() const {
+    return panel->LblAnagrammesMessages->isVisibleTo(panel) ? panel->LblAnagrammesMessages->text().toStdString() : "";
+  }
+  std::string UpDown() const {
+    return panel->LblAnagrammesUpDown->isVisibleTo(panel) ? panel->LblAnagrammesUpDown->text().toStdString() : "";
+  }
+  std::string Count() const { return panel->LblAnagrammesMotsTrouves->text().toStdString(); }
+  QImage Look(PictureControl* p) const { return p->pixmap().toImage(); }
+  QImage PlusMinus(int index) const { return form->Images(ImageListId::ILstPlusMoins).images[size_t(index)].toImage(); }
+  void Screenshot(const char* name) const {
+    form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/" + name));
+  }
+
+  test::Installation install;
+  std::unique_ptr<TFormPlaybench> form;
+  PnlAnagrammes* panel = nullptr;
+  std::vector<std::string> shown;
+};
+
+const char kLongest5[] = "Le mot le plus long réalisable avec ce tirage est de 5 lettres.";
+
+TEST_F(SearchPanelTest, AnagramsStartWithTheLongestWords) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  PnlAnagrammes& p = *panel;
+  EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 10) << "nothing to move before a search";
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 11);
+  Request("chien");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"chien", "chine", "niche"}));
+  EXPECT_EQ(UpDown(), "5");
+  EXPECT_EQ(Message(), kLongest5);
+  EXPECT_EQ(Count(), "(3)");
+  EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 10);
+  EXPECT_EQ(Look(p.ImgAnagrammesPlus), PlusMinus(1));
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 1);
+  EXPECT_EQ(Look(p.ImgAnagrammesMoins), PlusMinus(3));
+  EXPECT_EQ(p.LstViewAnagrammes->currentItem(), p.LstViewAnagrammes->topLevelItem(0));
+  EXPECT_EQ(p.REdtAnagrammes->toPlainText(), QString::fromUtf8("chien, mot d'essai\nNuméro 3"));
+  Screenshot("panel-anagrammes.png");
+
+  // The definition follows a click and the arrow keys.
+  p.LstViewAnagrammes->setCurrentItem(p.LstViewAnagrammes->topLevelItem(2));
+  p.LstViewAnagrammesClick();
+  EXPECT_EQ(p.REdtAnagrammes->toPlainText(), QString::fromUtf8("niche, mot d'essai\nNuméro 4"));
+  p.LstViewAnagrammes->setCurrentItem(p.LstViewAnagrammes->topLevelItem(1));
+  p.KeyUp(p.LstViewAnagrammes, Qt::Key_Up);
+  EXPECT_EQ(p.REdtAnagrammes->toPlainText(), QString::fromUtf8("chine, mot d'essai\nNuméro 6"));
+
+  // The history keeps each request once, whatever its case.
+  Request("CHIEN");
+  Request("élan");
+  EXPECT_EQ(p.CbBoxAnagrammes->count(), 2);
+  EXPECT_EQ(p.CbBoxAnagrammes->itemText(0), QString::fromUtf8("élan"));
+  EXPECT_EQ(Words(), std::vector<std::string>{"élan"});
+}
+
+TEST_F(SearchPanelTest, EnterInTheComboBoxSearchesOnce) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  form->show();
+  form->activateWindow();
+  panel->CbBoxAnagrammes->setFocus();
+  QApplication::processEvents();
+  panel->CbBoxAnagrammes->setEditText("chien");
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : panel->CbBoxAnagrammes;
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &key);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(Words().size(), 3u);
+  EXPECT_EQ(Message(), kLongest5) << "a new request, searched once";
+  panel->ImgAnagrammesPlusClick(panel->ImgAnagrammesMoins);
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(target, &key);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(panel->ShownLength, 4) << "Enter again repeats the length shown";
+}
+
+TEST_F(SearchPanelTest, AnagramRequestsAreCutAtTheirFirstNonLetter) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  PnlAnagrammes& p = *panel;
+  Request("chien");
+  Request("ab?cd");
+  EXPECT_EQ(p.CbBoxAnagrammes->currentText(), "ab");
+  EXPECT_EQ(Message(), "Demande invalide.");
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(Count(), "(3)") << "a refused request leaves the count as it was";
+  Request("abc?de");
+  EXPECT_EQ(p.CbBoxAnagrammes->currentText(), "abc");
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(p.LongestLength, 3) << "searched at 3 letters, the descent stops there";
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Count(), "");
+  EXPECT_EQ(UpDown(), "");
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 11);
+  Request("ÉCRAN");
+  EXPECT_EQ(Words().size(), 10u) << "an accented capital is a letter";
+}
+
+TEST_F(SearchPanelTest, TwentySixLettersAreSearchedAndTwentySevenRefused) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  Request("maisonmaisonmaisonmaisonma");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"aimons", "maison"}));
+  EXPECT_EQ(UpDown(), "6");
+  Request("maisonmaisonmaisonmaisonmai");
+  EXPECT_EQ(Message(), "La recherche ne peut s'effectuer sur plus de 26 caractères.");
+  EXPECT_TRUE(Words().empty());
+}
+
+TEST_F(SearchPanelTest, PlusAndMinusMoveThroughTheLengths) {
+  Open(&TFormPlaybench::ImgAnagrammes);
+  PnlAnagrammes& p = *panel;
+  Request("chien");
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesPlus);
+  EXPECT_EQ(p.ShownLength, 5) << "plus is greyed at the longest length";
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesMoins);
+  EXPECT_EQ(p.ShownLength, 4);
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(UpDown(), "") << "a length without words is not shown";
+  EXPECT_EQ(Message(), "") << "the message stays hidden for other lengths";
+  EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 0);
+  EXPECT_EQ(Look(p.ImgAnagrammesPlus), PlusMinus(0));
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesMoins);
+  EXPECT_EQ(p.ShownLength, 3);
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 11);
+  EXPECT_EQ(Look(p.ImgAnagrammesMoins), PlusMinus(4));
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesMoins);
+  EXPECT_EQ(p.ShownLength, 3) << "minus greyed at 3";
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesPlus);
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesPlus);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"chien", "chine", "niche"}));
+  EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 10);
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 1);
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesMoins);
+  p.ImgAnagrammesPlusClick(p.ImgAnagrammesMoins);
+  ASSERT_EQ(p.ShownLength, 3);
+  // A new request starts from its own longest words.
+  Request("abaissa");
+  EXPECT_EQ(Words(), std::vector<std::string>{"abaissa"});
+  EXPECT_EQ(UpDown(), "7");
+  EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 10);
+  EXPECT_EQ(Look(p.ImgAnagrammesPlus), PlusMinus(1));
+  EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 1);
+  EXPECT_EQ(Look(p.ImgAnagrammesMoins), PlusMinus(3));
+  // The search button again repeats the length shown, without the message.
+  p.ImgAnagrammesChercherClick();
+  EXPECT_EQ(Words(), std::vector<std::string>{"abaissa"});
+  EXPECT_EQ(UpDown(), "7");
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(p.LongestLength, 7);
+}
+
+TEST_F(SearchPanelTest, CrosswordsAndRhymesShowTheirWordsAndRefusals) {
+  Open(&TFormPlaybench::ImgMotsCroises);
+  PnlAnagrammes& p = *panel;
+  EXPECT_FALSE(p.ImgAnagrammesPlus->isVisibleTo(&p));
+  Request("ch?en");
+  EXPECT_EQ(Words(), std::vector<std::string>{"chien"});
+  EXPECT_EQ(Count(), "(1)");
+  EXPECT_EQ(UpDown(), "");
+  EXPECT_EQ(p.REdtAnagrammes->toPlainText(), QString::fromUtf8("chien, mot d'essai\nNuméro 3"));
+  Screenshot("panel-motscroises.png");
+  Request("ab*");
+  EXPECT_EQ(Message(), "Joker * interdit.");
+  EXPECT_EQ(Count(), "(0)");
+  EXPECT_TRUE(Words().empty());
+  EXPECT_TRUE(p.REdtAnagrammes->toPlainText().isEmpty());
+  Choose(&TFormPlaybench::ImgRimes);
+  EXPECT_TRUE(p.CbBoxRimes->currentText().isEmpty());
+  EXPECT_TRUE(Words().empty());
+  Request("ab?");
+  EXPECT_EQ(Message(), "Joker ? interdit.");
+  Request("abc");
+  EXPECT_EQ(Message(), "Demande invalide.");
+  EXPECT_EQ(Count(), "(0)");
+  Request("*AME");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"rame", "ramé"}));
+  EXPECT_EQ(Message(), "");
+  Screenshot("panel-rimes.png");
+}
+
+class LongSearchTest : public SearchPanelTest {
+ protected:
+  void SetUp() override {
+    SearchPanelTest::SetUp();
+    // 676 words of five letters that the crossword ma??e finds.
+    std::vector<DictionaryWord> words;
+    for (char x = 'a'; x <= 'z'; ++x) {
+      for (char y = 'a'; y <= 'z'; ++y) words.push_back({std::string("ma") + x + y + "e", NumotOf(int(words.size()) + 1)});
+    }
+    install.WriteDictionary(words);
+    Open(&TFormPlaybench::ImgMotsCroises);
+  }
+};
+
+TEST_F(LongSearchTest, FiveHundredLinesEndTheSearchWithANotice) {
+  Request("ma??e");
+  EXPECT_EQ(Words().size(), 500u);
+  EXPECT_EQ(Count(), "(500)");
+  EXPECT_EQ(Message(), "Il existe d'autres mots qui pourraient correspondre mais votre demande n'est pas assez pertinente.");
+  Screenshot("panel-500-lignes.png");
+  Request("m??ze");
+  EXPECT_EQ(Words().size(), 26u);
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(LongSearchTest, AClickOnThePanelStopsTheSearchAndThenActs) {
+  Combo()->setEditText("ma??e");
+  // A click on the search button waits in the queue when the search begins,
+  // as a click made while the words come in.
+  PictureControl* button = panel->ImgAnagrammesChercher;
+  const QPoint centre = button->rect().center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+  }
+  panel->ImgAnagrammesChercherClick();
+  EXPECT_EQ(Words().size(), 1u) << "stopped after the first word";
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Count(), "(1)");
+  // Then the click takes effect: the search runs again, to its end.
+  QApplication::processEvents();
+  EXPECT_EQ(Words().size(), 500u);
+}
+
+}  // namespace
+}  // namespace wl
