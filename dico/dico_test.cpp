@@ -61,7 +61,7 @@ TEST(Dico, CommandsAndTheirAnswers) {
       {"anagram NOSIAM", 0, "aimons\t2\nmaison\t1\n"},
       {"anagram maisonelan --length 4", 0,
        "aime\t29\naimé\t28\namis\t16\nanna\t54\nélan\t9\nlies\t41\nmais\t15\n"
-       "noël\t94\nsala\t45\nsale\t44\nsima\t19\n"},
+       "noël\t94\noeil\t132\nsala\t45\nsale\t44\nsima\t19\n"},
       {"anagram ECRANEZ", 0,
        "ancre\t75\nancré\t80\ncaner\t78\ncarne\t76\ncrane\t72\ncrâne\t73\nécran\t74\n"
        "nacre\t71\nnacré\t79\nrance\t77\n"},

@@ -214,7 +214,7 @@ int Pattern(const std::string& request, int mode) {
 // The word of a check or define request, in small letters, with the
 // dictionary opened; kFound, or the exit code of the refusal.
 int PrepareWord(const std::string& request, std::string& word) {
-  word = wl::Utf8ToCp1252(request);
+  word = wl::TypedForm(wl::Utf8ToCp1252(request));
   if (word.empty()) return Usage("aucun mot donné");
   if (word.size() > 25) return Usage("25 lettres au plus");
   if (int opened = OpenDictionary(); opened != kFound) return opened;

@@ -4,46 +4,77 @@
 #include <map>
 #include <set>
 
+#include "dict/textnorm.h"
+
 namespace wl {
 namespace {
 
 constexpr size_t kMaxSenses = 4, kMaxSynonyms = 10, kMaxForms = 10;
 
+std::string NounLabel(const std::string& gender) {
+  if (gender == "mas") return "nom masculin";
+  if (gender == "fem") return "nom féminin";
+  if (gender == "epi") return "nom masculin et féminin";
+  return "nom";
+}
+
 std::string CategoryLabel(const Meaning& m) {
   static const std::map<std::string, std::string> labels = {
       {"adj", "adjectif"}, {"adv", "adverbe"}, {"mg", "mot grammatical"}, {"interj", "interjection"},
       {"nb", "nombre"}, {"titr", "titre"}, {"loc.adv", "locution adverbiale"}, {"loc.verb", "locution verbale"},
-      {"loc.adj", "locution adjectivale"}, {"loc.nom", "locution nominale"},
-      {"loc.interj", "locution interjective"}, {"pfx", "préfixe"}, {"negadv", "adverbe de négation"}};
-  if (m.cls == "nom") {
-    if (m.gender == "mas") return "nom masculin";
-    if (m.gender == "fem") return "nom féminin";
-    if (m.gender == "epi") return "nom masculin et féminin";
-    return "nom";
-  }
+      {"loc.adj", "locution adjectivale"}, {"loc.nom", "locution nominale"}, {"loc.prep", "locution prépositive"},
+      {"loc.interj", "locution interjective"}, {"pfx", "préfixe"}, {"negadv", "adverbe de négation"},
+      {"prep", "préposition"}, {"prepv", "préposition"}, {"cjco", "conjonction de coordination"},
+      {"cjsub", "conjonction de subordination"}, {"det", "déterminant"}, {"detpos", "déterminant possessif"},
+      {"detdem", "déterminant démonstratif"}, {"detind", "déterminant indéfini"}, {"detneg", "déterminant négatif"},
+      {"prodem", "pronom démonstratif"}, {"proind", "pronom indéfini"}, {"proneg", "pronom indéfini"},
+      {"proint", "pronom interrogatif"}, {"prorel", "pronom relatif"}, {"propersuj", "pronom personnel"},
+      {"properobj", "pronom personnel"}, {"proper", "pronom personnel"}, {"npr", "nom propre"},
+      {"prn", "prénom"}};
+  if (m.cls == "nom") return NounLabel(m.gender);
+  if (m.cls == "adj" && m.alsoNoun) return "adjectif et nom";
   if (m.cls == "verbe") {
-    static const char* const groups[] = {"verbe", "verbe du 1er groupe", "verbe du 2e groupe", "verbe du 3e groupe"};
+    static const char* const groups[] = {"verbe auxiliaire", "verbe du 1er groupe", "verbe du 2e groupe",
+                                         "verbe du 3e groupe"};
     return groups[m.verbGroup >= 0 && m.verbGroup <= 3 ? m.verbGroup : 0];
   }
-  auto it = labels.find(m.cls);
+  auto it = labels.find(m.cls == "mg" && !m.detail.empty() ? m.detail : m.cls);
   return it != labels.end() ? it->second : m.cls;
 }
 
-// The thesaurus and dictionary parts of speech that go with a class.
-bool SenseFits(const std::string& cls, const std::string& partOfSpeech) {
+// The classes a thesaurus word may have to be a synonym of a meaning of cls.
+std::set<std::string> SynonymClasses(const Meaning& m) {
+  if (m.cls == "adj") return {"adj"};  // an adjective-noun is first an adjective
+  if (m.cls == "mg" && m.detail == "adv") return {"adv", "mg"};
+  return {m.cls};
+}
+
+// Whether a thesaurus sense, by its part of speech, may hold synonyms of m.
+bool SenseFits(const Meaning& m, const std::string& partOfSpeech) {
   static const std::map<std::string, std::string> names = {
-      {"nom", "Nom"}, {"adj", "Adjectif"}, {"verbe", "Verbe"}, {"adv", "Adverbe"}, {"interj", "Interjection"},
-      {"mg", "Pronom"}};
-  auto it = names.find(cls);
+      {"nom", "Nom"}, {"adj", "Adjectif"}, {"verbe", "Verbe"}, {"adv", "Adverbe"}, {"interj", "Interjection"}};
+  if (m.cls == "adj" && m.alsoNoun && partOfSpeech.find("Nom") != std::string::npos) return true;
+  auto it = names.find(m.cls == "mg" && m.detail == "adv" ? "adv" : m.cls);
   return partOfSpeech == "?" || it == names.end() || partOfSpeech.find(it->second) != std::string::npos;
 }
 
-bool TranslationFits(const std::string& cls, const std::string& partOfSpeech) {
+std::string FoldedKey(const std::string& utf8) {
+  std::string text = DataText(utf8);
+  LowerCaseLatin1(text.data());
+  FoldText(text.data(), static_cast<int>(text.size()));
+  return text;
+}
+
+bool TranslationFits(const Meaning& m, const Translation& t) {
   static const std::map<std::string, std::set<std::string>> names = {
       {"nom", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj"}}, {"adv", {"adv"}},
-      {"mg", {"prep", "conj", "pron", "art"}}, {"nb", {"num"}}, {"interj", {"int"}}};
-  auto it = names.find(cls);
-  return it == names.end() || it->second.count(partOfSpeech) > 0;
+      {"mg", {"prep", "conj", "pron", "art", "adv"}}, {"nb", {"num"}}, {"interj", {"int"}}};
+  if (m.cls == "nom" && (m.gender == "mas" || m.gender == "fem") && !t.gender.empty()) {
+    if ((m.gender == "mas") != (t.gender == "masc")) return false;  // the other homograph's
+  }
+  if (m.cls == "adj" && m.alsoNoun && t.partOfSpeech == "n") return true;
+  auto it = names.find(m.cls);
+  return it == names.end() || it->second.count(t.partOfSpeech) > 0;
 }
 
 bool HasTag(const std::vector<std::string>& tags, const char* tag) {
@@ -61,8 +92,10 @@ std::string FormsParagraph(const Meaning& m, const std::vector<SourceWord>& word
   std::set<size_t> seen;
   for (const auto& [index, tags] : m.forms) {
     const std::string& form = words[index].utf8;
-    if (form == m.lemma || !seen.insert(index).second) continue;
+    // A verb form may be read twice (pris: past tense, then participle): only
+    // the participle reading counts.
     if (m.cls == "verbe" && !HasTag(tags, "ppre") && !HasTag(tags, "ppas")) continue;
+    if (form == m.lemma || !seen.insert(index).second) continue;
     if (forms.size() < kMaxForms) forms.push_back(form);
   }
   if (forms.empty()) return "";
@@ -71,41 +104,126 @@ std::string FormsParagraph(const Meaning& m, const std::vector<SourceWord>& word
 
 }  // namespace
 
+SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus) : thesaurus_(thesaurus) {
+  for (const Meaning& m : lexicon.meanings) {
+    if (m.cls.empty() || !m.listed) continue;  // a synonym must be a word the player can look up
+    classes_[m.lemma].insert(m.cls);  // an adjective-noun (bon) is no synonym of a noun (homme)
+  }
+  for (const auto& [word, senses] : thesaurus) {
+    std::set<std::string>& listed = listed_[word];
+    for (const Sense& sense : senses) listed.insert(sense.synonyms.begin(), sense.synonyms.end());
+  }
+}
+
+bool SynonymFinder::Lists(const std::string& word, const std::string& other) const {
+  auto it = listed_.find(word);
+  return it != listed_.end() && it->second.count(other) > 0;
+}
+
+std::vector<std::string> SynonymFinder::Candidates(const Meaning& m) const {
+  std::vector<std::string> fitting;
+  auto entry = thesaurus_.find(m.lemma);
+  if (entry == thesaurus_.end()) return fitting;
+  const std::set<std::string> wanted = SynonymClasses(m);
+  std::set<std::string> seen = {FoldedKey(m.lemma)};
+  for (const Sense& sense : entry->second) {
+    if (!SenseFits(m, sense.partOfSpeech)) continue;
+    for (const std::string& synonym : sense.synonyms) {
+      if (synonym.find_first_of("()[]") != std::string::npos) continue;
+      auto known = classes_.find(synonym);
+      if (known == classes_.end()) continue;  // a misspelling or a phrase the dictionary does not know
+      bool fits = false;
+      for (const std::string& cls : known->second) fits |= wanted.count(cls) > 0;
+      if (fits && seen.insert(FoldedKey(synonym)).second) fitting.push_back(synonym);
+    }
+  }
+  return fitting;
+}
+
+std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) const {
+  // The thesaurus does not tell the two nouns of a homograph apart (livre):
+  // their entries give no synonyms rather than those of the other one.
+  if (!m.gloss.empty() || m.splitGender) return {};
+  const std::vector<std::string> fitting = Candidates(m);
+  // A synonym whose own entry lists the word back is of a sense of the word;
+  // the others often belong to another sense of a homograph (cheval: cuvette).
+  std::vector<std::string> mutual;
+  for (const std::string& s : fitting) {
+    if (Lists(s, m.lemma)) mutual.push_back(s);
+  }
+  const std::vector<std::string>& chosen = mutual.empty() ? fitting : mutual;
+  // Senses: the groups of synonyms that list one another.
+  std::vector<size_t> group(chosen.size());
+  for (size_t i = 0; i < chosen.size(); ++i) group[i] = i;
+  auto root = [&](size_t i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    for (size_t j = i + 1; j < chosen.size(); ++j) {
+      if (Lists(chosen[i], chosen[j]) && Lists(chosen[j], chosen[i])) group[root(j)] = root(i);
+    }
+  }
+  std::map<size_t, std::vector<std::string>> byRoot;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    auto& members = byRoot[root(i)];
+    if (members.empty()) order.push_back(root(i));
+    members.push_back(chosen[i]);
+  }
+  std::vector<std::vector<std::string>> senses, alone;
+  for (size_t r : order) (byRoot[r].size() > 1 ? senses : alone).push_back(byRoot[r]);
+  std::stable_sort(senses.begin(), senses.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  if (senses.empty() && !alone.empty()) {  // no group: the loose synonyms make one sense
+    senses.emplace_back();
+    for (const auto& one : alone) senses.back().push_back(one.front());
+  }
+  if (senses.size() > kMaxSenses) senses.resize(kMaxSenses);
+  for (auto& sense : senses) {
+    // The synonyms most bound to the others of their sense first: a word of
+    // a neighbouring sense (heureux: aventureux, by hasardeux) comes last.
+    std::map<std::string, size_t> ties;
+    for (const std::string& a : sense) {
+      for (const std::string& b : sense) ties[a] += a != b && Lists(a, b) && Lists(b, a);
+    }
+    std::stable_sort(sense.begin(), sense.end(),
+                     [&](const std::string& a, const std::string& b) { return ties[a] > ties[b]; });
+    if (sense.size() > kMaxSynonyms) sense.resize(kMaxSynonyms);
+  }
+  return senses;
+}
+
 std::vector<DefinitionEntry> ComposeDefinitions(const Lexicon& lexicon, const std::vector<SourceWord>& words,
                                                 const Thesaurus& thesaurus, const Translations& translations,
                                                 ComposeStats& stats) {
   std::vector<DefinitionEntry> entries;
   entries.reserve(lexicon.meanings.size());
+  const SynonymFinder synonyms(lexicon, thesaurus);
   for (size_t k = 0; k < lexicon.meanings.size(); ++k) {
     const Meaning& m = lexicon.meanings[k];
     DefinitionEntry entry{static_cast<int>(k + 1), DataText(m.lemma), {}};
     const std::string label = CategoryLabel(m);
     entry.paragraphs.push_back({'E', DataText(label.empty() ? m.lemma : m.lemma + ", " + label)});
+    if (!m.gloss.empty()) entry.paragraphs.push_back({'C', DataText("Sens : " + m.gloss)});
     if (const std::string forms = FormsParagraph(m, words); !forms.empty()) {
       entry.paragraphs.push_back({'C', DataText(forms)});
     }
-    size_t senses = 0;
-    if (auto it = thesaurus.find(m.lemma); it != thesaurus.end()) {
-      for (const Sense& sense : it->second) {
-        if (senses == kMaxSenses || !SenseFits(m.cls, sense.partOfSpeech) || sense.synonyms.empty()) continue;
-        std::vector<std::string> synonyms(sense.synonyms.begin(),
-                                          sense.synonyms.begin() + std::min(sense.synonyms.size(), kMaxSynonyms));
-        entry.paragraphs.push_back({'S', DataText("Synonymes : " + Joined(synonyms))});
-        ++senses;
-      }
-    }
-    stats.withSynonyms += senses > 0;
+    const auto senses = synonyms.Senses(m);
+    for (const auto& sense : senses) entry.paragraphs.push_back({'S', DataText("Synonymes : " + Joined(sense))});
+    stats.withSynonyms += !senses.empty();
     std::vector<std::string> english;
     if (auto it = translations.find(m.lemma); it != translations.end()) {
       for (const Translation& t : it->second) {
-        if (TranslationFits(m.cls, t.partOfSpeech)) english.push_back(t.text);
+        if (TranslationFits(m, t)) english.push_back(t.text);
       }
     }
     if (!english.empty()) {
       entry.paragraphs.push_back({'G', DataText("Anglais : " + Joined(english))});
       ++stats.withTranslations;
     }
-    stats.defines.push_back(!m.cls.empty() || senses > 0 || !english.empty());
+    const bool defines = !m.cls.empty() || !senses.empty() || !english.empty();
+    stats.defines.push_back(defines);
+    stats.headwordOnly += !defines;
     entries.push_back(std::move(entry));
   }
   return entries;

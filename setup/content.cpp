@@ -1,10 +1,13 @@
 #include "setup/content.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -14,6 +17,7 @@
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
+#include "setup/compose.h"
 #include "setup/defstore.h"
 
 namespace wl {
@@ -62,13 +66,28 @@ bool FitsTwoLines(const std::string& utf8) {
   return WrapText(DataText(utf8), kLine).size() <= kVixoMotsMaxExplanationLines;
 }
 
-// Picks up to `count` values from pool other than those in `avoid`.
+// The words of the translations' English side, with the number of articles
+// that use each: a word met once is often misspelt ("hygenic").
+std::map<std::string, int> EnglishUse(const Translations& translations) {
+  std::map<std::string, int> use;
+  for (const auto& [word, list] : translations) {
+    std::set<std::string> mine;
+    for (const Translation& t : list) {
+      std::istringstream in(t.text);
+      for (std::string w; std::getline(in, w, ',');) mine.insert(Trim(w));
+    }
+    for (const std::string& w : mine) ++use[w];
+  }
+  return use;
+}
+
+// Picks up to `count` values from pool that fits accepts, each once.
 std::vector<std::string> Others(std::mt19937& rng, const std::vector<std::string>& pool,
-                                const std::set<std::string>& avoid, size_t count) {
+                                const std::function<bool(const std::string&)>& accepts, size_t count) {
   std::vector<std::string> picked;
-  for (int tries = 0; picked.size() < count && tries < 50 && !pool.empty(); ++tries) {
+  for (int tries = 0; picked.size() < count && tries < 80 && !pool.empty(); ++tries) {
     const std::string& candidate = pool[rng() % pool.size()];
-    if (avoid.count(Folded(candidate)) || std::find(picked.begin(), picked.end(), candidate) != picked.end()) continue;
+    if (!accepts(candidate) || std::find(picked.begin(), picked.end(), candidate) != picked.end()) continue;
     picked.push_back(candidate);
   }
   return picked;
@@ -81,45 +100,51 @@ std::string FirstEnglish(const std::string& text) {
   return !first.empty() && first[0] >= 'A' && first[0] <= 'Z' ? std::string() : first;
 }
 
+// Every English word of a French word's translations, folded.
+std::set<std::string> EnglishOf(const Translations& translations, const std::string& word) {
+  std::set<std::string> english;
+  if (auto it = translations.find(word); it != translations.end()) {
+    for (const Translation& t : it->second) {
+      std::istringstream in(t.text);
+      for (std::string w; std::getline(in, w, ',');) english.insert(Folded(Trim(w)));
+    }
+  }
+  return english;
+}
+
 // A question before its answers are placed: the right one first.
 struct RawQuestion {
   std::string question;
   std::array<std::string, 3> answers;  // right, wrong, wrong
 };
 
-// What the generated questions draw from.
+// What the generated questions draw from: common lemmas of the dictionary,
+// none on the blocklist, and their synonyms and translations. Every wrong
+// answer is checked against the definitions so that no question has two
+// right answers.
 class QuestionMaker {
  public:
-  QuestionMaker(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations)
-      : thesaurus_(thesaurus), translations_(translations) {
-    std::set<std::string> known;  // folded lemmas of the dictionary
+  QuestionMaker(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations,
+                const WordCommonness& commonness, const Blocklist& blocked)
+      : translations_(translations), synonyms_(lexicon, thesaurus), englishUse_(EnglishUse(translations)) {
+    std::map<std::string, std::set<std::string>> nounGenders;
     for (const Meaning& m : lexicon.meanings) {
-      if (!m.cls.empty()) known.insert(Folded(m.lemma));
+      if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
+      if (!m.listed || !PlainWord(m.lemma, 3, 14) || blocked.Blocks(m.lemma) || !commonness.Common(m.lemma)) continue;
+      byClass_[m.cls].push_back(m.lemma);
+      meaningsByClass_[m.cls].push_back(&m);
+      meaningOf_[{m.lemma, m.cls}] = &m;
+      classesOf_[m.lemma].insert(m.cls);
+      if (m.cls == "nom") nounGenders[m.lemma].insert(m.gender);
+      if (m.alsoNoun) classesOf_[m.lemma].insert("nom");
     }
-    // Words common enough to be in the French-English dictionary make fair
-    // questions and answers; the thesaurus alone holds many rare ones.
-    for (const auto& [word, senses] : thesaurus) {
-      if (PlainWord(word, 4, 14) && known.count(Folded(word)) && translations.count(word)) headwords_.push_back(word);
-      for (const Sense& s : senses) {
-        for (const std::string& syn : s.synonyms) {
-          if (PlainWord(syn, 3, 14) && translations.count(syn)) synonymsByPos_[s.partOfSpeech].push_back(syn);
-        }
-      }
-    }
-    for (const auto& [word, list] : translations) {
-      if (PlainWord(word, 3, 16) && known.count(Folded(word))) translated_.push_back(word);
-      for (const Translation& t : list) {
-        const std::string english = FirstEnglish(t.text);
-        if (english.empty() || !PlainWord(word, 3, 16)) continue;
-        englishByPos_[t.partOfSpeech].push_back(english);
-        frenchByPos_[t.partOfSpeech].push_back(word);
-      }
-    }
-    for (const Meaning& m : lexicon.meanings) {
-      if (m.cls == "nom" && (m.gender == "mas" || m.gender == "fem") && PlainWord(m.lemma, 4, 14) &&
-          translations.count(m.lemma)) {
-        nouns_.push_back(&m);
-      }
+    for (auto& [cls, list] : byClass_) list.erase(std::unique(list.begin(), list.end()), list.end());
+    // Gender questions: nouns that are nouns only (an adjective-noun such as
+    // "heureux" has both genders by its forms, which is not what is asked).
+    for (const auto& [lemma, genders] : nounGenders) {
+      if (classesOf_[lemma].count("adj") || genders.count("")) continue;
+      const bool both = genders.count("epi") || (genders.count("mas") && genders.count("fem"));
+      nouns_.emplace_back(lemma, both ? "Les deux" : genders.count("mas") ? "Masculin" : "Féminin");
     }
   }
 
@@ -135,79 +160,133 @@ class QuestionMaker {
   }
 
  private:
-  // A synonym among three words.
+  // A synonym among three words of the same class.
   std::optional<RawQuestion> Synonym(std::mt19937& rng) {
-    if (headwords_.empty()) return std::nullopt;
-    const std::string& word = headwords_[rng() % headwords_.size()];
-    const Sense& sense = thesaurus_.at(word).front();
-    std::vector<std::string> plain;
-    for (const std::string& s : sense.synonyms) {
-      if (PlainWord(s, 3, 14) && !Mentions(s, word) && !Mentions(word, s)) plain.push_back(s);
+    static const char* const kClasses[] = {"nom", "adj", "verbe", "nom", "adj", "verbe", "adv"};
+    const std::string cls = kClasses[rng() % std::size(kClasses)];
+    const auto& pool = meaningsByClass_[cls];
+    if (pool.empty()) return std::nullopt;
+    const Meaning& m = *pool[rng() % pool.size()];
+    const auto senses = synonyms_.Senses(m);
+    if (senses.empty() || !asked_.insert("s:" + m.lemma).second) return std::nullopt;
+    std::vector<std::string> right;
+    for (const std::string& s : senses.front()) {
+      if (PlainWord(s, 3, 14) && classesOf_.count(s) && !SharesRoot(s, m.lemma)) right.push_back(s);
     }
-    if (plain.empty() || !asked_.insert("s:" + word).second) return std::nullopt;
-    std::set<std::string> avoid = {Folded(word)};
-    for (const std::string& s : sense.synonyms) avoid.insert(Folded(s));
-    const auto wrong = Others(rng, synonymsByPos_[sense.partOfSpeech], avoid, 2);
+    if (right.empty()) return std::nullopt;
+    std::set<std::string> related = {Folded(m.lemma)};
+    for (const auto& sense : senses) {
+      for (const std::string& s : sense) related.insert(Folded(s));
+    }
+    const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
+      return !related.count(Folded(w)) && !synonyms_.Related(w, m.lemma) && !SharesRoot(w, m.lemma);
+    }, 2);
     if (wrong.size() != 2) return std::nullopt;
-    return RawQuestion{"Quel mot est un synonyme de \"" + word + "\" ?", {plain[0], wrong[0], wrong[1]}};
+    return RawQuestion{"Quel mot est un synonyme de \"" + m.lemma + "\" ?", {right[0], wrong[0], wrong[1]}};
   }
 
-  // The word and its first translation, when they make a fair question of
-  // kind ('e' English, 'f' French) not asked yet.
-  std::optional<std::pair<std::string, const Translation*>> Translated(char kind, std::mt19937& rng) {
-    if (translated_.empty()) return std::nullopt;
-    const std::string& word = translated_[rng() % translated_.size()];
-    const Translation& t = translations_.at(word).front();
-    const std::string english = FirstEnglish(t.text);
-    if (english.empty() || Folded(english) == Folded(word) || !asked_.insert(std::string{kind, ':'} + word).second) {
-      return std::nullopt;
+  // An English word that makes a fair answer: plain, not a proper noun, used
+  // by more than one article of the dictionary (a word met once is often a
+  // misspelling).
+  bool FairEnglish(const std::string& english) const {
+    auto it = englishUse_.find(english);
+    return !english.empty() && PlainWord(english, 2, 16) && it != englishUse_.end() && it->second > 1;
+  }
+
+  // A common word of the dictionary with a translation in its own class.
+  std::optional<std::pair<std::string, std::string>> Translated(char kind, std::mt19937& rng, std::string& cls) {
+    static const char* const kClasses[] = {"nom", "adj", "verbe", "nom", "adj", "verbe", "adv"};
+    cls = kClasses[rng() % std::size(kClasses)];
+    const auto& pool = byClass_[cls];
+    if (pool.empty()) return std::nullopt;
+    const std::string& word = pool[rng() % pool.size()];
+    auto it = translations_.find(word);
+    if (it == translations_.end()) return std::nullopt;
+    static const std::map<std::string, std::set<std::string>> parts = {
+        {"nom", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj"}}, {"adv", {"adv"}}};
+    for (const Translation& t : it->second) {
+      if (!parts.at(cls).count(t.partOfSpeech)) continue;
+      const std::string english = FirstEnglish(t.text);
+      if (!FairEnglish(english) || Folded(english) == Folded(word)) return std::nullopt;
+      if (!asked_.insert(std::string{kind, ':'} + word).second) return std::nullopt;
+      return std::pair{word, english};
     }
-    return std::pair{word, &t};
+    return std::nullopt;
   }
 
-  // The English of a French word.
+  // The English of a French word; the wrong answers translate words of the
+  // same class and are no translation of the word.
   std::optional<RawQuestion> English(std::mt19937& rng) {
-    const auto drawn = Translated('e', rng);
+    std::string cls;
+    const auto drawn = Translated('e', rng, cls);
     if (!drawn) return std::nullopt;
-    const auto& [word, t] = *drawn;
-    std::set<std::string> avoid;
-    for (const Translation& other : translations_.at(word)) {
-      std::istringstream in(other.text);
-      for (std::string w; std::getline(in, w, ',');) avoid.insert(Folded(Trim(w)));
+    const auto& [word, english] = *drawn;
+    const std::set<std::string> own = EnglishOf(translations_, word);
+    std::vector<std::string> pool;
+    for (int k = 0; k < 12; ++k) {
+      const std::string& other = byClass_[cls][rng() % byClass_[cls].size()];
+      if (auto it = translations_.find(other); it != translations_.end()) {
+        const std::string e = FirstEnglish(it->second.front().text);
+        if (FairEnglish(e)) pool.push_back(e);
+      }
     }
-    const auto wrong = Others(rng, englishByPos_[t->partOfSpeech], avoid, 2);
+    // Nor a translation of one of its synonyms (malin: "sharp", by astucieux).
+    std::set<std::string> near = own;
+    for (const std::string& synonym : SynonymsOf(word, cls)) {
+      const std::set<std::string> theirs = EnglishOf(translations_, synonym);
+      near.insert(theirs.begin(), theirs.end());
+    }
+    const auto wrong = Others(rng, pool, [&](const std::string& e) { return !near.count(Folded(e)); }, 2);
     if (wrong.size() != 2) return std::nullopt;
-    return RawQuestion{"Que veut dire \"" + word + "\" en anglais ?", {FirstEnglish(t->text), wrong[0], wrong[1]}};
+    return RawQuestion{"Que veut dire \"" + word + "\" en anglais ?", {english, wrong[0], wrong[1]}};
   }
 
-  // The French of an English word.
+  // The French of an English word; no wrong answer translates it too.
   std::optional<RawQuestion> French(std::mt19937& rng) {
-    const auto drawn = Translated('f', rng);
+    std::string cls;
+    const auto drawn = Translated('f', rng, cls);
     if (!drawn) return std::nullopt;
-    const auto& [word, t] = *drawn;
-    const auto wrong = Others(rng, frenchByPos_[t->partOfSpeech], {Folded(word)}, 2);
+    const auto& [word, english] = *drawn;
+    const std::vector<std::string> synonyms = SynonymsOf(word, cls);
+    const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
+      return Folded(w) != Folded(word) && translations_.count(w) && !EnglishOf(translations_, w).count(Folded(english)) &&
+             !synonyms_.Related(w, word) && std::find(synonyms.begin(), synonyms.end(), w) == synonyms.end();
+    }, 2);
     if (wrong.size() != 2) return std::nullopt;
-    return RawQuestion{"Comment dit-on \"" + FirstEnglish(t->text) + "\" en français ?", {word, wrong[0], wrong[1]}};
+    return RawQuestion{"Comment dit-on \"" + english + "\" en français ?", {word, wrong[0], wrong[1]}};
   }
 
-  // The gender of a noun.
+  // The gender of a noun: masculine, feminine or both (élève, or livre).
   std::optional<RawQuestion> Gender(std::mt19937& rng) {
     if (nouns_.empty()) return std::nullopt;
-    const Meaning& m = *nouns_[rng() % nouns_.size()];
-    if (!asked_.insert("g:" + m.lemma).second) return std::nullopt;
-    const bool masculine = m.gender == "mas";
-    return RawQuestion{"Quel est le genre du nom \"" + m.lemma + "\" ?",
-                       {masculine ? "Masculin" : "Féminin", masculine ? "Féminin" : "Masculin", "Les deux"}};
+    const auto& [lemma, right] = nouns_[rng() % nouns_.size()];
+    if (!asked_.insert("g:" + lemma).second) return std::nullopt;
+    std::array<std::string, 3> answers = {right};
+    size_t next = 1;
+    for (const char* answer : {"Masculin", "Féminin", "Les deux"}) {
+      if (answer != right) answers[next++] = answer;
+    }
+    return RawQuestion{"Quel est le genre du nom \"" + lemma + "\" ?", answers};
   }
 
-  const Thesaurus& thesaurus_;
+  // Every synonym of the word's meaning of class cls, all senses together.
+  std::vector<std::string> SynonymsOf(const std::string& word, const std::string& cls) const {
+    std::vector<std::string> all;
+    auto it = meaningOf_.find({word, cls});
+    if (it == meaningOf_.end()) return all;
+    for (const auto& sense : synonyms_.Senses(*it->second)) all.insert(all.end(), sense.begin(), sense.end());
+    return all;
+  }
+
   const Translations& translations_;
-  std::vector<std::string> headwords_, translated_;
-  std::vector<const Meaning*> nouns_;
-  std::map<std::string, std::vector<std::string>> synonymsByPos_;  // thesaurus part of speech -> words
-  std::map<std::string, std::vector<std::string>> englishByPos_;   // dictionary part of speech -> English words
-  std::map<std::string, std::vector<std::string>> frenchByPos_;    // dictionary part of speech -> headwords
-  std::set<std::string> asked_;                                    // each word asked once per kind
+  SynonymFinder synonyms_;
+  std::map<std::pair<std::string, std::string>, const Meaning*> meaningOf_;  // (lemma, class) -> meaning
+  std::map<std::string, int> englishUse_;
+  std::map<std::string, std::vector<std::string>> byClass_;          // class -> common lemmas
+  std::map<std::string, std::vector<const Meaning*>> meaningsByClass_;
+  std::map<std::string, std::set<std::string>> classesOf_;           // common lemma -> its classes
+  std::vector<std::pair<std::string, std::string>> nouns_;           // noun, its gender as answered
+  std::set<std::string> asked_;                                      // each word asked once per kind
 };
 
 }  // namespace
@@ -217,7 +296,8 @@ bool Mentions(const std::string& explanation, const std::string& word) {
 }
 
 std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>&, const Thesaurus& thesaurus,
-                                   const Translations& translations, size_t generated, size_t* handWritten) {
+                                   const Translations& translations, size_t generated, size_t* handWritten,
+                                   const WordCommonness* commonness) {
   std::vector<RawQuestion> raw;
   for (const std::string& line : ContentLines(QuizContent())) {
     const std::vector<std::string> f = Fields(line);
@@ -225,7 +305,9 @@ std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<Sou
   }
   if (handWritten) *handWritten = raw.size();
   std::mt19937 rng(2026);
-  QuestionMaker maker(lexicon, thesaurus, translations);
+  const WordCommonness ownCommonness(thesaurus, translations, {});
+  QuestionMaker maker(lexicon, thesaurus, translations, commonness ? *commonness : ownCommonness,
+                      Blocklist(BlockedContent()));
   const size_t target = raw.size() + generated;
   for (size_t round = 0; raw.size() < target && round < target * 4; ++round) {
     if (auto question = maker.Make(round, rng)) raw.push_back(std::move(*question));
@@ -245,23 +327,17 @@ std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<Sou
   return questions;
 }
 
-std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
-                                        const Thesaurus& thesaurus, const Translations& translations, size_t count) {
-  std::vector<WordPuzzle> puzzles;
-  std::set<std::string> seen;
-  auto add = [&](const std::string& word, const std::string& explanation) {
-    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
-        !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() || !FitsTwoLines(explanation) ||
-        Mentions(explanation, word) || !seen.insert(Folded(word)).second) {
-      return;
-    }
-    puzzles.push_back({word, explanation});
-  };
-  // The vocabulary files' hints are a bonus: a folder or a file that cannot be
-  // read only means fewer of them, and the lemmas below fill the set.
+Blocklist::Blocklist(std::string_view content) {
+  for (const std::string& line : ContentLines(content)) words_.insert(Folded(Trim(line)));
+}
+
+bool Blocklist::Blocks(const std::string& utf8) const { return words_.count(Folded(utf8)) > 0; }
+
+std::vector<std::pair<std::string, std::string>> ReadVocabulary(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> entries;
   std::error_code ec;
   std::vector<std::string> files;
-  for (std::filesystem::directory_iterator it(kvtmlFolder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().extension() == ".kvtml") files.push_back(it->path().string());
   }
   std::sort(files.begin(), files.end());
@@ -273,39 +349,158 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
       const size_t text = xml.find("<text>", at), textEnd = xml.find("</text>", at);
       const size_t hint = xml.find("<comment>", at), hintEnd = xml.find("</comment>", at);
       const size_t close = xml.find("</translation>", at);
-      if (text == std::string::npos || hint == std::string::npos || hint > close || textEnd > close) continue;
-      add(Trim(xml.substr(text + 6, textEnd - text - 6)), Trim(xml.substr(hint + 9, hintEnd - hint - 9)));
+      if (text == std::string::npos || textEnd > close) continue;
+      const std::string comment =
+          hint == std::string::npos || hint > close ? "" : Trim(xml.substr(hint + 9, hintEnd - hint - 9));
+      entries.emplace_back(Trim(xml.substr(text + 6, textEnd - text - 6)), comment);
     }
   }
+  return entries;
+}
+
+WordCommonness::WordCommonness(const Thesaurus& thesaurus, const Translations& translations,
+                               const std::vector<std::pair<std::string, std::string>>& vocabulary)
+    : translations_(translations) {
+  for (const auto& [word, senses] : thesaurus) {
+    std::set<std::string> mine;
+    for (const Sense& sense : senses) mine.insert(sense.synonyms.begin(), sense.synonyms.end());
+    for (const std::string& w : mine) ++listed_[w];
+  }
+  for (const auto& [word, hint] : vocabulary) taught_.insert(word);
+}
+
+int WordCommonness::Score(const std::string& lemma) const {
+  auto it = listed_.find(lemma);
+  const int listed = it == listed_.end() ? 0 : std::min(it->second, 8);
+  return listed + (translations_.count(lemma) ? 10 : 0) + (taught_.count(lemma) ? 20 : 0);
+}
+
+bool SharesRoot(const std::string& a, const std::string& b) {
+  const std::string x = Folded(a), y = Folded(b);
+  const size_t stem = std::min<size_t>({5, x.size(), y.size()});
+  if (stem < 3) return x == y;
+  return x.compare(0, stem, y, 0, stem) == 0;
+}
+
+namespace {
+
+// The corrected hints of the vocabulary files: "word|hint" replaces the
+// file's hint, "word|" leaves the word out.
+std::map<std::string, std::string> HintCorrections() {
+  std::map<std::string, std::string> corrections;
+  for (const std::string& line : ContentLines(HintContent())) {
+    const size_t bar = line.find('|');
+    if (bar != std::string::npos) corrections[Trim(line.substr(0, bar))] = Trim(line.substr(bar + 1));
+  }
+  return corrections;
+}
+
+// Whether any word of the explanation shares the word's root.
+bool GivesAway(const std::string& explanation, const std::string& word) {
+  if (Mentions(explanation, word)) return true;
+  std::string current;
+  for (char c : Folded(explanation) + " ") {
+    if (c >= 'a' && c <= 'z') {
+      current += c;
+    } else {
+      // A word that shares the word's root, or that the word holds
+      // (viticulture: "Culture de la vigne").
+      if (current.size() >= 4 && SharesRoot(current, word)) return true;
+      if (current.size() >= 5 && Folded(word).find(current) != std::string::npos) return true;
+      current.clear();
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
+                                        const Thesaurus& thesaurus, const Translations& translations, size_t count) {
+  const Blocklist blocked(BlockedContent());
+  const auto vocabulary = ReadVocabulary(kvtmlFolder);
+  const WordCommonness commonness(thesaurus, translations, vocabulary);
+  std::set<std::string> known;  // lemmas the dictionary defines and lists
+  for (const Meaning& m : lexicon.meanings) {
+    if (!m.cls.empty() && m.listed) known.insert(m.lemma);
+  }
+  std::vector<WordPuzzle> puzzles;
+  std::set<std::string> seen;
+  auto add = [&](const std::string& word, const std::string& explanation) {
+    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
+        !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() ||
+        !FitsTwoLines(explanation) || GivesAway(explanation, word) || blocked.Blocks(word) || !known.count(word) ||
+        !seen.insert(Folded(word)).second) {
+      return;
+    }
+    puzzles.push_back({word, explanation});
+  };
+  // The vocabulary files' hints, as corrected by the project.
+  const auto corrections = HintCorrections();
+  for (const auto& [word, hint] : vocabulary) {
+    auto fixed = corrections.find(word);
+    add(word, fixed == corrections.end() ? hint : fixed->second);
+  }
+  // Then lemmas explained by their category and the synonyms of their first
+  // sense, the most common first, so the set spreads over the alphabet as
+  // the language does.
   static const std::map<std::string, std::string> labels = {
       {"nom", "Nom"}, {"verbe", "Verbe"}, {"adj", "Adjectif"}, {"adv", "Adverbe"}};
-  // Common words (those of the French-English dictionary) first, then the
-  // others, each group taken evenly over the alphabet.
-  std::vector<const Meaning*> common, rare;
+  const SynonymFinder synonyms(lexicon, thesaurus);
+  std::vector<std::pair<int, const Meaning*>> ranked;
   for (const Meaning& m : lexicon.meanings) {
-    if (labels.count(m.cls) && thesaurus.count(m.lemma) && PlainWord(m.lemma, 5, 12)) {
-      (translations.count(m.lemma) ? common : rare).push_back(&m);
+    if (labels.count(m.cls) && PlainWord(m.lemma, 5, 12) && !blocked.Blocks(m.lemma)) {
+      ranked.emplace_back(commonness.Score(m.lemma), &m);
     }
   }
-  std::vector<const Meaning*> ordered = common;
-  const size_t wanted = count > puzzles.size() + common.size() ? count - puzzles.size() - common.size() : 0;
-  const size_t stride = wanted ? std::max<size_t>(1, rare.size() / wanted) : rare.size() + 1;
-  for (size_t i = 0; i < rare.size(); i += stride) ordered.push_back(rare[i]);
-  for (const Meaning* meaning : ordered) {
-    const Meaning& m = *meaning;
-    auto label = labels.find(m.cls);
-    auto entry = thesaurus.find(m.lemma);
-    if (puzzles.size() >= count) break;
-    std::string explanation = label->second + (m.cls == "nom" && m.gender == "fem" ? " féminin" : "") +
-                              (m.cls == "nom" && m.gender == "mas" ? " masculin" : "") + " :";
-    size_t used = 0;
-    for (const std::string& syn : entry->second.front().synonyms) {
-      const std::string longer = explanation + (used ? ", " : " ") + syn;
-      if (Mentions(syn, m.lemma) || Mentions(m.lemma, syn) || !FitsTwoLines(longer)) continue;
-      explanation = longer;
-      if (++used == 4) break;
+  // Words of equal score in an order unrelated to the alphabet (a hash of
+  // the word), so that the set spreads over every initial.
+  auto mixed = [](const std::string& word) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : word) h = (h ^ c) * 16777619u;
+    return h;
+  };
+  std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : mixed(a.second->lemma) < mixed(b.second->lemma);
+  });
+  // Each initial letter gets at most its share of the lemmas of the
+  // dictionary (as in a printed dictionary); a second pass fills what the
+  // shares leave.
+  auto initial = [](const std::string& word) {
+    const std::string f = Folded(word);
+    return f.empty() || f[0] < 'a' || f[0] > 'z' ? 0 : f[0] - 'a';
+  };
+  std::array<size_t, 26> share{}, taken{};
+  for (const Meaning& m : lexicon.meanings) {
+    if (labels.count(m.cls) && m.listed && PlainWord(m.lemma, 3, 17)) ++share[size_t(initial(m.lemma))];
+  }
+  const size_t lemmas = std::max<size_t>(1, std::accumulate(share.begin(), share.end(), size_t{0}));
+  for (size_t& s : share) s = s * count / lemmas + 1;
+  for (const WordPuzzle& p : puzzles) ++taken[size_t(initial(p.word))];
+  std::set<const Meaning*> tried;
+  for (const bool withinShare : {true, false}) {
+    for (const auto& [score, meaning] : ranked) {
+      if (puzzles.size() >= count) break;
+      const Meaning& m = *meaning;
+      const size_t letter = size_t(initial(m.lemma));
+      if ((withinShare && taken[letter] >= share[letter]) || !tried.insert(&m).second) continue;
+      std::string explanation = m.alsoNoun ? "Adjectif et nom" : labels.at(m.cls);
+      if (m.cls == "nom" && m.gender == "fem") explanation += " féminin";
+      if (m.cls == "nom" && m.gender == "mas") explanation += " masculin";
+      explanation += " :";
+      const auto senses = synonyms.Senses(m);
+      if (senses.empty()) continue;
+      size_t used = 0;
+      for (const std::string& syn : senses.front()) {
+        const std::string longer = explanation + (used ? ", " : " ") + syn;
+        if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
+        explanation = longer;
+        if (++used == 4) break;
+      }
+      const size_t before = puzzles.size();
+      if (used >= 2) add(m.lemma, explanation);
+      taken[letter] += puzzles.size() - before;
     }
-    if (used >= 2) add(m.lemma, explanation);
   }
   return puzzles;
 }

@@ -3,9 +3,14 @@
 // lexical sources; and the help file.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
+
+#include <array>
 
 #include "setup/lexicon.h"
 
@@ -15,6 +20,14 @@ namespace wl {
 std::string_view QuizContent();
 std::string_view QuotesContent();
 std::string_view HelpContent();
+// Nouns of two genders written alike: "lemma|masculine gloss|feminine gloss".
+std::string_view HomographContent();
+// Words no game proposes (vulgar words, insults, slurs), one a line, folded
+// to lower case without accents.
+std::string_view BlockedContent();
+// Corrections of the vocabulary files' hints: "word|hint", or "word|" to leave
+// the word out.
+std::string_view HintContent();
 
 struct QuizQuestion {
   std::string question;                // UTF-8
@@ -32,18 +45,57 @@ struct Quote {
   std::string author;  // UTF-8
 };
 
+// The words no game proposes (BlockedContent), compared without case or accents.
+class Blocklist {
+ public:
+  explicit Blocklist(std::string_view content);
+  bool Blocks(const std::string& utf8) const;
+
+ private:
+  std::set<std::string> words_;  // folded
+};
+
+// A French vocabulary file's words with their hints ("kvtml" files of folder,
+// in name order); a folder or file that cannot be read gives nothing.
+std::vector<std::pair<std::string, std::string>> ReadVocabulary(const std::string& folder);
+
+// How common a lemma is, from what the sources say of it: how many thesaurus
+// entries list it as a synonym, whether the French-English dictionary
+// translates it, whether a vocabulary file teaches it.
+class WordCommonness {
+ public:
+  WordCommonness(const Thesaurus& thesaurus, const Translations& translations,
+                 const std::vector<std::pair<std::string, std::string>>& vocabulary);
+  int Score(const std::string& lemma) const;
+  // Common enough for a game: taught, or translated and listed by a few entries.
+  static constexpr int kCommon = 13;
+  bool Common(const std::string& lemma) const { return Score(lemma) >= kCommon; }
+
+ private:
+  const Translations& translations_;
+  std::map<std::string, int> listed_;  // word -> entries listing it
+  std::set<std::string> taught_;
+};
+
 // The hand-written questions, then at least `generated` questions made from
 // the lexicon, the thesaurus and the translations; the right answer's place
 // turns 1, 2, 3 from one question to the next. Deterministic.
 std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>& words,
                                    const Thesaurus& thesaurus, const Translations& translations, size_t generated,
-                                   size_t* handWritten);
+                                   size_t* handWritten, const WordCommonness* commonness = nullptr);
 
 // VixoMots words: the French vocabulary files with their hints (each
 // `kvtml` file of kvtmlFolder), then lemmas explained by their category and
-// synonyms, common words first, up to count in all.
+// synonyms of the right category, common words first, taken evenly over the
+// alphabet, up to count in all. No word is on the blocklist, no explanation
+// shares the word's root.
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
                                         const Thesaurus& thesaurus, const Translations& translations, size_t count);
+
+// Whether two words share their root: one begins with the other's first five
+// letters (or the whole of a shorter word), compared without case or accents
+// (quarantaine and quarante, procédure and procéder).
+bool SharesRoot(const std::string& a, const std::string& b);
 
 std::vector<Quote> ReadQuotes();
 

@@ -68,6 +68,14 @@ std::vector<std::string> WrapText(const std::string& text, size_t width) {
     } else if (line.size() + 1 + word.size() <= width) {
       line += ' ' + word;
     } else {
+      // A mark that French sets apart with a space (? ! : ; ») never starts
+      // a line alone: the word before it goes down with it.
+      const size_t cut = line.rfind(' ');
+      if (word.size() == 1 && std::string("?!:;\xBB").find(word[0]) != std::string::npos &&
+          cut != std::string::npos) {
+        word = line.substr(cut + 1) + ' ' + word;
+        line.erase(cut);
+      }
       lines.push_back(std::move(line));
       line = word;
     }

@@ -32,7 +32,7 @@ std::string DataText(const std::string& utf8);
 
 // Cuts text into lines of at most width characters, at spaces (a word longer
 // than a line is cut), so that joining the lines with single spaces gives the
-// text back.
+// text back. A lone ? ! : ; or » never begins a line.
 std::vector<std::string> WrapText(const std::string& text, size_t width);
 
 // Writes both files through the bound INDEX.so: the first record of an entry

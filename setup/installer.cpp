@@ -78,17 +78,36 @@ std::string FoldedCapitals(const std::string& utf8) {
   return text.find('\0') == std::string::npos ? text : std::string();
 }
 
-// The words of the grids: lemmas of common categories, 4 to 11 plain letters.
-std::vector<GridWord> GridPool(const Lexicon& lexicon) {
-  std::vector<GridWord> pool;
+// The words of the grids: common lemmas of the main categories, 4 to 11
+// letters, none on the blocklist; each a word of the list that a player who
+// types its letters finds under the lemma's own Numot (a lemma whose accents
+// the grid loses is left out when the unaccented spelling is a word of its
+// own: NAITRE would find naitre, not naître).
+std::vector<GridWord> GridPool(const Lexicon& lexicon, const std::vector<SourceWord>& words,
+                               const WordCommonness& commonness) {
+  constexpr size_t kEnough = 3000;  // fewer common words than this (small sources): the next most common join
+  const Blocklist blocked(BlockedContent());
+  std::set<std::string> listed;
+  for (const SourceWord& w : words) listed.insert(w.utf8);
+  std::vector<std::pair<int, GridWord>> eligible;
   std::set<std::string> seen;
   for (size_t k = 0; k < lexicon.meanings.size(); ++k) {
     const Meaning& m = lexicon.meanings[k];
     if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
     const std::string letters = FoldedCapitals(m.lemma);
-    if (letters.size() >= 4 && letters.size() <= 11 && seen.insert(letters).second) {
-      pool.push_back({letters, NumotOf(static_cast<int>(k + 1))});
+    if (letters.size() < 4 || letters.size() > 11) continue;
+    std::string typed = letters;
+    for (char& c : typed) c = static_cast<char>(c + 32);
+    if (!listed.count(m.lemma) || (typed != m.lemma && listed.count(typed)) || blocked.Blocks(m.lemma)) continue;
+    if (seen.insert(letters).second) {
+      eligible.push_back({commonness.Score(m.lemma), {letters, NumotOf(static_cast<int>(k + 1))}});
     }
+  }
+  std::stable_sort(eligible.begin(), eligible.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<GridWord> pool;
+  for (const auto& [score, word] : eligible) {
+    if (score < WordCommonness::kCommon && pool.size() >= kEnough) break;
+    pool.push_back(word);
   }
   return pool;
 }
@@ -100,7 +119,9 @@ Status BuildSets(const std::string& temp, const InstallOptions& options, const s
   {
     Progress progress("Grilles");
     GridStats stats;
-    const std::vector<GridRecord> grids = MakeGrids(GridPool(lexicon), options.grids, 9, 11, 0.85, 7, stats);
+    const WordCommonness commonness(thesaurus, translations, ReadVocabulary(options.sources.kvtml));
+    const std::vector<GridRecord> grids =
+        MakeGrids(GridPool(lexicon, words, commonness), options.grids, 9, 11, 0.85, 7, stats);
     if (Status s = WriteGridFiles(temp, grids); !s.ok()) return s;
     summary.grids = grids.size();
     summary.gridCoverage = stats.meanCoverage;
@@ -146,7 +167,9 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   if (Status s = ReadThesaurus(src.thesaurus, thesaurus); !s.ok()) return s;
   if (Status s = ReadTranslations(src.translationsIndex, src.translationsDict, translations); !s.ok()) return s;
 
-  const Lexicon lexicon = BuildLexicon(words, analyses);
+  Lexicon built = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()));
+  PreferNouns(built, translations);
+  const Lexicon& lexicon = built;
   if (lexicon.meanings.size() > 99999) {
     return Status::Error("Trop de sens (" + std::to_string(lexicon.meanings.size()) + ") pour des numéros de 5 chiffres");
   }
@@ -160,6 +183,7 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   }
   summary.withSynonyms = composeStats.withSynonyms;
   summary.withTranslations = composeStats.withTranslations;
+  summary.headwordOnly = composeStats.headwordOnly;
   for (size_t i = 0; i < words.size(); ++i) {
     for (int meaning : lexicon.wordMeanings[i]) {
       if (composeStats.defines[size_t(meaning)]) {

@@ -36,6 +36,7 @@ struct InstallSummary {
   std::string folder;
   size_t wordsRead = 0, words = 0, anagramEntries = 0, definitions = 0, definitionRecords = 0;
   size_t definedWords = 0, analysedWords = 0, withSynonyms = 0, withTranslations = 0, files = 0;
+  size_t headwordOnly = 0;  // definition entries that give nothing but the word
   size_t grids = 0, quiz = 0, quizHandWritten = 0, puzzles = 0, quotes = 0;
   double gridCoverage = 0, lowestGridCoverage = 0;
   double seconds = 0;

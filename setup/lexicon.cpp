@@ -38,13 +38,61 @@ Analysis ParseAnalysis(const std::string& line, const std::string& word) {
   return a;
 }
 
-std::string ClassOf(const std::string& category, int& verbGroup) {
-  verbGroup = 0;
-  if (category.size() >= 2 && category[0] == 'v' && category[1] >= '0' && category[1] <= '3') {
-    verbGroup = category[1] - '0';
-    return "verbe";
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
-  return category;
+  return text;
+}
+
+// The ligatures spelt out: œ as oe, æ as ae (and their capitals).
+std::string WithoutLigatures(std::string utf8) {
+  for (const auto& [from, to] : {std::pair{"\xC5\x93", "oe"}, {"\xC5\x92", "OE"}, {"\xC3\xA6", "ae"}, {"\xC3\x86", "AE"}}) {
+    utf8 = Replaced(std::move(utf8), from, to);
+  }
+  return utf8;
+}
+
+bool HasTag(const std::vector<std::string>& tags, const char* tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+// The finer kinds of grammatical words, as hunspell tags them.
+const char* const kGrammaticalKinds[] = {"adv", "negadv", "prep", "loc.prep", "cjco", "cjsub", "det", "detpos",
+                                         "detdem", "detind", "detneg", "prodem", "proind", "proneg", "proint",
+                                         "prorel", "propersuj", "properobj", "proper", "prepv"};
+
+// The class of a reading, and what goes with it.
+struct ReadingClass {
+  std::string cls;
+  int verbGroup = 0;
+  bool alsoNoun = false;
+  std::string detail;
+};
+
+ReadingClass ClassOf(const Analysis& a) {
+  ReadingClass r;
+  const std::string& category = a.category;
+  if (category.size() >= 2 && category[0] == 'v' && category[1] >= '0' && category[1] <= '3') {
+    // "aller" is conjugated on several stems: it is of the 3rd group whatever its ending.
+    r.verbGroup = a.lemma == "aller" ? 3 : category[1] - '0';
+    r.cls = "verbe";
+  } else if ((category == "nom" && HasTag(a.tags, "adj")) || (category == "adj" && HasTag(a.tags, "nom"))) {
+    r.cls = "adj";
+    r.alsoNoun = true;
+  } else {
+    r.cls = category;
+  }
+  if (r.cls == "mg") {
+    for (const std::string& tag : a.tags) {
+      auto known = std::find(std::begin(kGrammaticalKinds), std::end(kGrammaticalKinds), tag);
+      if (known != std::end(kGrammaticalKinds)) {
+        r.detail = tag;
+        break;
+      }
+    }
+  }
+  return r;
 }
 
 std::string GenderOf(const std::vector<std::string>& tags) {
@@ -72,6 +120,7 @@ Status ReadWordList(const std::string& path, std::vector<SourceWord>& words, Wor
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     ++stats.read;
+    line = WithoutLigatures(line);
     const std::string text = Utf8ToCp1252(line);
     if (text.size() > 25) {
       ++stats.tooLong;
@@ -101,10 +150,21 @@ Status AnalyseWords(const std::string& aff, const std::string& dic, const std::v
     for (size_t start; (start = next.fetch_add(kSlice)) < words.size();) {
       const size_t end = std::min(words.size(), start + kSlice);
       for (size_t i = start; i < end; ++i) {
-        char** list = nullptr;
-        const int n = Hunspell_analyze(speller, &list, words[i].utf8.c_str());
-        for (int k = 0; k < n; ++k) analyses[i].push_back(ParseAnalysis(list[k], words[i].utf8));
-        Hunspell_free_list(speller, &list, n);
+        const std::string& word = words[i].utf8;
+        std::vector<std::string> spellings = {word};
+        if (word.find("oe") != std::string::npos || word.find("ae") != std::string::npos) {
+          spellings.push_back(Replaced(Replaced(word, "oe", "\xC5\x93"), "ae", "\xC3\xA6"));
+        }
+        for (const std::string& spelling : spellings) {
+          char** list = nullptr;
+          const int n = Hunspell_analyze(speller, &list, spelling.c_str());
+          for (int k = 0; k < n; ++k) {
+            analyses[i].push_back(ParseAnalysis(list[k], word));
+            analyses[i].back().lemma = WithoutLigatures(analyses[i].back().lemma);
+          }
+          Hunspell_free_list(speller, &list, n);
+          if (n > 0) break;
+        }
       }
       done += end - start;
     }
@@ -129,7 +189,7 @@ Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus) {
   while (std::getline(in, line)) {
     const size_t bar = line.find('|');
     if (bar == std::string::npos) continue;
-    const std::string headword = line.substr(0, bar);
+    const std::string headword = WithoutLigatures(line.substr(0, bar));
     const int senses = std::atoi(line.c_str() + bar + 1);
     std::vector<Sense>& entry = thesaurus[headword];
     for (int s = 0; s < senses && std::getline(in, line); ++s) {
@@ -139,7 +199,7 @@ Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus) {
       std::getline(fields, field, '|');
       sense.partOfSpeech = field.size() >= 2 && field.front() == '(' ? field.substr(1, field.size() - 2) : field;
       while (std::getline(fields, field, '|')) {
-        if (!field.empty()) sense.synonyms.push_back(field);
+        if (!field.empty()) sense.synonyms.push_back(WithoutLigatures(field));
       }
       entry.push_back(std::move(sense));
     }
@@ -173,6 +233,8 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
     if (size_t open = head.find('<'); open != std::string::npos) {
       const size_t close = head.find_first_of(",>", open);
       t.partOfSpeech = head.substr(open + 1, close - open - 1);
+      if (head.compare(close, 7, ", masc>") == 0) t.gender = "masc";
+      if (head.compare(close, 6, ", fem>") == 0) t.gender = "fem";
     }
     while (std::getline(article, more)) {
       if (more.empty()) continue;
@@ -180,47 +242,209 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
       text += (text.empty() ? "" : ", ") + more;
     }
     t.text = text;
-    if (!t.text.empty()) translations[headword].push_back(std::move(t));
+    if (!t.text.empty()) translations[WithoutLigatures(headword)].push_back(std::move(t));
   }
   return Status::Ok();
 }
 
-Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses) {
+TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten) {
+  TwoGenderNouns nouns;
+  for (const auto& [word, list] : translations) {
+    bool masculine = false, feminine = false;
+    for (const Translation& t : list) {
+      masculine |= t.partOfSpeech == "n" && t.gender == "masc";
+      feminine |= t.partOfSpeech == "n" && t.gender == "fem";
+    }
+    if (masculine && feminine) nouns[word];
+  }
+  std::istringstream lines{std::string(handWritten)};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string lemma, masculine, feminine;
+    std::getline(fields, lemma, '|');
+    std::getline(fields, masculine, '|');
+    std::getline(fields, feminine, '|');
+    if (!lemma.empty()) nouns[lemma] = {masculine, feminine};
+  }
+  return nouns;
+}
+
+namespace {
+
+using MeaningKey = std::pair<std::string, std::string>;  // lemma, class (with the gender of a split noun)
+
+// The keys that a reading files a word under: one, or two for a noun of two genders.
+std::vector<MeaningKey> KeysOf(const Analysis& a, const ReadingClass& r, const TwoGenderNouns& twoGender) {
+  if (r.cls == "nom" && GenderOf(a.tags) == "epi" && twoGender.count(a.lemma)) {
+    return {{a.lemma, "nom1"}, {a.lemma, "nom2"}};  // masculine first
+  }
+  return {{a.lemma, r.cls}};
+}
+
+// Regular verb forms that hunspell does not know (bichotâmes, vulnèrerais,
+// rassortissent): a word of the list that is a regular form of a verb whose
+// infinitive is in the list too. When hunspell knows the infinitive as a
+// verb of the right group, the form joins it; when it does not know it, a
+// verb in "er" is taken for one of the 1st group if at least kMinForms of its
+// forms are in the list. Gives the reading of each such word, by word index.
+std::map<size_t, Analysis> GuessVerbForms(const std::vector<SourceWord>& words,
+                                          const std::vector<std::vector<Analysis>>& analyses) {
+  constexpr size_t kMinForms = 5;
+  struct Ending {
+    const char* ending;
+    char group;       // '1' for "er", '2' for "ir"
+    const char* tag;  // "ppas", "ppre" or ""
+  };
+  static const Ending kEndings[] = {
+      {"eraient", '1', ""}, {"assions", '1', ""}, {"assiez", '1', ""}, {"erions", '1', ""}, {"eriez", '1', ""},
+      {"assent", '1', ""}, {"\xC3\xA8rent", '1', ""}, {"erais", '1', ""}, {"erait", '1', ""}, {"erons", '1', ""},
+      {"eront", '1', ""}, {"asses", '1', ""}, {"aient", '1', ""}, {"\xC3\xA2mes", '1', ""}, {"\xC3\xA2tes", '1', ""},
+      {"erai", '1', ""}, {"eras", '1', ""}, {"erez", '1', ""}, {"asse", '1', ""}, {"ions", '1', ""},
+      {"iez", '1', ""}, {"ais", '1', ""}, {"ait", '1', ""}, {"ons", '1', ""}, {"ent", '1', ""}, {"era", '1', ""},
+      {"\xC3\xA9" "es", '1', "ppas"}, {"ant", '1', "ppre"}, {"\xC3\xA9" "e", '1', "ppas"}, {"\xC3\xA9s", '1', "ppas"},
+      {"\xC3\xA2t", '1', ""}, {"ez", '1', ""}, {"es", '1', ""}, {"ai", '1', ""}, {"as", '1', ""},
+      {"\xC3\xA9", '1', "ppas"}, {"e", '1', ""}, {"a", '1', ""},
+      {"issaient", '2', ""}, {"issions", '2', ""}, {"issiez", '2', ""}, {"iraient", '2', ""}, {"issent", '2', ""},
+      {"issons", '2', ""}, {"issez", '2', ""}, {"issais", '2', ""}, {"issait", '2', ""}, {"issant", '2', "ppre"},
+      {"irent", '2', ""}, {"irons", '2', ""}, {"iront", '2', ""}, {"irais", '2', ""}, {"irait", '2', ""},
+      {"irions", '2', ""}, {"iriez", '2', ""}, {"isses", '2', ""}, {"irai", '2', ""}, {"iras", '2', ""},
+      {"irez", '2', ""}, {"isse", '2', ""}, {"ira", '2', ""}, {"ies", '2', "ppas"}, {"ie", '2', "ppas"},
+      {"is", '2', ""}, {"it", '2', ""}};
+  std::map<std::string, size_t> indexOf;
+  for (size_t i = 0; i < words.size(); ++i) indexOf.emplace(words[i].utf8, i);
+  // The verb reading of a known infinitive of a group, or null.
+  auto verbReading = [&](size_t infinitive, char group) -> const Analysis* {
+    for (const Analysis& a : analyses[infinitive]) {
+      if (a.lemma == words[infinitive].utf8 && a.category.size() >= 2 && a.category[0] == 'v' && a.category[1] == group) {
+        return &a;
+      }
+    }
+    return nullptr;
+  };
+  std::map<size_t, Analysis> guessed;
+  std::map<size_t, std::vector<std::pair<size_t, const char*>>> unknownVerbs;  // infinitive -> forms, their tag
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i].utf8;
+    if (!analyses[i].empty()) continue;
+    for (const Ending& e : kEndings) {
+      const std::string end(e.ending);
+      if (w.size() <= end.size() + 2 || w.compare(w.size() - end.size(), end.size(), end) != 0) continue;
+      std::string stem = w.substr(0, w.size() - end.size());
+      const std::string suffix = e.group == '1' ? "er" : "ir";
+      auto infinitive = indexOf.find(stem + suffix);
+      if (infinitive == indexOf.end() && stem.rfind("\xC3\xA8") != std::string::npos) {
+        stem.replace(stem.rfind("\xC3\xA8"), 2, "\xC3\xA9");  // vulnère, of vulnérer
+        infinitive = indexOf.find(stem + suffix);
+      }
+      if (infinitive == indexOf.end() || infinitive->second == i) continue;
+      if (const Analysis* verb = verbReading(infinitive->second, e.group)) {
+        guessed[i] = {verb->lemma, verb->category, *e.tag ? std::vector<std::string>{e.tag} : std::vector<std::string>{}};
+        break;
+      }
+      if (e.group == '1' && analyses[infinitive->second].empty()) {
+        unknownVerbs[infinitive->second].emplace_back(i, e.tag);
+        break;
+      }
+    }
+  }
+  for (const auto& [infinitive, forms] : unknownVerbs) {
+    if (forms.size() < kMinForms) continue;
+    const std::string& lemma = words[infinitive].utf8;
+    guessed[infinitive] = {lemma, "v1", {"infi"}};
+    for (const auto& [form, tag] : forms) {
+      guessed[form] = {lemma, "v1", *tag ? std::vector<std::string>{tag} : std::vector<std::string>{}};
+    }
+  }
+  return guessed;
+}
+
+}  // namespace
+
+Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
+                     const TwoGenderNouns& twoGender) {
   Lexicon lexicon;
-  std::map<std::pair<std::string, std::string>, Meaning> byKey;  // sorted, so Numots are stable
-  std::vector<std::vector<std::pair<std::string, std::string>>> keysOfWord(words.size());
+  std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable
+  std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
+  std::vector<std::vector<MeaningKey>> keysOfWord(words.size());
+  const std::map<size_t, Analysis> guessed = GuessVerbForms(words, analyses);
   for (size_t i = 0; i < words.size(); ++i) {
     if (!analyses[i].empty()) ++lexicon.analysedWords;
     std::vector<Analysis> readings = analyses[i];
-    if (readings.empty()) readings.push_back({words[i].utf8, "", {}});
+    if (readings.empty()) {
+      auto verb = guessed.find(i);
+      readings.push_back(verb != guessed.end() ? verb->second : Analysis{words[i].utf8, "", {}});
+    }
     for (const Analysis& a : readings) {
-      int group = 0;
-      const std::string cls = ClassOf(a.category, group);
-      const std::pair<std::string, std::string> key{a.lemma, cls};
-      Meaning& m = byKey[key];
-      if (m.lemma.empty()) {
-        m.lemma = a.lemma;
-        m.cls = cls;
-        m.verbGroup = group;
+      const ReadingClass r = ClassOf(a);
+      for (const MeaningKey& key : KeysOf(a, r, twoGender)) {
+        Meaning& m = byKey[key];
+        if (m.lemma.empty()) {
+          m.lemma = a.lemma;
+          m.cls = r.cls;
+          m.verbGroup = r.verbGroup;
+          m.detail = r.detail;
+          if (key.second == "nom1" || key.second == "nom2") {
+            m.gender = key.second == "nom1" ? "mas" : "fem";
+            m.splitGender = true;
+            const auto& glosses = twoGender.at(a.lemma);
+            m.gloss = m.gender == "mas" ? glosses.first : glosses.second;
+            genderFromLemma.insert(key);
+          }
+        }
+        m.alsoNoun |= r.alsoNoun;
+        m.listed |= words[i].utf8 == a.lemma;
+        if (m.detail.empty()) m.detail = r.detail;
+        // The gender of a word is that of its lemma's own form (the forms of
+        // an adjective-noun or of a noun like "grand-mère" differ).
+        const std::string gender = GenderOf(a.tags);
+        if (!genderFromLemma.count(key) && !gender.empty()) {
+          if (words[i].utf8 == a.lemma) {
+            m.gender = gender;
+            genderFromLemma.insert(key);
+          } else if (m.gender.empty()) {
+            m.gender = gender;
+          }
+        }
+        std::vector<std::string> tags = a.tags;
+        tags.push_back(a.category);
+        m.forms.emplace_back(i, std::move(tags));
+        auto& mine = keysOfWord[i];
+        if (std::find(mine.begin(), mine.end(), key) == mine.end()) mine.push_back(key);
       }
-      if (m.gender.empty()) m.gender = GenderOf(a.tags);
-      std::vector<std::string> tags = a.tags;
-      tags.push_back(a.category);
-      m.forms.emplace_back(i, std::move(tags));
-      auto& mine = keysOfWord[i];
-      if (std::find(mine.begin(), mine.end(), key) == mine.end()) mine.push_back(key);
     }
   }
-  std::map<std::pair<std::string, std::string>, int> position;
+  std::map<MeaningKey, int> position;
   for (auto& [key, meaning] : byKey) {
     position[key] = static_cast<int>(lexicon.meanings.size());
     lexicon.meanings.push_back(std::move(meaning));
   }
   lexicon.wordMeanings.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
-    for (const auto& key : keysOfWord[i]) lexicon.wordMeanings[i].push_back(position[key]);
+    std::vector<int>& mine = lexicon.wordMeanings[i];
+    for (const auto& key : keysOfWord[i]) mine.push_back(position[key]);
+    // The meaning of which the word is the lemma comes first (mais: the
+    // conjunction before the plural of mai).
+    std::stable_partition(mine.begin(), mine.end(),
+                          [&](int k) { return lexicon.meanings[size_t(k)].lemma == words[i].utf8; });
   }
   return lexicon;
+}
+
+void PreferNouns(Lexicon& lexicon, const Translations& translations) {
+  for (Meaning& m : lexicon.meanings) {
+    auto it = translations.find(m.lemma);
+    if (!m.alsoNoun || it == translations.end()) continue;
+    bool noun = false, adjective = false;
+    for (const Translation& t : it->second) {
+      noun |= t.partOfSpeech == "n";
+      adjective |= t.partOfSpeech == "adj";
+    }
+    if (noun && !adjective && (m.gender == "mas" || m.gender == "fem")) {
+      m.cls = "nom";
+      m.alsoNoun = false;
+    }
+  }
 }
 
 }  // namespace wl

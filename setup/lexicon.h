@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/status.h"
@@ -22,7 +23,9 @@ struct WordListStats {
 };
 
 // The words of a UTF-8 list, one a line, that have at most 25 characters and
-// that code page 850 can hold, in the list's order without repeats.
+// that code page 850 can hold, in the list's order without repeats. The
+// ligature œ, which code page 850 lacks, is spelt oe (Œ as OE), as French
+// allows; the word is then analysed under its ligature spelling.
 Status ReadWordList(const std::string& path, std::vector<SourceWord>& words, WordListStats& stats);
 
 // One reading of a word by hunspell: its lemma and its tags.
@@ -35,7 +38,9 @@ struct Analysis {
 using ProgressFn = std::function<void(size_t done, size_t total)>;
 
 // Analyses every word with hunspell (affix and dictionary files), on threads
-// threads; analyses[i] holds the readings of words[i].
+// threads; analyses[i] holds the readings of words[i]. A word with "oe" or
+// "ae" that hunspell does not know is tried again with the ligature (coeur as
+// cœur); lemmas are given back in the oe/ae spelling.
 Status AnalyseWords(const std::string& aff, const std::string& dic, const std::vector<SourceWord>& words,
                     unsigned threads, const ProgressFn& progress, std::vector<std::vector<Analysis>>& analyses);
 
@@ -50,6 +55,7 @@ Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus);
 
 struct Translation {
   std::string partOfSpeech;  // "n", "v", "adj", ... from "<n, masc>"
+  std::string gender;        // "masc", "fem" or "" from "<n, masc>"
   std::string text;          // the English words, UTF-8
 };
 using Translations = std::map<std::string, std::vector<Translation>>;
@@ -62,8 +68,13 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
 struct Meaning {
   std::string lemma;      // UTF-8
   std::string cls;        // "nom", "adj", "verbe", "adv", ... ; "" when hunspell knows nothing
-  std::string gender;     // "mas", "fem", "epi" or ""
-  int verbGroup = 0;      // 1 to 3 for verbs
+  std::string gender;     // "mas", "fem", "epi" or "" (nouns: the gender of the lemma's own form)
+  int verbGroup = 0;      // 1 to 3 for verbs; 0 for the auxiliaries avoir and être
+  bool alsoNoun = false;  // an adjective that is a noun too (heureux, rouge)
+  std::string detail;     // grammatical words: their finer kind ("prep", "det", "cjco"...)
+  std::string gloss;      // homographs of two genders: what this one is ("ouvrage imprimé")
+  bool splitGender = false;  // one of the two nouns of such a homograph
+  bool listed = false;       // the lemma is itself a word of the list
   std::vector<std::pair<size_t, std::vector<std::string>>> forms;  // word index, its tags
 };
 
@@ -73,6 +84,28 @@ struct Lexicon {
   size_t analysedWords = 0;
 };
 
-Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses);
+// Nouns that are two words of different gender written alike (le livre, la
+// livre): lemma -> what the masculine one and the feminine one are (either
+// may be empty).
+using TwoGenderNouns = std::map<std::string, std::pair<std::string, std::string>>;
+
+// The nouns that the translations list once masculine and once feminine,
+// with the hand-written list (lines "lemma|masculine gloss|feminine gloss").
+TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten);
+
+// The meanings of the words. A word hunspell does not know is read as a
+// regular form of a verb of the 1st or 2nd group when the list holds the
+// infinitive and hunspell knows it (vulnèrerais, rassortissent), or, for a
+// verb in "er" that hunspell does not know, when the list holds at least five
+// of its regular forms (bichoter, bichotâmes...). A reading both noun and adjective makes one
+// adjective meaning that is a noun too; a noun of twoGender whose forms
+// hunspell gives both genders makes two meanings, masculine then feminine.
+Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
+                     const TwoGenderNouns& twoGender = {});
+
+// Hunspell calls nouns such as "chien" adjectives too, for a rare use: an
+// adjective-noun that the translations know as a noun and never as an
+// adjective becomes a noun (of the gender of its lemma's own form).
+void PreferNouns(Lexicon& lexicon, const Translations& translations);
 
 }  // namespace wl

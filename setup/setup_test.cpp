@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "dict/datasets.h"
 #include "dict/definitions.h"
@@ -22,6 +24,7 @@
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
+#include "setup/content.h"
 #include "setup/defstore.h"
 #include "setup/installer.h"
 #include "setup/gridmaker.h"
@@ -86,20 +89,25 @@ class SetupTest : public ::testing::Test {
     return records;
   }
 
-  // Install and verify read through the process's one definitions store: the
+  // Install and verify read through the process's one definitions store and
+  // anagram index: the
   // suite's folder is closed around them and opened again after.
   static Status InstallAside(const InstallOptions& options, InstallSummary& out) {
     CloseDefinitions();
+    CloseAnagramIndex();
     const Status s = Install(options, out);
     UseInstalledFolder(root + "/Wordlark");
     EXPECT_TRUE(OpenDefinitions().ok());
+    EXPECT_TRUE(OpenAnagramIndex().ok());
     return s;
   }
   static Status Verify(const std::string& folder, VerifyReport& report) {
     CloseDefinitions();
+    CloseAnagramIndex();
     const Status s = VerifyFolder(folder, report);
     UseInstalledFolder(root + "/Wordlark");
     EXPECT_TRUE(OpenDefinitions().ok());
+    EXPECT_TRUE(OpenAnagramIndex().ok());
     return s;
   }
 
@@ -117,7 +125,8 @@ std::string SetupTest::root;
 InstallSummary* SetupTest::summary = nullptr;
 
 TEST_F(SetupTest, SummaryAndRegistry) {
-  EXPECT_EQ(summary->words, summary->wordsRead - 4) << "sœur, œil, œuvre and cœur cannot be held by code page 850";
+  EXPECT_EQ(summary->words, summary->wordsRead - 1)
+      << "sœur, œil, œuvre and cœur are kept as soeur, oeil, oeuvre and coeur, which the list also has once";
   EXPECT_GT(summary->anagramEntries, summary->words) << "homographs have one entry per meaning";
   EXPECT_GE(summary->definedWords * 100, summary->words * 95);
   reg::Hive hive;
@@ -145,7 +154,8 @@ TEST_F(SetupTest, AFormPointsToItsLemmasEntry) {
   for (const auto& [type, text] : records) {
     paragraph += (paragraph.empty() ? "" : " ") + text;
     if (std::string("EGCSR").find(type) == std::string::npos) continue;  // the paragraph goes on
-    synonyms |= type == "S" && paragraph.rfind("Synonymes : bidet", 0) == 0;
+    // Those whose own entries list cheval back: bidet and cuvette are of another sense.
+    synonyms |= type == "S" && paragraph.rfind(Utf8ToCp1252("Synonymes : étalon, poulain"), 0) == 0;
     english |= type == "G" && paragraph == "Anglais : horse";
     paragraph.clear();
   }
@@ -168,6 +178,88 @@ TEST_F(SetupTest, HomographsHaveOneEntryPerMeaning) {
   EXPECT_EQ(Records(NumotOfWord("zzyzx")).at(0), (std::pair<std::string, std::string>{"E", "zzyzx"}));
 }
 
+// The whole paragraphs of an entry (records joined up to their closing letter).
+std::vector<std::pair<char, std::string>> Paragraphs(const std::vector<std::pair<std::string, std::string>>& records) {
+  std::vector<std::pair<char, std::string>> paragraphs;
+  std::string text;
+  for (const auto& [type, part] : records) {
+    text += (text.empty() ? "" : " ") + part;
+    if (std::string("EGCSRF").find(type) == std::string::npos) continue;
+    paragraphs.emplace_back(type[0], Cp1252ToUtf8(text));
+    text.clear();
+  }
+  return paragraphs;
+}
+
+TEST_F(SetupTest, DefinitionsSayWhatTheWordIs) {
+  // Every meaning of a typed word, as headings, and each meaning's paragraphs.
+  auto meaningsOf = [&](const std::string& utf8) {
+    std::map<std::string, std::vector<std::pair<char, std::string>>> byHeading;
+    for (const WordMeaning& m : WordMeanings(Utf8ToCp1252(utf8))) {
+      const auto paragraphs = Paragraphs(Records(m.numot));
+      if (!paragraphs.empty()) byHeading[paragraphs.front().second] = paragraphs;
+    }
+    return byHeading;
+  };
+  struct Case {
+    const char* typed;
+    const char* heading;        // one of the word's meanings
+    const char* paragraph;      // a paragraph of that meaning holds this text ("" none asked)
+    const char* synonymsClass;  // every synonym of its first sense has a meaning of this class ("" none asked)
+  };
+  const Case cases[] = {
+      {"heureuse", "heureux, adjectif et nom", "Anglais : fortunate", "adjectif"},
+      {"belle", "beau, adjectif et nom", "Formes : beaux", "adjectif"},
+      {"grand", "grand, adjectif et nom", "Anglais : big", ""},
+      {"rouge", "rouge, adjectif et nom", "Anglais : red", ""},
+      {"livre", "livre, nom masculin", "Anglais : book", ""},
+      {"livre", "livre, nom féminin", "Anglais : pound", ""},
+      {"somme", "somme, nom féminin", "Sens : résultat d'une addition", ""},
+      {"somme", "somme, nom masculin", "Anglais : nap", ""},
+      {"tour", "tour, nom féminin", "Sens : bâtiment haut", ""},
+      {"élève", "élève, nom masculin et féminin", "Anglais : pupil", ""},
+      {"cheval", "cheval, nom masculin", "Anglais : horse", "nom"},
+      {"chien", "chien, nom masculin", "Anglais : dog", ""},
+      {"aller", "aller, verbe du 3e groupe", "Participes : allé", ""},
+      {"allé", "aller, verbe du 3e groupe", "", ""},
+      {"pris", "prendre, verbe du 3e groupe", "prenant", ""},
+      {"prise", "prendre, verbe du 3e groupe", "Participes : pris, prise", ""},
+      {"eu", "avoir, verbe auxiliaire", "Participes : eu, eue, ayant", ""},
+      {"mangeait", "manger, verbe du 1er groupe", "Anglais : eat", ""},
+      {"très", "très, adverbe", "Anglais : quite", ""},
+      {"bichotâmes", "bichoter, verbe du 1er groupe", "", ""},
+      {"rassortissent", "rassortir, verbe du 2e groupe", "", ""},
+      {"vulnèrerais", "vulnérer, verbe du 1er groupe", "Participes : vulnérée", ""},
+      {"œil", "oeil, nom masculin", "", ""},
+      {"oeil", "oeil, nom masculin", "", ""},
+      {"cœur", "coeur, nom masculin", "Anglais : heart", ""},
+      {"coeur", "coeur, nom masculin", "Anglais : heart", ""},
+  };
+  for (const Case& c : cases) {
+    const auto meanings = meaningsOf(c.typed);
+    auto it = meanings.find(c.heading);
+    ASSERT_NE(it, meanings.end()) << c.typed << " has no meaning \"" << c.heading << "\"";
+    const auto& paragraphs = it->second;
+    if (*c.paragraph) {
+      EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                              [&](const auto& p) { return p.second.find(c.paragraph) != std::string::npos; }))
+          << c.typed << ": " << c.paragraph;
+    }
+    if (!*c.synonymsClass) continue;
+    auto synonyms = std::find_if(paragraphs.begin(), paragraphs.end(),
+                                 [](const auto& p) { return p.second.rfind("Synonymes : ", 0) == 0; });
+    ASSERT_NE(synonyms, paragraphs.end()) << c.typed;
+    std::istringstream list(synonyms->second.substr(12));
+    for (std::string synonym; std::getline(list, synonym, ',');) {
+      synonym.erase(0, synonym.find_first_not_of(' '));
+      bool fits = false;
+      for (const auto& [heading, unused] : meaningsOf(synonym)) fits |= heading.find(c.synonymsClass) != std::string::npos;
+      EXPECT_TRUE(fits) << c.typed << ": synonym " << synonym << " is no " << c.synonymsClass;
+    }
+  }
+  EXPECT_EQ(meaningsOf("heureux").count("heureux, nom masculin"), 0u) << "no noun-only reading of an adjective";
+}
+
 TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
   const auto records = Records(NumotOfWord("cheval"));
   size_t continued = 0;
@@ -177,6 +269,9 @@ TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
   }
   EXPECT_GT(continued, 0u) << "the synonyms of cheval need more than 40 characters";
   EXPECT_EQ(WrapText("un deux trois", 7), (std::vector<std::string>{"un deux", "trois"}));
+  EXPECT_EQ(WrapText("Que sais-je ?", 11), (std::vector<std::string>{"Que", "sais-je ?"}))
+      << "a question mark never stands alone on a line";
+  EXPECT_EQ(WrapText("un deux ; trois", 7), (std::vector<std::string>{"un", "deux ;", "trois"}));
   EXPECT_EQ(WrapText(std::string(45, 'x'), 40), (std::vector<std::string>{std::string(40, 'x'), std::string(5, 'x')}));
 }
 
@@ -431,6 +526,17 @@ TEST(GridMaker, DenseGridsInEveryDirection) {
     for (const HiddenWordLine& w : grid.words) EXPECT_TRUE(seen.insert(w.word).second) << w.word;
     EXPECT_EQ(ParseGridRecord(GridRecordText(grid)).cover, grid.cover) << "the text form reads back";
   }
+}
+
+TEST(GameWords, RootsAndTheBlocklist) {
+  struct Case { const char* a; const char* b; bool shared; };
+  const Case roots[] = {{"quarantaine", "quarante", true}, {"procédure", "procéder", true},
+                        {"Cheval", "chevalier", true}, {"chat", "chien", false}, {"lune", "lunette", true},
+                        {"été", "étoile", false}, {"mur", "mûr", true}};
+  for (const Case& c : roots) EXPECT_EQ(SharesRoot(c.a, c.b), c.shared) << c.a << " " << c.b;
+  const Blocklist blocked(BlockedContent());
+  for (const char* word : {"pute", "PÉDÉ", "Youpin", "enculé", "bicot"}) EXPECT_TRUE(blocked.Blocks(word)) << word;
+  for (const char* word : {"chien", "pédale", "tapis", "chinois", "héroïne"}) EXPECT_FALSE(blocked.Blocks(word)) << word;
 }
 
 TEST(SetupProgram, ScrambleTwiceGivesTheInputBack) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <sstream>
+#include <utility>
 
 #include "dict/datasets.h"
 #include "dict/definitions.h"
@@ -13,6 +15,8 @@
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "grid/gridfile.h"
+#include "setup/content.h"
+#include "setup/defstore.h"
 #include "setup/setreaders.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
@@ -153,6 +157,7 @@ class Checker {
         continue;
       }
       *count = entries.size();
+      (kind == SetKind::Quiz ? quiz_ : kind == SetKind::Pendu ? puzzles_ : quotes_) = entries;
       if (entries.empty()) Problem("jeu de données vide");
       for (const std::string& p : problems) Problem(p);
     }
@@ -167,13 +172,57 @@ class Checker {
       }
       if (text.empty()) return;  // the grids end here
       ++report_.grids;
-      CheckGrid(i, ParseGridRecord(text));
+      const GridRecord grid = ParseGridRecord(text);
+      CheckGrid(i, grid);
+      for (const HiddenWordLine& w : grid.words) gridWords_.emplace_back(w.word, w.numot);
+    }
+  }
+
+  // What the player reads, checked against the blocklist and the dictionary.
+  void CheckContent() {
+    if (Status opened = OpenAnagramIndex(); !opened.ok()) {
+      Problem(opened.message());
+      return;
+    }
+    const Blocklist blocked(BlockedContent());
+    for (const auto& [word, numot] : gridWords_) {
+      std::string typed = word;
+      LowerCaseLatin1(typed.data());
+      if (blocked.Blocks(Cp1252ToUtf8(typed))) Blocked("grille", typed);
+      if (!FoundUnder(typed, numot)) {
+        ++report_.gridWordsAstray;
+        Fault("mot de grille « " + word + " » : « " + Cp1252ToUtf8(typed) + " » ne mène pas au numot « " + numot + " »");
+      }
+    }
+    for (const auto& entry : puzzles_) {
+      if (entry.empty()) continue;
+      const std::string& word = entry[0].text;
+      if (blocked.Blocks(Cp1252ToUtf8(word))) Blocked("VixoMots", word);
+      if (WordMeanings(word).empty()) {
+        ++report_.puzzlesUnknown;
+        Fault("mot de VixoMots « " + Cp1252ToUtf8(word) + " » absent du dictionnaire");
+      }
+      std::string folded = word;
+      LowerCaseLatin1(folded.data());
+      FoldText(folded.data(), static_cast<int>(folded.size()));
+      if (!folded.empty() && folded[0] >= 'a' && folded[0] <= 'z') ++report_.puzzleInitials[size_t(folded[0] - 'a')];
+    }
+    for (const auto& entry : quiz_) CheckQuestion(entry, blocked);
+    CloseAnagramIndex();
+    for (size_t n = 1; n <= report_.definitionEntries; ++n) {
+      const auto paragraphs = DefinitionParagraphs(NumotOf(static_cast<int>(n)));
+      report_.headwordOnly += paragraphs.size() == 1 && paragraphs[0].text.find(", ") == std::string::npos;
     }
   }
 
   size_t count() const { return count_; }
   // The definitions cannot be read: numots are not looked up.
   void SkipNumots() { skipNumots_ = true; }
+
+  // A fault of content (not of form): listed apart, it does not make the folder unreadable.
+  void Fault(const std::string& text) {
+    if (report_.contentFaults.size() < kMaxProblemsListed) report_.contentFaults.push_back(text);
+  }
 
  private:
   std::string PathOf(const std::string& relative) {
@@ -282,6 +331,116 @@ class Checker {
     }
   }
 
+  void Blocked(const std::string& where, const std::string& word) {
+    ++report_.blockedWords;
+    Fault(where + " : mot exclu « " + Cp1252ToUtf8(word) + " »");
+  }
+
+  // Whether typed, looked up as a player's typing is, leads to numot: among
+  // the meanings of the form written exactly so when there is one (naitre,
+  // not naître), else among those of the forms that differ by their accents.
+  static bool FoundUnder(const std::string& typed, const std::string& numot) {
+    const std::vector<WordMeaning> meanings = WordMeanings(typed);
+    if (meanings.empty()) return false;
+    const bool exact = EqualsNoCase1252(meanings.front().word, typed);
+    for (const WordMeaning& m : meanings) {
+      if ((!exact || EqualsNoCase1252(m.word, typed)) && m.numot == numot) return true;
+    }
+    return false;
+  }
+
+  // The texts of every meaning of word, folded: its synonyms and its English.
+  struct WordFacts {
+    std::set<std::string> synonyms, english, headings;
+  };
+  static WordFacts FactsOf(const std::string& word) {
+    WordFacts facts;
+    const std::vector<WordMeaning> meanings = WordMeanings(word);
+    const bool exact = !meanings.empty() && EqualsNoCase1252(meanings.front().word, word);
+    for (const WordMeaning& m : meanings) {
+      if (exact && !EqualsNoCase1252(m.word, word)) continue;  // côte asked: not cote
+      for (const DefinitionParagraph& p : DefinitionParagraphs(m.numot)) {
+        std::string text = p.text;
+        LowerCaseLatin1(text.data());
+        if (p.colour == DefinitionColour::Blue) facts.headings.insert(text);
+        for (const auto& [prefix, into] : {std::pair{"synonymes : ", &facts.synonyms}, {"anglais : ", &facts.english}}) {
+          if (text.rfind(prefix, 0) != 0) continue;
+          std::istringstream items(text.substr(std::strlen(prefix)));
+          for (std::string item; std::getline(items, item, ',');) {
+            item.erase(0, item.find_first_not_of(' '));
+            FoldText(item.data(), static_cast<int>(item.size()));
+            into->insert(item);
+          }
+        }
+      }
+    }
+    return facts;
+  }
+
+  static std::string Quoted(const std::string& question) {
+    const size_t open = question.find('"'), close = question.rfind('"');
+    return open == std::string::npos || close <= open ? "" : question.substr(open + 1, close - open - 1);
+  }
+
+  // A generated question: no wrong answer is right too, the gender asked is
+  // the dictionary's; no answer is on the blocklist.
+  void CheckQuestion(const std::vector<SetRecord>& entry, const Blocklist& blocked) {
+    std::string question;
+    std::vector<std::string> answers;
+    int right = 0;
+    for (const SetRecord& r : entry) {
+      if (answers.empty() && r.text.size() < 2) continue;
+      if (r.text.size() >= 3 && r.text[1] == '/' && r.text[0] >= '1' && r.text[0] <= '3' &&
+          size_t(r.text[0] - '0') == answers.size() + 1) {
+        answers.push_back(r.text.substr(3));
+      } else if (answers.empty()) {
+        question += (question.empty() ? "" : " ") + r.text;
+        right = r.extra - '0';
+      } else {
+        answers.back() += " " + r.text;
+      }
+    }
+    if (answers.size() != 3 || right < 1 || right > 3) return;
+    for (const std::string& a : answers) {
+      if (blocked.Blocks(Cp1252ToUtf8(a))) Blocked("quiz", a);
+    }
+    auto folded = [](std::string text) {
+      LowerCaseLatin1(text.data());
+      FoldText(text.data(), static_cast<int>(text.size()));
+      return text;
+    };
+    const std::string word = Quoted(question);
+    if (word.empty()) return;
+    bool second = false;
+    if (question.rfind("Quel mot est un synonyme de", 0) == 0) {
+      const WordFacts facts = FactsOf(word);
+      for (int k = 1; k <= 3; ++k) {
+        if (k == right) continue;
+        const std::string& w = answers[size_t(k - 1)];
+        second |= facts.synonyms.count(folded(w)) > 0 || FactsOf(w).synonyms.count(folded(word)) > 0;
+      }
+    } else if (question.rfind("Que veut dire", 0) == 0) {
+      const WordFacts facts = FactsOf(word);
+      for (int k = 1; k <= 3; ++k) second |= k != right && facts.english.count(folded(answers[size_t(k - 1)])) > 0;
+    } else if (question.rfind("Comment dit-on", 0) == 0) {
+      for (int k = 1; k <= 3; ++k) second |= k != right && FactsOf(answers[size_t(k - 1)]).english.count(folded(word)) > 0;
+    } else if (question.rfind("Quel est le genre du nom", 0) == 0) {
+      bool masculine = false, feminine = false;
+      for (const std::string& h : FactsOf(word).headings) {
+        masculine |= h.find("nom masculin") != std::string::npos;
+        feminine |= h.find(Utf8ToCp1252("nom féminin")) != std::string::npos || h.find("et f") != std::string::npos;
+      }
+      const std::string expected = masculine && feminine ? "Les deux" : masculine ? "Masculin" : Utf8ToCp1252("Féminin");
+      second = answers[size_t(right - 1)] != expected;
+    }
+    if (second) {
+      ++report_.quizSecondAnswers;
+      Fault("question « " + Cp1252ToUtf8(question) + " » : une autre réponse est juste aussi");
+    }
+  }
+
+  std::vector<std::pair<std::string, std::string>> gridWords_;  // word, Numot
+  std::vector<std::vector<SetRecord>> quiz_, puzzles_, quotes_;
   std::string folder_;
   VerifyReport& report_;
   std::set<std::string> resolved_;
@@ -310,6 +469,7 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   checker.CheckRhymes();
   checker.CheckSets();
   checker.CheckGrids();
+  checker.CheckContent();
   CloseDefinitions();
   ForgetInstalledFolder();
   if (checker.count() > report.problems.size()) {

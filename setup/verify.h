@@ -3,6 +3,7 @@
 // files) and lists every inconsistency found.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,20 @@ struct VerifyReport {
   std::vector<std::string> problems;
   size_t anagramEntries = 0, definitionEntries = 0, definitionRecords = 0, rhymeWords = 0;
   size_t quiz = 0, puzzles = 0, quotes = 0, grids = 0;
+  // What a player reads: words on the blocklist in the grids, VixoMots and
+  // quiz answers; grid words that a player typing them does not find under
+  // their own Numot; VixoMots words the dictionary does not know; the share
+  // of VixoMots words per initial letter; definitions that give nothing but
+  // the word; generated questions with a second right answer (or a wrong one).
+  size_t blockedWords = 0, gridWordsAstray = 0, puzzlesUnknown = 0, headwordOnly = 0, quizSecondAnswers = 0;
+  std::array<size_t, 26> puzzleInitials{};
+  std::vector<std::string> contentFaults;  // the first of these faults, described
 };
 
 // Fails only when the folder cannot be read at all; problems are in report.
-// It reads definitions through the process's one definitions store, which
-// must not be open when it is called; it leaves it closed.
+// It reads definitions and looks words up through the process's one
+// definitions store and anagram index, which must not be open when it is
+// called; it leaves them closed.
 Status VerifyFolder(const std::string& folder, VerifyReport& report);
 
 }  // namespace wl

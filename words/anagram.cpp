@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
@@ -126,9 +128,14 @@ int CloseAnagramIndex() {
 namespace {
 
 // Walks the entries of the word's key and hands each whose folded word
-// equals the folded word to take, until take answers false.
-void ForEachMeaning(std::string word, const std::function<bool(WordMeaning meaning)>& take) {
+// equals the folded word to take, those written as typed first, until take
+// answers false.
+void ForEachMeaning(std::string_view typed, const std::function<bool(WordMeaning meaning)>& take) {
+  std::string word = TypedForm(typed);
+  std::string lowered = word;
+  LowerCaseLatin1(lowered.data());
   const AnagramKey key = MakeAnagramKey(word);
+  std::vector<WordMeaning> exact, others;
   indexFailure = Status::Ok();
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
@@ -136,19 +143,45 @@ void ForEachMeaning(std::string word, const std::function<bool(WordMeaning meani
     const std::string shown = EntryWord(buffer);
     std::string folded = shown;
     FoldText(folded.data(), static_cast<int>(folded.size()));
-    if (EqualsNoCase1252(folded, word) &&
-        !take({shown, std::string(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength)})) {
-      return;
+    if (EqualsNoCase1252(folded, word)) {
+      std::string shownLower = shown;
+      LowerCaseLatin1(shownLower.data());
+      (shownLower == lowered ? exact : others)
+          .push_back({shown, std::string(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength)});
     }
     result = SeekNext(buffer);
+  }
+  for (auto* group : {&exact, &others}) {
+    for (WordMeaning& meaning : *group) {
+      if (!take(std::move(meaning))) return;
+    }
   }
 }
 
 }  // namespace
 
+std::string TypedForm(std::string_view typed) {
+  const size_t first = typed.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  typed = typed.substr(first, typed.find_last_not_of(" \t\r\n") - first + 1);
+  std::string out;
+  for (char c : typed) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0x9C: out += "oe"; break;  // œ
+      case 0x8C: out += "OE"; break;  // Œ
+      case 0xE6: out += "ae"; break;  // æ
+      case 0xC6: out += "AE"; break;  // Æ
+      case 0x91:
+      case 0x92: out += '\''; break;  // ‘ ’
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 int FindWordNumot(std::string word, std::string& numot) {
   bool found = false;
-  ForEachMeaning(std::move(word), [&](WordMeaning first) {
+  ForEachMeaning(word, [&](WordMeaning first) {
     numot = std::move(first.numot);
     found = true;
     return false;
@@ -158,7 +191,7 @@ int FindWordNumot(std::string word, std::string& numot) {
 
 std::vector<WordMeaning> WordMeanings(std::string word) {
   std::vector<WordMeaning> meanings;
-  ForEachMeaning(std::move(word), [&](WordMeaning meaning) {
+  ForEachMeaning(word, [&](WordMeaning meaning) {
     meanings.push_back(std::move(meaning));
     return true;
   });

@@ -44,8 +44,15 @@ AnagramKey MakeAnagramKey(std::string& word);
 Status OpenAnagramIndex();
 int CloseAnagramIndex();
 
+// What a player typed or pasted, made ready to look up: blanks around it
+// dropped, the ligatures spelt out (œ as oe, æ as ae, their capitals as OE,
+// AE) as the dictionary holds them, typographic apostrophes as '.
+std::string TypedForm(std::string_view typed);
+
 // 0 and numot filled when the word is in the dictionary, else 1. The word is
-// compared folded (lower case, no accents).
+// read as TypedForm does and compared without case; a word written exactly as
+// typed (accents included) wins, then those that differ only by their accents
+// (mur finds mur before mûr, mûr finds mûr).
 int FindWordNumot(std::string word, std::string& numot);
 
 // The answer of a search's receiver: go on, or end the whole search now.
@@ -75,8 +82,9 @@ void EnumerateLetterChoices(std::string_view letters, int length,
 // trusted.
 Status AnagramIndexFailure();
 
-// Every entry whose word folds like word (niche, niché...), one per meaning,
-// in index order: the word as the dictionary writes it and its Numot.
+// Every entry whose word folds like word (niche, niché...), one per meaning:
+// those written exactly as typed first (case aside), then the others, each
+// group in index order; the word as the dictionary writes it and its Numot.
 struct WordMeaning {
   std::string word;   // Windows-1252
   std::string numot;

@@ -9,6 +9,7 @@
 
 #include "dict/indexbinding.h"
 #include "dict/textnorm.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
 #include "words/ruvizoru_game.h"
@@ -128,6 +129,36 @@ TEST_F(WordEngineTest, FindsWordsWhateverTheirAccents) {
   EXPECT_EQ(FindWordNumot("ECRAN", numot), 0) << "écran";
   EXPECT_EQ(FindWordNumot("maisons", numot), 1);
   EXPECT_EQ(FindWordNumot("xyz", numot), 1);
+}
+
+// The form typed wins over the words that differ from it only by accents;
+// ligatures and typographic apostrophes typed or pasted are read as the
+// dictionary spells them.
+TEST_F(WordEngineTest, TheFormTypedWinsThenItsUnaccentedEquivalents) {
+  const std::vector<DictionaryWord> words = test::FixtureWords();
+  auto numotOf = [&](const char* utf8) {
+    const std::string word = Utf8ToCp1252(utf8);
+    for (const DictionaryWord& w : words) {
+      if (w.word == word) return w.numot;
+    }
+    return std::string("absent");
+  };
+  struct Case { const char* typed; const char* expected; };
+  const Case cases[] = {{"tache", "tache"}, {"tâche", "tâche"}, {"TACHE", "tache"}, {"mur", "mur"},
+                        {"mûr", "mûr"}, {"côte", "côte"}, {"cote", "cote"}, {"  mur ", "mur"},
+                        {"œil", "oeil"}, {"ŒIL", "oeil"}, {"oeil", "oeil"}, {"ete", "été"}, {"tâché", "tâche"}};
+  for (const Case& c : cases) {
+    std::string numot;
+    EXPECT_EQ(FindWordNumot(Utf8ToCp1252(c.typed), numot), 0) << c.typed;
+    EXPECT_EQ(numot, numotOf(c.expected)) << c.typed;
+    const std::vector<WordMeaning> meanings = WordMeanings(Utf8ToCp1252(c.typed));
+    ASSERT_FALSE(meanings.empty()) << c.typed;
+    EXPECT_EQ(meanings.front().numot, numotOf(c.expected)) << c.typed;
+  }
+  EXPECT_EQ(WordMeanings("cote").size(), 2u) << "both spellings are still listed";
+  EXPECT_EQ(TypedForm(Utf8ToCp1252(" l’œuf ")), "l'oeuf");
+  EXPECT_EQ(TypedForm(Utf8ToCp1252("Æ")), "AE");
+  EXPECT_EQ(TypedForm("   "), "");
 }
 
 TEST_F(WordEngineTest, SearchAgreesWithAScanOfTheWordList) {

@@ -15,6 +15,8 @@ MaxiGameState& MaxiGame() {
 ProposalResult ProposeWord(std::string_view text) {
   MaxiGameState& game = MaxiGame();
   if (game.SolutionsShown || game.GivenCount >= kMaxGivenWords) return kGameClosed;
+  const std::string typed = TypedForm(text);  // œ, æ, ’ and blanks read as the dictionary spells them
+  text = typed;
   if (text.size() < kMinWordLength) return kTooShort;
   const std::string f = FoldedLower(text);
   for (int i = 0; i < game.GivenCount; ++i) {
@@ -29,7 +31,7 @@ ProposalResult ProposeWord(std::string_view text) {
     used[k] = true;
   }
   std::string numot;
-  if (FindWordNumot(f, numot) != 0) return kNotAWord;
+  if (FindWordNumot(typed, numot) != 0) return kNotAWord;  // the form typed wins over its unaccented equivalents
   GivenWord& slot = game.GivenWords[game.GivenCount++];
   std::snprintf(slot.word, sizeof slot.word, "%.*s", static_cast<int>(text.size()), text.data());
   std::snprintf(slot.numot, sizeof slot.numot, "%s", numot.c_str());

@@ -123,6 +123,18 @@ int Verify(std::string folder) {
               report.anagramEntries, report.definitionEntries, report.definitionRecords, report.rhymeWords,
               report.quiz, report.puzzles, report.quotes, report.grids,
               report.problems.empty() ? "aucune incohérence" : "INCOHÉRENCES");
+  for (const std::string& fault : report.contentFaults) std::printf("%s\n", fault.c_str());
+  std::printf("mots exclus dans les jeux : %zu ; mots de grille qui ne mènent pas à leur numot : %zu ;\n"
+              "mots de VixoMots absents du dictionnaire : %zu ; définitions qui ne donnent que le mot : %zu ;\n"
+              "questions avec une seconde bonne réponse : %zu\n",
+              report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.headwordOnly,
+              report.quizSecondAnswers);
+  std::printf("mots de VixoMots par initiale :");
+  for (int letter = 0; letter < 26; ++letter) {
+    std::printf(" %c %.1f %%", 'A' + letter,
+                report.puzzles ? 100.0 * double(report.puzzleInitials[size_t(letter)]) / double(report.puzzles) : 0.0);
+  }
+  std::printf("\n");
   return report.problems.empty() ? 0 : 1;
 }
 
@@ -161,6 +173,7 @@ int Install(const wl::InstallOptions& options) {
   std::printf("  entrées de l'index des anagrammes : %zu (tous les mots retenus y sont)\n", summary.anagramEntries);
   std::printf("  définitions : %zu (%zu enregistrements) ; avec synonymes : %zu ; avec traduction : %zu\n",
               summary.definitions, summary.definitionRecords, summary.withSynonyms, summary.withTranslations);
+  std::printf("  définitions qui ne donnent que le mot : %zu\n", summary.headwordOnly);
   std::printf("  grilles : %zu (couverture moyenne %.1f %%, la plus basse %.1f %%)\n", summary.grids,
               100 * summary.gridCoverage, 100 * summary.lowestGridCoverage);
   std::printf("  questions : %zu (dont %zu écrites à la main) ; mots de VixoMots : %zu ; citations : %zu\n",

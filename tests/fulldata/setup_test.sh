@@ -19,6 +19,20 @@ read -r quiz puzzles quotes grids < <(grep -o '[0-9]* questions, [0-9]* mots de 
 for word in cheval chevaux niche été élève maison anticonstitutionnellement; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
 done
+# What a player reads: no excluded word in a game, every grid word found
+# under its own Numot, every VixoMots word in the dictionary, no question
+# with a second right answer.
+read -r blocked astray unknown headwordOnly second < <(
+  grep -A2 '^mots exclus dans les jeux' "$work/verify.log" | tr -dc '0-9 \n' | tr -s ' \n' ' ' |
+  awk '{print $1, $2, $3, $4, $5}')
+grep '^mots de VixoMots par initiale' "$work/verify.log"
+echo "définitions qui ne donnent que le mot : $headwordOnly"
+[ "$blocked" -eq 0 ] && [ "$astray" -eq 0 ] && [ "$unknown" -eq 0 ] && [ "$second" -eq 0 ] ||
+  { echo "ÉCHEC : $blocked mots exclus, $astray mots de grille égarés, $unknown mots de VixoMots inconnus," \
+      "$second questions à deux bonnes réponses"; exit 1; }
+for word in œil cœur sœur; do
+  "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
+done
 # The word search gives the recorded words in the recorded order.
 WORDLARK_FULL_FOLDER=$work/Wordlark WORDLARK_SOURCE=$(cd "$(dirname "$0")/../.." && pwd) "$bin/search_golden_test"
 # Crossword and rhyme answers equal a regular-expression scan of the word list.
