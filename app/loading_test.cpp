@@ -124,6 +124,77 @@ TEST_F(DataSetsTest, MissingOrCorruptFilesAreNamedInTheirMessage) {
   }
 }
 
+// Every file that the loading sequence opens, cut short by one byte or with
+// one byte changed in its middle: the step that opens it shows one message
+// naming what failed, and the sequence reports its failure (the program then
+// ends with exit code 1), never a crash and never a silent success.
+TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
+  struct Case {
+    const char* file;
+    int result;
+    const char* message;  // the start of the one message shown; the file's path follows "de " when it ends so
+  };
+  const Case cases[] = {
+      {"INDEX.so", kLoadLibraryFailed, "Verbatoria: La bibliothèque "},
+      {"VUVERURE/VUVERURE.IND", kLoadAnagramsFailed, "Verbatoria: Problème de chargement du fichier anagramme."},
+      {"DEF/DEF_AFFI.DAT", kLoadDefinitionsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"DEF/DEF_AFFI.IDX", kLoadDefinitionsFailed, "Verbatoria: Problème d'ouverture de "},
+      // The grids' format has no checksum: a changed byte shows when its grid
+      // is played (Grille n : ...); cut short, the offset table is refused.
+      {"GRILLE/GRILLES.OFFSET", kLoadGridsFailed, "Verbatoria: Pb lecture de "},
+      {"Quizz/QUIZZ.DAT", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"Quizz/QUIZZ.IDX", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"PENDU/PENDU.DAT", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"PENDU/PENDU.IDX", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"Crypto2/Crypto2.DAT", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+      {"Crypto2/Crypto2.IDX", kLoadSetsFailed, "Verbatoria: Problème d'ouverture de "},
+  };
+  for (const Case& c : cases) {
+    for (const bool flip : {false, true}) {
+      if (flip && c.result == kLoadGridsFailed) continue;
+      install.WriteComplete();
+      const std::string path = install.Path(c.file);
+      const auto size = fs::file_size(path);
+      if (flip) {
+        // The indexed files check each block of their body when it is first
+        // read (a damaged block is reported then: index/FORMAT.md, dico_test),
+        // their header at opening: a byte of the header; the library, whole.
+        const auto at = static_cast<std::streamoff>(c.result == kLoadLibraryFailed ? size / 2 : 10);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(at);
+        const char byte = static_cast<char>(file.get() ^ 0x20);
+        file.seekp(at);
+        file.put(byte);
+      } else {
+        fs::resize_file(path, size - 1);
+      }
+      const std::string what = std::string(c.file) + (flip ? " modifié" : " tronqué");
+      messages.clear();
+      EXPECT_EQ(LoadDataSets(), c.result) << what;
+      ASSERT_EQ(messages.size(), 1u) << what;
+      EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << what << " : " << messages[0];
+      const std::string prefix = c.message;
+      if (prefix.back() == ' ') {
+        EXPECT_EQ(messages[0].find(path), prefix.size()) << what << " : " << messages[0];
+      }
+      if (c.result == kLoadLibraryFailed) {
+        EXPECT_NE(messages[0].find("est endommagée"), std::string::npos) << messages[0];
+      }
+      CloseDataSets();
+    }
+  }
+}
+
+TEST_F(DataSetsTest, AFolderWithoutTheSetupStampIsNotLoaded) {
+  install.WriteComplete();
+  fs::remove(install.Path(".wordlark-dossier"));
+  EXPECT_EQ(LoadDataSets(), kLoadLibraryFailed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Verbatoria: La bibliothèque " + install.Path("INDEX.so") +
+                             " ne peut pas être vérifiée avant son chargement. Marque d'installation absente : " +
+                             install.Path(".wordlark-dossier") + ". Réinstallez Wordlark avec wordlark-setup install.");
+}
+
 TEST_F(DataSetsTest, RhymeFilesOpenLastAndAFailureHasItsOwnTitle) {
   install.WriteComplete();
   const std::string path = install.Path("VUVERURE/ARM/RM.I24");

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/support/installation.h"
+#include "tests/support/qt/pictures.h"
 
 namespace wl::art {
 namespace {
@@ -83,8 +84,10 @@ TEST(Artwork, FondsAreWrittenAsBitmaps) {
 }
 
 TEST(Artwork, ContactSheetIsWritten) {
-  const QString path = QString::fromStdString(test::ArtifactsFolder() + "/contact-sheet.png");
-  EXPECT_TRUE(ContactSheet().save(path, "PNG"));
+  const QImage sheet = ContactSheet();
+  EXPECT_GT(sheet.width(), 640);
+  EXPECT_GT(sheet.height(), 480);
+  EXPECT_EQ(test::SaveAndCheckShot(sheet, sheet.size(), "contact-sheet.png", 64), "");
 }
 
 }  // namespace

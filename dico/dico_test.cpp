@@ -7,9 +7,13 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -23,19 +27,29 @@ namespace {
 struct DicoRun {
   int status;
   std::string out;
+  std::string err;
 };
 
-// Runs wordlark-dico with args; its output, and its messages when withMessages.
-DicoRun Dico(const std::string& args, bool withMessages = false) {
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs wordlark-dico with args (quoted for the shell), after the shell
+// assignments of prefix.
+DicoRun Dico(const std::string& args, const std::string& prefix = "") {
+  const std::string err = std::filesystem::temp_directory_path() / ("dico-err-" + std::to_string(::getpid()));
   const std::string command =
-      std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + (withMessages ? " 2>&1" : " 2>/dev/null");
+      prefix + " " + std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + " 2>" + err;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   std::array<char, 4096> buffer;
   size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
   const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  DicoRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadAll(err)};
+  std::remove(err.c_str());
+  return run;
 }
 
 TEST(Dico, CommandsAndTheirAnswers) {
@@ -80,6 +94,87 @@ TEST(Dico, CommandsAndTheirAnswers) {
   EXPECT_EQ(Dico("--folder /nonexistent anagram abc").status, 3);
 }
 
+// Each fault gives one French message on standard error, naming what is
+// wrong, and its documented exit code; nothing else is printed.
+TEST(Dico, EachFaultHasOneClearMessage) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string folder = install.folder();
+  const std::string usage = "\n\nUsage : wordlark-dico";
+  struct Case {
+    std::string prefix, args;
+    int status;
+    std::string err;  // the whole of standard error, or its start when it ends with the usage
+  };
+  const Case cases[] = {
+      {"WORDLARK_HKCU=/nonexistent/hkcu.reg", "check chien", 3,
+       "wordlark-dico : Exécution Impossible ! Clé HKEY_CURRENT_USER\\Wordlark\\Chemin Introuvable.\n"},
+      {"", "--folder /nonexistent anagram abc", 3,
+       "wordlark-dico : Impossible d'ouvrir le dossier /nonexistent : fichier ou dossier introuvable.\n"},
+      {"", "--folder '' check chien", 2, "wordlark-dico : --folder demande un dossier (chemin non vide)" + usage},
+      {"", "draw --seed 99999999999999999999", 2,
+       "wordlark-dico : --seed demande un nombre entier de 0 à 4294967295 : 99999999999999999999 est hors de ces "
+       "bornes" + usage},
+      {"", "draw --seed -3", 2,
+       "wordlark-dico : --seed demande un nombre entier de 0 à 4294967295 : « -3 » n'en est pas un" + usage},
+      {"", "anagram abc --length 26", 2,
+       "wordlark-dico : --length demande un nombre entier de 1 à 25 : 26 est hors de ces bornes" + usage},
+      {"", "--folder '" + folder + "' check \"$(printf '\\033[31mchien')\"", 1,
+       "wordlark-dico : « ?[31mchien » n'est pas dans le dictionnaire\n"},
+      {"", "\"--$(printf '\\033]0;titre\\007')\"", 2, "wordlark-dico : option inconnue : --?]0;titre?" + usage},
+  };
+  for (const Case& c : cases) {
+    const DicoRun run = Dico(c.args, c.prefix);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.args;
+    if (c.err.back() == '\n') {
+      EXPECT_EQ(run.err, c.err) << c.args;
+    }
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no escape sequence reaches the terminal: " << c.args;
+  }
+}
+
+TEST(Dico, TheFolderValueMustNameAFolder) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string noFolder =
+      "wordlark-dico : aucun dossier installé : la clé HKEY_CURRENT_USER\\Wordlark\\Chemin ne donne aucun dossier.\n";
+  install.SetFolderValue("");
+  EXPECT_EQ(Dico("check chien").err, noFolder);
+  install.SetInteger("Wordlark\\Chemin", "", 7);
+  const DicoRun wrongType = Dico("check chien");
+  EXPECT_EQ(wrongType.status, 3);
+  EXPECT_EQ(wrongType.err,
+            "wordlark-dico : Type de données incorrect pour '' (valeur par défaut de HKEY_CURRENT_USER\\Wordlark\\Chemin)\n");
+}
+
+// The tool runs its own INDEX.so: a damaged or foreign one in the folder it
+// reads is never loaded.
+TEST(Dico, TheLibraryOfTheFolderReadIsNeverLoaded) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string folder = "--folder '" + install.folder() + "' ";
+  std::filesystem::resize_file(install.Path("INDEX.so"), 4096);
+  EXPECT_EQ(Dico(folder + "check chien").out, "3\n");
+  std::ofstream(install.Path("INDEX.so"), std::ios::trunc) << "ceci n'est pas une bibliothèque";
+  const DicoRun run = Dico("check chien");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "3\n");
+}
+
+TEST(Dico, ADefinitionsIndexSwappedForAnotherFileIsReported) {
+  test::Installation install;
+  install.WriteComplete();
+  std::filesystem::copy_file(install.Path("Quizz/QUIZZ.IDX"), install.Path("DEF/DEF_AFFI.IDX"),
+                             std::filesystem::copy_options::overwrite_existing);
+  const DicoRun run = Dico("define chien");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "wordlark-dico : la définition n° 3 de « chien » est absente du fichier des définitions "
+                     "DEF/DEF_AFFI (endommagé ou remplacé)\n");
+}
+
 TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
   test::Installation install;
   install.WriteComplete();
@@ -89,9 +184,9 @@ TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {
   file.put('\x7f');
   file.close();
   for (const char* command : {"check maison", "check maisons", "anagram NOSIAM", "define maison"}) {
-    DicoRun run = Dico("--folder '" + install.folder() + "' " + command, true);
+    DicoRun run = Dico("--folder '" + install.folder() + "' " + command);
     EXPECT_EQ(run.status, 3) << command;
-    EXPECT_NE(run.out.find(path + " : bloc 0 corrompu"), std::string::npos) << command << ": " << run.out;
+    EXPECT_NE(run.err.find(path + " : bloc 0 corrompu"), std::string::npos) << command << ": " << run.err;
   }
 }
 

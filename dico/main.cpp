@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "grid/gridmodel.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "rhymes/rhymesearch.h"
 #include "words/anagram.h"
@@ -58,8 +60,8 @@ const char kUsage[] =
     "\n"
     "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données inaccessibles.\n";
 
-int Usage(const char* problem) {
-  std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem, kUsage);
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem.c_str(), kUsage);
   return kBadInput;
 }
 
@@ -77,14 +79,51 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
   return *text && !*end && out >= low && out <= high;
 }
 
+// The fault of a number given to option that should lie from low to high, in
+// the words a person reads: not a whole number, or outside the range.
+std::string NumberFault(const std::string& option, const std::string& text, long low, long high) {
+  const std::string range = std::to_string(low) + " à " + std::to_string(high);
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) return option + " demande un nombre entier de " + range + " : « " + wl::PrintableText(text) + " » n'en est pas un";
+  return option + " demande un nombre entier de " + range + " : " + wl::PrintableText(text) + " est hors de ces bornes";
+}
+
 // Prints a failure on standard error; true when status is ok.
 bool Reported(const wl::Status& status) {
   if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
   return status.ok();
 }
 
+// The installed folder to read: the one of --folder must be a folder; the
+// registry's must be given (an empty value would read the working folder).
+wl::Status CheckInstalledFolder(bool given) {
+  std::string folder;
+  try {
+    if (wl::Status s = wl::MakeDataPath(folder, ""); !s.ok()) return s;
+  } catch (const wl::PlatformError& e) {
+    return wl::Status::Error(e.what());
+  }
+  if (folder.empty()) {
+    return wl::Status::Error("aucun dossier installé : la clé HKEY_CURRENT_USER\\Wordlark\\Chemin ne donne aucun dossier.");
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    const std::string shown = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+    return wl::FileError(given ? "ouvrir le dossier" : "ouvrir le dossier installé", shown,
+                         ec ? ec : std::make_error_code(std::errc::not_a_directory));
+  }
+  return wl::Status::Ok();
+}
+
+bool folderGiven = false;  // --folder was on the command line
+
+// This program's own INDEX.so (never one of the folder it reads), the folder
+// and the anagram index.
 int OpenDictionary() {
-  return Reported(wl::BindIndexLibrary()) && Reported(wl::OpenAnagramIndex()) ? kFound : kNoData;
+  return Reported(wl::BindOwnIndexLibrary()) && Reported(CheckInstalledFolder(folderGiven)) &&
+                 Reported(wl::OpenAnagramIndex())
+             ? kFound
+             : kNoData;
 }
 
 // kFound when the lookups so far read the index without meeting a damaged
@@ -115,7 +154,7 @@ class Results {
     }
     for (Line& l : lines_) l.key = wl::CaptionSortKey(l.word);
     std::sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
-    for (const Line& l : lines_) std::printf("%s\t%s\n", wl::Cp1252ToUtf8(l.word).c_str(), Trimmed(l.numot).c_str());
+    for (const Line& l : lines_) std::printf("%s\t%s\n", wl::PrintableText(wl::Cp1252ToUtf8(l.word)).c_str(), Trimmed(l.numot).c_str());
     return kFound;
   }
 
@@ -160,6 +199,7 @@ int Pattern(const std::string& request, int mode) {
     std::fprintf(stderr, "wordlark-dico : %s\n", wl::PatternRefusalMessage(refused));
     return kBadInput;
   }
+  if (!Reported(CheckInstalledFolder(folderGiven))) return kNoData;
   if (wl::Status opened = wl::OpenRhymeFiles(); !opened.ok()) {
     std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
     return kNoData;
@@ -183,7 +223,7 @@ int PrepareWord(const std::string& request, std::string& word) {
 }
 
 int NotInDictionary(const std::string& request) {
-  std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", request.c_str());
+  std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", wl::PrintableText(request).c_str());
   return kNotFound;
 }
 
@@ -218,11 +258,20 @@ int Define(const std::string& request) {
   if (numots.empty()) return NotInDictionary(request);
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   for (size_t m = 0; m < numots.size(); ++m) {
+    const std::vector<wl::DefinitionParagraph> paragraphs = wl::DefinitionParagraphs(numots[m]);
+    if (paragraphs.empty()) {
+      // The anagram index names an entry that the definitions do not hold: a
+      // damaged or replaced definitions file.
+      std::fprintf(stderr, "wordlark-dico : la définition n° %s de « %s » est absente du fichier des définitions "
+                   "DEF/DEF_AFFI (endommagé ou remplacé)\n", Trimmed(numots[m]).c_str(),
+                   wl::PrintableText(request).c_str());
+      return kNoData;
+    }
     if (m > 0) std::printf("\n");
-    for (const wl::DefinitionParagraph& p : wl::DefinitionParagraphs(numots[m])) {
+    for (const wl::DefinitionParagraph& p : paragraphs) {
       const char* tag = p.colour == wl::DefinitionColour::Blue ? "bleu" : p.colour == wl::DefinitionColour::Red ? "rouge" : "noir";
       const char* ansi = p.colour == wl::DefinitionColour::Blue ? "\033[34m" : p.colour == wl::DefinitionColour::Red ? "\033[31m" : "";
-      const std::string text = wl::Cp1252ToUtf8(p.text);
+      const std::string text = wl::PrintableText(wl::Cp1252ToUtf8(p.text));
       if (terminal) {
         std::printf("%s%s%s\n", ansi, text.c_str(), *ansi ? "\033[0m" : "");
       } else {
@@ -251,12 +300,12 @@ int Grid(bool seeded, long seed) {
   for (int r = 0, rows = wl::PrepareGridDisplay(); r < rows; ++r) {
     std::string row(wl::GridRowText(r).value_or(""));
     std::replace(row.begin(), row.end(), ' ', '.');
-    std::printf("%s\n", row.c_str());
+    std::printf("%s\n", wl::PrintableText(wl::Cp1252ToUtf8(row)).c_str());
   }
   const wl::GridModel& g = wl::Grid();
   for (int k = 0; k < g.wordCount; ++k) {
     const wl::HiddenWord& w = g.words[k];
-    std::printf("%s %d,%d %d\n", w.text, w.row, w.col, w.direction);
+    std::printf("%s %d,%d %d\n", wl::PrintableText(wl::Cp1252ToUtf8(w.text)).c_str(), w.row, w.col, w.direction);
   }
   return kFound;
 }
@@ -278,15 +327,18 @@ int Run(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else if (a == "--folder") {
-      if (!hasValue) return Usage("--folder demande un dossier");
+      if (!hasValue || args[i + 1].empty()) return Usage("--folder demande un dossier (chemin non vide)");
       wl::UseInstalledFolder(args[++i]);
+      folderGiven = true;
     } else if (a == "--length") {
-      if (!hasValue || !ParseNumber(args[++i].c_str(), 1, 25, length)) return Usage("--length demande un nombre de 1 à 25");
+      if (!hasValue) return Usage("--length demande un nombre entier de 1 à 25");
+      if (!ParseNumber(args[++i].c_str(), 1, 25, length)) return Usage(NumberFault("--length", args[i], 1, 25));
     } else if (a == "--seed") {
-      if (!hasValue || !ParseNumber(args[++i].c_str(), 0, 4294967295L, seed)) return Usage("--seed demande un nombre positif");
+      if (!hasValue) return Usage("--seed demande un nombre entier de 0 à 4294967295");
+      if (!ParseNumber(args[++i].c_str(), 0, 4294967295L, seed)) return Usage(NumberFault("--seed", args[i], 0, 4294967295L));
       seeded = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-      return Usage(("option inconnue : " + a).c_str());
+      return Usage("option inconnue : " + wl::PrintableText(a));
     } else {
       words.push_back(a);
     }
@@ -300,7 +352,7 @@ int Run(int argc, char** argv) {
   if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
   if (command == "grid" && words.size() == 1) return Grid(seeded, seed);
-  return Usage(("commande inconnue ou arguments en trop : " + command).c_str());
+  return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
 }
 
 }  // namespace

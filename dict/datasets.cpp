@@ -16,12 +16,6 @@ std::optional<std::string>& InstalledFolder() {
   return folder;
 }
 
-size_t CharCount(std::string_view utf8) {
-  size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 std::string KeyMissingText(std::string_view key) {
   return "Exécution Impossible ! Clé " + std::string(key) + " Introuvable.";
 }
@@ -46,9 +40,10 @@ Status ReadInstalledFolder() {
   std::string folder;
   if (const reg::Value* v = key.Find(""); v) {
     Status read = key.ReadString("", folder);
-    if (!read.ok()) throw PlatformError(read.message());
+    // The unnamed value has no name to show: the message names its key.
+    if (!read.ok()) throw PlatformError(read.message() + " (valeur par défaut de HKEY_CURRENT_USER\\Wordlark\\Chemin)");
   }
-  if (CharCount(folder) > kMaxPathChars) {
+  if (Utf8Length(folder) > kMaxPathChars) {
     return Status::Error("Exécution Impossible ! Le dossier d'installation " + folder + " dépasse " +
                          std::to_string(kMaxPathChars) + " caractères.");
   }
@@ -72,7 +67,7 @@ Status MakeDataPath(std::string& destination, std::string_view relativeName) {
     if (Status read = ReadInstalledFolder(); !read.ok()) return read;
   }
   std::string full = *InstalledFolder() + OnDiskName(Cp1252ToUtf8(relativeName));
-  if (CharCount(full) > kMaxPathChars) {
+  if (Utf8Length(full) > kMaxPathChars) {
     return Status::Error("Exécution Impossible ! Le chemin " + full + " dépasse " + std::to_string(kMaxPathChars) +
                          " caractères.", 2);
   }

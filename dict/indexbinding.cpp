@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include "dict/datasets.h"
+#include "dict/installstamp.h"
+#include "platform/commandline.h"
 
 namespace wl {
 namespace {
@@ -17,6 +19,15 @@ bool Resolve(void* handle, int ordinal, Fn& slot) {
   const std::string name = "IdxOrdinal" + std::to_string(ordinal);
   slot = reinterpret_cast<Fn>(::dlsym(handle, name.c_str()));
   return slot != nullptr;
+}
+
+// Binds the library at path, the Status naming it.
+Status Bound(const std::string& path) {
+  switch (BindIndexLibraryAt(path)) {
+    case 0: return Status::Ok();
+    case 1: return Status::Error("Problème de chargement de la bibliothèque " + path + ".", 1);
+    default: return Status::Error("La bibliothèque " + path + " est incomplète.", 2);
+  }
 }
 
 }  // namespace
@@ -55,11 +66,19 @@ Status BindIndexLibrary() {
   // The library keeps its Windows name in the program's tables; on disk it is a
   // shared object beside it.
   path.replace(path.size() - 4, 4, ".so");
-  switch (BindIndexLibraryAt(path)) {
-    case 0: return Status::Ok();
-    case 1: return Status::Error("Problème de chargement de la bibliothèque " + path + ".", 1);
-    default: return Status::Error("La bibliothèque " + path + " est incomplète.", 2);
-  }
+  // Checked even when a library is already bound (tests bind one first): a
+  // damaged installed library is always reported.
+  std::string folder = path.substr(0, path.size() - std::string_view("INDEX.so").size());
+  if (folder.empty()) folder = ".";  // an empty installed folder: paths relative to the working folder
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (Status checked = CheckStampedLibrary(folder, path); !checked.ok()) return checked;
+  return Bound(path);
+}
+
+Status BindOwnIndexLibrary() {
+  std::string folder;
+  if (Status found = ProgramFolder(folder); !found.ok()) return found;
+  return Bound(folder + "/INDEX.so");
 }
 
 }  // namespace wl

@@ -57,8 +57,17 @@ const IndexLibrary& Idx();
 [[nodiscard]] int BindIndexLibraryAt(const std::string& libraryPath);
 
 // The first step of the loading sequence: the library "INDEX.DLL" of the
-// installed folder, found as INDEX.so. Codes: 1 path not built or library not
-// loaded, 2 an entry point missing; the message names the file.
+// installed folder, found as INDEX.so, loaded only after its size and checksum
+// match those that the setup program recorded in the folder's stamp
+// (dict/installstamp.h): a damaged library is never mapped. Codes: 1 path not
+// built or library not loaded, 2 an entry point missing, 3 the folder's stamp
+// missing or unreadable, 4 the library differs from the stamp; the message
+// names the file.
 Status BindIndexLibrary();
+
+// The command-line tools' binding: the INDEX.so beside the running program
+// (its own build), never one from a folder they are asked to read. Code 1 when
+// it cannot be loaded, 2 an entry point missing.
+Status BindOwnIndexLibrary();
 
 }  // namespace wl

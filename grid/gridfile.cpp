@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "dict/scrambler.h"
+#include "platform/fileerror.h"
 #include "platform/littleendian.h"
 
 namespace wl {
@@ -129,7 +130,7 @@ Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& 
 
 Status WriteGridRecords(const std::string& folder, const std::vector<std::string>& plainRecords) {
   if (plainRecords.size() > static_cast<size_t>(kMaxGrids)) return Status::Error("Trop de grilles");
-  std::filesystem::create_directories(folder + "/GRILLE");
+  if (Status s = CreateFolders(folder + "/GRILLE"); !s.ok()) return s;
   std::string offsets, data;
   for (std::string record : plainRecords) {
     if (record.size() > static_cast<size_t>(kMaxGridRecord)) return Status::Error("Grille de plus de 2000 octets");
@@ -149,10 +150,12 @@ Status WriteGridRecords(const std::string& folder, const std::vector<std::string
 
 Status ReadGridRecord(const std::string& folder, int index, std::string& text) {
   const std::string offsetsPath = folder + "/GRILLE/GRILLES.OFFSET", dataPath = folder + "/GRILLE/GRILLES.DATA";
-  std::ifstream offsetsFile(offsetsPath, std::ios::binary);
-  if (!offsetsFile) return Status::Error("Lecture impossible : " + offsetsPath);
-  const std::string offsets((std::istreambuf_iterator<char>(offsetsFile)), {});
-  if (offsets.size() < kGridOffsetEntries * 4) return Status::Error("Table des grilles tronquée");
+  std::string offsets;
+  if (Status s = ReadWholeFile(offsetsPath, kGridOffsetEntries * 4, offsets); !s.ok()) {
+    return Status::Error("Lecture impossible : " + s.message());
+  }
+  if (offsets.size() < kGridOffsetEntries * 4) return Status::Error("Table des grilles tronquée : " + offsetsPath);
+  if (index < 0 || index >= kMaxGrids) return Status::Error("Grille " + std::to_string(index) + " inexistante");
   const std::uint32_t begin = Get32(offsets, size_t(index) * 4), end = Get32(offsets, size_t(index + 1) * 4);
   if (end < begin || end - begin > static_cast<std::uint32_t>(kMaxGridRecord)) {
     return Status::Error("Grille " + std::to_string(index) + " : décalages incohérents");

@@ -1,7 +1,12 @@
 #include "platform/commandline.h"
 
+#include "platform/process.h"
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+
+#include "platform/fileerror.h"
 
 namespace wl {
 
@@ -14,6 +19,14 @@ int RunCommandLine(const char* program, const std::function<int()>& run) {
     std::fprintf(stderr, "%s : erreur inattendue d'origine inconnue\n", program);
   }
   return 1;
+}
+
+Status ProgramFolder(std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return FileError("trouver le programme", "/proc/self/exe", ec);
+  folder = CompanionFolder("INDEX.so");
+  return Status::Ok();
 }
 
 }  // namespace wl

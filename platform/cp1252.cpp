@@ -99,10 +99,34 @@ bool EqualsNoCase1252(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::size_t Utf8Length(std::string_view utf8) {
-  std::size_t count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
-  return count;
+size_t Utf8Length(std::string_view utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string PrintableText(std::string_view utf8) {
+  std::string out;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto c = static_cast<unsigned char>(utf8[at]);
+    const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    bool whole = length > 0 && at + length <= utf8.size() && !(length > 1 && c < 0xC2);
+    for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(utf8[at + k]) & 0xC0) == 0x80;
+    if (!whole) {
+      out += '?';
+      ++at;
+      continue;
+    }
+    const bool c0 = length == 1 && (c < 0x20 || c == 0x7F) && c != '\t' && c != '\n';
+    const bool c1 = length == 2 && c == 0xC2 && static_cast<unsigned char>(utf8[at + 1]) < 0xA0;
+    if (c0 || c1) {
+      out += '?';
+    } else {
+      out.append(utf8.substr(at, length));
+    }
+    at += length;
+  }
+  return out;
 }
 
 }  // namespace wl

@@ -29,11 +29,16 @@ std::string Cp1252ToUtf8(std::string_view text);
 // caron or diaeresis). Other bytes are returned unchanged.
 unsigned char LowerCp1252(unsigned char c);
 
-// The number of characters of a UTF-8 text (its bytes that do not continue a
-// character).
-std::size_t Utf8Length(std::string_view utf8);
-
 // Equality without regard to case, as a French reader compares names.
 bool EqualsNoCase1252(std::string_view a, std::string_view b);
+
+// The number of characters of a UTF-8 string (its bytes that do not continue
+// a character).
+size_t Utf8Length(std::string_view utf8);
+
+// UTF-8 text made safe to write to a terminal: every control character
+// (U+0000 to U+001F except tab and line feed, U+007F to U+009F, so escape
+// sequences) and every malformed byte becomes '?'.
+std::string PrintableText(std::string_view utf8);
 
 }  // namespace wl

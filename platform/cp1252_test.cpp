@@ -40,4 +40,20 @@ TEST(Cp1252, CaseInsensitiveEquality) {
 }
 
 }  // namespace
+TEST(PrintableText, ControlCharactersNeverReachTheTerminal) {
+  struct Case { std::string in, out; };
+  const Case cases[] = {
+      {"chien", "chien"},
+      {"\x1b[31mchien", "?[31mchien"},
+      {"élan\tnoël\n", "élan\tnoël\n"},
+      {"a\rb\x7f", "a?b?"},
+      {"\xc2\x9b" "31m", "?31m"},      // the one-character CSI, U+009B
+      {"\xc3(", "?("},                  // a cut sequence
+      {"\xe2\x82\xac", "\xe2\x82\xac"},  // the euro sign stays
+      {"\xc0\xaf", "??"},              // an overlong form
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << c.in;
+  EXPECT_EQ(Utf8Length("noël"), 4u);
+}
+
 }  // namespace wl

@@ -1,5 +1,9 @@
 #include "platform/fileerror.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -40,7 +44,43 @@ std::string FileErrorReason(const std::error_code& error) {
 }
 
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error) {
-  return Status::Error("Impossible de " + std::string(action) + " " + path + " : " + FileErrorReason(error) + ".");
+  // "de" elides before a vowel: "Impossible d'ouvrir", "Impossible d'écrire".
+  const bool vowel = !action.empty() && (std::string_view("aeiouAEIOU").find(action[0]) != std::string_view::npos ||
+                                         action.rfind("\xC3\xA9", 0) == 0);
+  return Status::Error(std::string(vowel ? "Impossible d'" : "Impossible de ") + std::string(action) + " " + path +
+                       " : " + FileErrorReason(error) + ".");
+}
+
+Status ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return FileError("lire", path, std::error_code(errno, std::generic_category()));
+  struct stat st {};
+  Status result;
+  std::string read;
+  if (::fstat(fd, &st) != 0) {
+    result = FileError("lire", path, std::error_code(errno, std::generic_category()));
+  } else if (!S_ISREG(st.st_mode)) {
+    result = Status::Error("Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.");
+  } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    result = Status::Error("Impossible de lire " + path + " : fichier de plus de " + std::to_string(maxBytes) + " octets.");
+  } else {
+    read.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < read.size()) {
+      const ssize_t n = ::read(fd, read.data() + done, read.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result = FileError("lire", path, std::error_code(errno, std::generic_category()));
+        break;
+      }
+      if (n == 0) break;  // the file shrank meanwhile
+      done += static_cast<size_t>(n);
+    }
+    read.resize(done);
+  }
+  ::close(fd);
+  if (result.ok()) bytes = std::move(read);
+  return result;
 }
 
 Status CreateFolders(const std::string& folder) {

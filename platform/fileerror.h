@@ -3,6 +3,7 @@
 // locale is installed), so the common reasons are phrased by the project.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,9 +21,15 @@ std::string SystemErrorText(int error);
 // system), else the system's own text.
 std::string FileErrorReason(const std::error_code& error);
 
-// "Impossible de <action> <path> : <reason>." For example
-// FileError("créer le dossier", "/x/y", ec).
+// "Impossible de <action> <path> : <reason>.", "d'" before a vowel. For
+// example FileError("créer le dossier", "/x/y", ec), FileError("ouvrir", ...)
+// gives "Impossible d'ouvrir ...".
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error);
+
+// Reads the whole regular file at path into bytes. Anything else (a folder, a
+// FIFO, a device) and files over maxBytes are refused with a message naming
+// path; bytes is left as it was on failure.
+[[nodiscard]] Status ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes);
 
 // Creates folder and its missing parents; a folder already there is fine.
 [[nodiscard]] Status CreateFolders(const std::string& folder);

@@ -35,6 +35,10 @@ TEST(FileError, NamesTheActionAndThePath) {
   const Status s = FileError("copier", "/x/INDEX.so", std::error_code(ENOENT, std::generic_category()));
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.message(), "Impossible de copier /x/INDEX.so : fichier ou dossier introuvable.");
+  EXPECT_EQ(FileError("ouvrir le dossier", "/x", std::error_code(ENOENT, std::generic_category())).message(),
+            "Impossible d'ouvrir le dossier /x : fichier ou dossier introuvable.");
+  EXPECT_EQ(FileError("écrire", "/x", std::error_code(EROFS, std::generic_category())).message(),
+            "Impossible d'écrire /x : système de fichiers en lecture seule.");
 }
 
 TEST(FileError, CreateFoldersReportsAFileInTheWay) {

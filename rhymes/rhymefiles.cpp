@@ -10,6 +10,7 @@
 
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
+#include "platform/fileerror.h"
 #include "platform/littleendian.h"
 
 namespace wl {
@@ -119,18 +120,16 @@ Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& 
 }
 
 Status ReadLetterTable(const std::string& path, LetterTable& table) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char bytes[kLetterTableBytes] = {};
-  in.read(reinterpret_cast<char*>(bytes), kLetterTableBytes);
-  if (in.gcount() != kLetterTableBytes) return Status::Error("Table de lettres illisible ou tronquée : " + path);
-  for (size_t i = 0; i < table.size(); ++i) table[i] = Get32(bytes + 4 * i);
+  std::string bytes;
+  if (Status s = ReadWholeFile(path, kLetterTableBytes, bytes); !s.ok()) return s;
+  if (bytes.size() != kLetterTableBytes) return Status::Error("Table de lettres tronquée : " + path);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = Get32(bytes, 4 * i);
   return Status::Ok();
 }
 
 Status ReadWholeIndex(const std::string& path, std::vector<RhymeIndexEntry>& entries) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::Error("Index illisible : " + path);
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::string bytes;
+  if (Status s = ReadWholeFile(path, kMaxRhymeFileBytes, bytes); !s.ok()) return s;
   if (bytes.size() % kRhymeIndexEntryLength != 0) return Status::Error("Index tronqué : " + path);
   entries.clear();
   for (size_t at = 0; at < bytes.size(); at += kRhymeIndexEntryLength) {

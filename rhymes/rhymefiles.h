@@ -21,6 +21,8 @@ constexpr int kRhymeIndexEntryLength = 5;
 constexpr int kLetterRows = 27;
 constexpr int kLetterColumns = 28;
 constexpr int kLetterTableBytes = kLetterRows * kLetterColumns * 4;  // 3024
+// Largest rhyme word file or index that the readers accept.
+constexpr std::uint64_t kMaxRhymeFileBytes = 256u << 20;
 
 // "VUVERURE\ARM\RM.M" + nn, and likewise "RM.I", "RM.L" (format "%s%02d").
 std::string RhymeFileName(char kind, int number);

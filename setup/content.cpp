@@ -16,6 +16,7 @@
 #include "dict/numberedsets_layout.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "setup/compose.h"
 #include "setup/defstore.h"
 
@@ -341,8 +342,8 @@ std::vector<std::pair<std::string, std::string>> ReadVocabulary(const std::strin
   }
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
-    std::ifstream in(file);
-    const std::string xml((std::istreambuf_iterator<char>(in)), {});
+    std::string xml;
+    if (!ReadWholeFile(file, 64u << 20, xml).ok()) continue;  // a folder or an unreadable file: no hints from it
     for (size_t at = xml.find("<translation id=\"0\""); at != std::string::npos;
          at = xml.find("<translation id=\"0\"", at + 1)) {
       const size_t text = xml.find("<text>", at), textEnd = xml.find("</text>", at);

@@ -1,6 +1,14 @@
 #include "setup/installer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +18,7 @@
 #include <thread>
 
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "dict/numberedsets_layout.h"
 #include "platform/fileerror.h"
 #include "platform/registry.h"
@@ -30,14 +39,6 @@ namespace fs = std::filesystem;
 
 namespace wl {
 namespace {
-
-// Removes path and everything below it; a path already absent is fine.
-Status RemoveAll(const std::string& path) {
-  std::error_code ec;
-  fs::remove_all(path, ec);
-  if (ec) return FileError("supprimer", path, ec);
-  return Status::Ok();
-}
 
 // Puts beside the data the library and a link to the program, when there is one.
 Status CopyProgramFiles(const std::string& programFolder, const std::string& temp) {
@@ -136,7 +137,8 @@ Status BuildSets(const std::string& temp, const InstallOptions& options, const s
   }
   std::ofstream help(temp + "/Verbatoria.html", std::ios::binary);
   help << HelpContent();
-  if (!help) return Status::Error("Écriture impossible de l'aide");
+  help.close();
+  if (!help) return Status::Error("Impossible d'écrire l'aide " + temp + "/Verbatoria.html.");
   if (options.writePictures) return options.writePictures(temp);
   return Status::Ok();
 }
@@ -206,32 +208,6 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   return CopyProgramFiles(options.programFolder, temp);
 }
 
-Status MoveIntoPlace(const std::string& temp, const std::string& target) {
-  std::error_code ec;
-  const std::string old = target + ".old-" + std::to_string(::getpid());
-  const bool replacing = fs::exists(target, ec);
-  if (ec) return FileError("consulter", target, ec);
-  if (replacing) fs::rename(target, old, ec);
-  if (!ec) fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code back;
-    if (replacing) fs::rename(old, target, back);
-    return FileError("mettre en place", target, ec);
-  }
-  if (replacing) fs::remove_all(old, ec);  // a leftover old folder does no harm
-  return Status::Ok();
-}
-
-// The regular files below folder.
-Status CountFiles(const std::string& folder, size_t& files) {
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    files += it->is_regular_file(ec);
-  }
-  if (ec) return FileError("parcourir", folder, ec);
-  return Status::Ok();
-}
-
 // The folder and the number of entries of each numbered set, in one change.
 Status RecordFolder(const std::string& folder, const InstallSummary& summary) {
   return reg::RegistryFile::CurrentUser().Update([&](reg::Hive& hive) {
@@ -251,6 +227,226 @@ Status RecordFolder(const std::string& folder, const InstallSummary& summary) {
   });
 }
 
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// For the tests that stop an install at each of its steps: the process kills
+// itself when $WORDLARK_SETUP_KILL_AT names the step reached.
+void StopForTest(const char* step) {
+  if (const char* at = std::getenv("WORDLARK_SETUP_KILL_AT"); at && std::strcmp(at, step) == 0) ::raise(SIGKILL);
+}
+
+// The absolute, normalised form of asked, without a final '/'.
+Status TargetFolder(const std::string& asked, std::string& target) {
+  std::error_code ec;
+  fs::path path = fs::absolute(asked, ec).lexically_normal();
+  if (ec) return FileError("trouver le dossier", asked, ec);
+  if (!path.has_filename()) path = path.parent_path();
+  if (path == path.root_path() || path.filename() == "..") {
+    return Status::Error("Le dossier " + asked + " ne peut pas recevoir l'installation : donnez un sous-dossier.",
+                         kFolderRefused);
+  }
+  target = path.string();
+  return Status::Ok();
+}
+
+// An exclusive lock on a folder, held while it lives: two installs into one
+// parent folder never run at once.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  Status Take(const std::string& folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return FileError("ouvrir le dossier", folder, LastError());
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Status::Ok();
+    if (errno == EWOULDBLOCK) {
+      return Status::Error("Une autre installation de Wordlark est en cours dans " + folder +
+                           " : attendez qu'elle se termine.", kInstallInProgress);
+    }
+    return FileError("verrouiller le dossier", folder, LastError());
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// True when folder is empty (and readable).
+bool IsEmptyFolder(const std::string& folder) {
+  std::error_code ec;
+  return fs::is_empty(folder, ec) && !ec;
+}
+
+// Removes a folder this program made: everything below it goes.
+void RemoveOwnFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+// The folders "<target>.tmp-<pid>" and "<target>.old-<pid>" left by runs that
+// were killed (their process is gone): removed when they carry the stamp or
+// are empty, so that nothing this program did not write is ever removed.
+void RemoveStaleTemporaries(const std::string& target) {
+  const fs::path path(target);
+  const std::string name = path.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.size() <= name.size() + 5 || entry.compare(0, name.size(), name) != 0) continue;
+    const std::string suffix = entry.substr(name.size(), 5), digits = entry.substr(name.size() + 5);
+    if ((suffix != ".tmp-" && suffix != ".old-") || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code kind;
+    if (!it->is_directory(kind) || it->is_symlink(kind)) continue;
+    InstallStamp stamp;
+    if (IsEmptyFolder(it->path()) || ReadInstallStamp(it->path(), stamp).ok()) RemoveOwnFolder(it->path());
+  }
+}
+
+// Every file, link and folder below folder, as relative paths, parents first;
+// the stamp and its temporary file are left out.
+Status ListFolder(const std::string& folder, std::vector<std::string>& entries) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string relative = it->path().lexically_relative(folder).string();
+    if (relative == kStampName || relative == std::string(kStampName) + ".tmp") continue;
+    entries.push_back(relative);
+  }
+  if (ec) return FileError("parcourir", folder, ec);
+  std::sort(entries.begin(), entries.end());  // a parent sorts before what it holds
+  return Status::Ok();
+}
+
+// A folder written by a version of this program that did not stamp its
+// folders yet: the library and the anagram index are there, and every entry
+// lies under a name that this program writes at the top of the folder.
+bool IsEarlierInstall(const std::vector<std::string>& entries) {
+  static const std::set<std::string> written = {"Crypto2", "DEF",      "Fonds",           "GRILLE",  "INDEX.so",
+                                                "PENDU",   "Quizz",    "VUVERURE",        "Wordlark", "Verbatoria.html"};
+  const std::set<std::string> all(entries.begin(), entries.end());
+  if (!all.count("INDEX.so") || !all.count("VUVERURE/VUVERURE.IND")) return false;
+  return std::all_of(entries.begin(), entries.end(),
+                     [](const std::string& e) { return written.count(e.substr(0, e.find('/'))) > 0; });
+}
+
+// May the install go into target? Yes when it is absent, an empty folder, or
+// a folder that this program wrote (its stamp lists everything it holds, or
+// an earlier version wrote it);
+// replacing then says that a folder is there, and old holds its stamp.
+Status CheckTarget(const std::string& target, bool& replacing, InstallStamp& old) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Status::Ok();
+    return FileError("consulter", target, LastError());
+  }
+  const std::string untouched = "Le dossier " + target + " n'est pas modifié : ";
+  if (!S_ISDIR(st.st_mode)) {
+    return Status::Error(untouched + "ce n'est pas un dossier. Choisissez un dossier vide ou absent.", kFolderRefused);
+  }
+  replacing = true;
+  std::vector<std::string> entries;
+  if (Status s = ListFolder(target, entries); !s.ok()) return s;
+  InstallStamp stamp;
+  const Status read = ReadInstallStamp(target, stamp);
+  if (!read.ok() && read.code() == kStampAbsent && entries.empty()) return Status::Ok();
+  if (!read.ok() && read.code() == kStampAbsent && IsEarlierInstall(entries)) {
+    old.entries = std::move(entries);
+    return Status::Ok();
+  }
+  if (!read.ok()) {
+    return Status::Error(untouched + (read.code() == kStampAbsent
+                                          ? "il n'a pas été créé par wordlark-setup. Choisissez un dossier vide ou absent."
+                                          : read.message()),
+                         kFolderRefused);
+  }
+  const std::set<std::string> written(stamp.entries.begin(), stamp.entries.end());
+  for (const std::string& entry : entries) {
+    if (!written.count(entry)) {
+      return Status::Error(untouched + "il contient " + entry +
+                               ", que wordlark-setup n'a pas écrit. Déplacez-le ou choisissez un autre dossier.",
+                           kFolderRefused);
+    }
+  }
+  old = std::move(stamp);
+  return Status::Ok();
+}
+
+// Creates the folder of the build, stamped at once as this program's own.
+Status StartFolder(const std::string& temp) {
+  if (::mkdir(temp.c_str(), 0755) != 0) return FileError("créer le dossier", temp, LastError());
+  return WriteInstallStamp(temp, InstallStamp{});
+}
+
+Status VerifyBuilt(const std::string& temp) {
+  Progress progress("Vérification");
+  VerifyReport report;
+  if (Status s = VerifyFolder(temp, report); !s.ok()) return s;
+  if (!report.problems.empty()) return Status::Error("Vérification : " + report.problems.front());
+  return Status::Ok();
+}
+
+// The final stamp of a built folder (its library and everything it holds),
+// then everything flushed to disk before the folder is put in place.
+Status FinishStamp(const std::string& temp, size_t& files) {
+  InstallStamp stamp;
+  if (Status s = ListFolder(temp, stamp.entries); !s.ok()) return s;
+  if (Status s = FileChecksum(temp + "/INDEX.so", stamp.librarySize, stamp.libraryCrc); !s.ok()) return s;
+  stamp.hasLibrary = true;
+  std::error_code ec;
+  files = 0;
+  for (const std::string& entry : stamp.entries) files += fs::is_regular_file(temp + "/" + entry, ec);
+  if (Status s = WriteInstallStamp(temp, stamp); !s.ok()) return s;
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+  const std::error_code error = LastError();
+  if (fd >= 0) ::close(fd);
+  if (!synced) return FileError("enregistrer sur le disque", temp, error);
+  return Status::Ok();
+}
+
+// Puts the built folder temp at target in one step: renamed there when target
+// is absent, exchanged with it otherwise (temp then holds the old folder).
+// Where the file system cannot exchange, the old folder is renamed aside
+// first, and temp names it afterwards all the same.
+Status MoveIntoPlace(const std::string& temp, const std::string& target, bool replacing) {
+  if (!replacing) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return Status::Ok();
+    return FileError("mettre en place", target, LastError());
+  }
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return Status::Ok();
+  if (errno != EINVAL) return FileError("mettre en place", target, LastError());
+  const std::string aside = target + ".old-" + std::to_string(::getpid());
+  if (::rename(target.c_str(), aside.c_str()) != 0) return FileError("mettre de côté", target, LastError());
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const std::error_code error = LastError();
+    if (::rename(aside.c_str(), target.c_str()) != 0) {
+      return Status::Error(FileError("mettre en place", target, error).message() + " L'ancien dossier est resté dans " +
+                           aside + ".");
+    }
+    return FileError("mettre en place", target, error);
+  }
+  if (::rename(aside.c_str(), temp.c_str()) != 0) return Status::Ok();  // removed by the next install
+  return Status::Ok();
+}
+
+// Removes the replaced folder (now at old): what its stamp lists, deepest
+// first, then the stamp and the folder. Anything else put there meanwhile
+// stays, and with it the folder.
+void RemoveReplaced(const std::string& folder, const InstallStamp& old) {
+  for (auto it = old.entries.rbegin(); it != old.entries.rend(); ++it) ::remove((folder + "/" + *it).c_str());
+  ::remove((folder + "/" + kStampName).c_str());
+  ::rmdir(folder.c_str());
+}
+
 }  // namespace
 
 std::string DefaultInstallFolder() {
@@ -261,32 +457,38 @@ std::string DefaultInstallFolder() {
 
 Status Install(const InstallOptions& options, InstallSummary& summary) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string asked = options.folder.empty() ? DefaultInstallFolder() : options.folder;
-  std::error_code ec;
-  const std::string target = fs::absolute(asked, ec).lexically_normal();
-  if (ec) return FileError("trouver le dossier", asked, ec);
+  std::string target;
+  if (Status s = TargetFolder(options.folder.empty() ? DefaultInstallFolder() : options.folder, target); !s.ok()) {
+    return s;
+  }
   summary.folder = target;
   if (BindIndexLibraryAt(options.programFolder + "/INDEX.so") != 0) {
-    return Status::Error("Bibliothèque INDEX.so introuvable dans " + options.programFolder);
+    return Status::Error("Bibliothèque INDEX.so introuvable dans " + options.programFolder + ".");
   }
+  const std::string parent = fs::path(target).parent_path().string();
+  if (Status s = CreateFolders(parent); !s.ok()) return s;
+  FolderLock lock;
+  if (Status s = lock.Take(parent); !s.ok()) return s;
+  RemoveStaleTemporaries(target);
+  InstallStamp old;
+  bool replacing = false;
+  if (Status s = CheckTarget(target, replacing, old); !s.ok()) return s;
+
   const std::string temp = target + ".tmp-" + std::to_string(::getpid());
-  if (Status s = CreateFolders(fs::path(target).parent_path().string()); !s.ok()) return s;
-  if (Status s = RemoveAll(temp); !s.ok()) return s;
-  if (Status s = CreateFolders(temp); !s.ok()) return s;
+  if (Status s = StartFolder(temp); !s.ok()) return s;
   Status built = BuildFolder(temp, options, summary);
-  VerifyReport report;
-  if (built.ok()) {
-    Progress progress("Vérification");
-    built = VerifyFolder(temp, report);
-    if (built.ok() && !report.problems.empty()) built = Status::Error("Vérification : " + report.problems.front());
-  }
-  if (built.ok()) built = MoveIntoPlace(temp, target);
+  if (built.ok()) built = VerifyBuilt(temp);
+  if (built.ok()) built = FinishStamp(temp, summary.files);
+  StopForTest("construit");
+  if (built.ok()) built = MoveIntoPlace(temp, target, replacing);
   if (!built.ok()) {
-    static_cast<void>(RemoveAll(temp));  // the build's own failure is the one reported
+    RemoveOwnFolder(temp);  // the build's own failure is the one reported
     return built;
   }
-  if (Status s = CountFiles(target, summary.files); !s.ok()) return s;
+  StopForTest("en-place");
   if (Status s = RecordFolder(target, summary); !s.ok()) return s;
+  StopForTest("inscrit");
+  if (replacing) RemoveReplaced(temp, old);
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Status::Ok();
 }

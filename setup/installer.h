@@ -44,6 +44,23 @@ struct InstallSummary {
 
 std::string DefaultInstallFolder();
 
+// Status codes of Install (also the setup program's exit codes).
+enum InstallResult : int {
+  kInstallFailed = 1,      // a source, a file or the registry could not be read or written
+  kFolderRefused = 3,      // the folder exists and is not the setup program's own work
+  kInstallInProgress = 4,  // another install is running in the same parent folder
+};
+
+// Builds the installed folder beside the target (in "<target>.tmp-<pid>"),
+// verifies it, stamps it (dict/installstamp.h) and puts it in place in one
+// rename, then records it in the registry. The target must be absent, an
+// empty folder, or a folder this program wrote that holds nothing else
+// (kFolderRefused otherwise, and nothing is touched). At every instant the
+// registry names a folder that verifies, whatever moment the process is killed
+// at: the old folder stays whole until the new one takes its name in one
+// step; leftovers of killed runs are removed by the next install. For the
+// tests that prove it, $WORDLARK_SETUP_KILL_AT names a step ("construit",
+// "en-place", "inscrit") at which the process kills itself with SIGKILL.
 Status Install(const InstallOptions& options, InstallSummary& summary);
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "dict/datasets.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
+#include "dict/scrambler.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
@@ -336,6 +338,51 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   ASSERT_TRUE(Verify(root + "/Corrupt", report).ok());
   ASSERT_FALSE(report.problems.empty());
   EXPECT_NE(report.problems[0].find("table de lettres 0"), std::string::npos) << report.problems[0];
+}
+
+// Damaged files are reported and verification goes on: a rhyme record whose
+// folded word decodes empty, folders in place of files. The setup program's
+// verify and show grid end with a message and exit code 1, never a signal.
+TEST_F(SetupTest, VerifyAndShowCarryOnPastDamagedFiles) {
+  const std::string damaged = root + "/DamagedFiles";
+  struct Case {
+    const char* file;  // replaced by a folder, or (RM.M04) its first record's folded word emptied
+    const char* problem;
+  };
+  const Case cases[] = {{"VUVERURE/ARM/RM.M04", "rimes : forme pliée de"},
+                        {"GRILLE/GRILLES.OFFSET", "GRILLES.OFFSET : ce n'est pas un fichier ordinaire."},
+                        {"VUVERURE/ARM/RM.M03", "fichier de rimes illisible : Impossible de lire "},
+                        {"VUVERURE/ARM/RM.I05", "RM.I05 : ce n'est pas un fichier ordinaire."}};
+  const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-setup";
+  for (const Case& c : cases) {
+    fs::remove_all(damaged);
+    fs::copy(root + "/Wordlark", damaged, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string path = damaged + "/" + c.file;
+    if (std::string(c.file).find("RM.M04") != std::string::npos) {
+      char folded[25] = {};
+      Descramble(folded, 25);  // the stored form of 25 zero bytes
+      std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(26);
+      file.write(folded, 25);
+    } else {
+      fs::remove(path);
+      fs::create_directory(path);
+    }
+    VerifyReport report;
+    ASSERT_TRUE(Verify(damaged, report).ok()) << c.file;
+    const bool found = std::any_of(report.problems.begin(), report.problems.end(),
+                                   [&](const std::string& p) { return p.find(c.problem) != std::string::npos; });
+    EXPECT_TRUE(found) << c.file << " : " << (report.problems.empty() ? "" : report.problems.front());
+    EXPECT_GT(report.grids + report.quiz, 0u) << "the other files are still checked";
+    for (const char* command : {" verify --folder '", " show grid --folder '"}) {
+      const int status = std::system((tool + command + damaged + "' >/dev/null 2>&1").c_str());
+      ASSERT_TRUE(WIFEXITED(status)) << c.file << command;
+      const bool grids = std::string(c.file).find("GRILLE") != std::string::npos;
+      const bool show = std::string(command).find("show") != std::string::npos;
+      EXPECT_EQ(WEXITSTATUS(status), show && !grids ? 0 : 1) << c.file << command;
+    }
+  }
+  fs::remove_all(damaged);
 }
 
 TEST_F(SetupTest, VerifyChecksEveryBlockOfTheIndexedFiles) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "setup/defstore.h"
 #include "setup/setreaders.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "rhymes/rhymefiles.h"
 #include "words/anagram.h"
 
@@ -37,7 +39,7 @@ class Checker {
 
   // 0 when numot's entry exists and shows at least one paragraph.
   void CheckNumot(const std::string& numot, const std::string& where) {
-    if (!resolved_.insert(numot).second) return;
+    if (skipNumots_ || !resolved_.insert(numot).second) return;
     if (FindDefinition(numot) != 0 || NextDefinitionType().empty()) Problem(where + " : numot « " + numot + " » sans définition");
   }
 
@@ -131,10 +133,9 @@ class Checker {
     // Each word file is read and decoded once; the 25 indexes then refer to it.
     std::array<std::vector<RhymeRecord>, kRhymeFiles> records;
     for (int nn = 0; nn < kRhymeFiles; ++nn) {
-      std::ifstream in(PathOf(RhymeFileName('M', nn)), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      if (!in.good() && !in.eof()) {
-        Problem("fichier de rimes illisible : " + RhymeFileName('M', nn));
+      std::string bytes;
+      if (Status s = ReadWholeFile(PathOf(RhymeFileName('M', nn)), kMaxRhymeFileBytes, bytes); !s.ok()) {
+        Problem("fichier de rimes illisible : " + s.message());
         continue;
       }
       if (bytes.size() % kRhymeRecordLength != 0) Problem("fichier de rimes tronqué : " + RhymeFileName('M', nn));
@@ -215,6 +216,8 @@ class Checker {
   }
 
   size_t count() const { return count_; }
+  // The definitions cannot be read: numots are not looked up.
+  void SkipNumots() { skipNumots_ = true; }
 
   // A fault of content (not of form): listed apart, it does not make the folder unreadable.
   void Fault(const std::string& text) {
@@ -252,7 +255,8 @@ class Checker {
         Problem("rimes : forme pliée de « " + Cp1252ToUtf8(record.shown) + " » incorrecte");
       }
       if (nn == 0) CheckNumot(record.numot, "rime « " + Cp1252ToUtf8(record.shown) + " »");
-      keys.push_back(record.folded.substr(static_cast<size_t>(nn)));
+      // A damaged record may decode to a folded word shorter than its length.
+      keys.push_back(record.folded.size() > size_t(nn) ? record.folded.substr(size_t(nn)) : std::string());
       if (keys.size() > 1 && keys[keys.size() - 2] > keys.back()) {
         Problem("index de rimes " + std::to_string(nn) + " non trié");
       }
@@ -441,16 +445,26 @@ class Checker {
   VerifyReport& report_;
   std::set<std::string> resolved_;
   size_t count_ = 0;
+  bool skipNumots_ = false;
 };
 
 }  // namespace
 
 Status VerifyFolder(const std::string& folder, VerifyReport& report) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return FileError("ouvrir le dossier", folder, ec ? ec : std::make_error_code(std::errc::not_a_directory));
+  }
   UseInstalledFolder(folder);
-  if (!OpenDefinitions().ok()) return Status::Error("Définitions illisibles dans " + folder);
   Checker checker(folder, report);
   checker.CheckIndexedFiles();
-  checker.CheckDefinitions();
+  // Damaged definitions are reported and the other files still checked.
+  if (Status opened = OpenDefinitions(); opened.ok()) {
+    checker.CheckDefinitions();
+  } else {
+    checker.Problem(opened.message());
+    checker.SkipNumots();
+  }
   checker.CheckAnagrams();
   checker.CheckRhymes();
   checker.CheckSets();

@@ -13,9 +13,12 @@
 #include <QGuiApplication>
 
 #include "artwork/artwork.h"
+#include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "dict/scrambler.h"
 #include "platform/commandline.h"
+#include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "platform/process.h"
@@ -42,19 +45,35 @@ const char kUsage[] =
     "                              (par défaut le dossier inscrit dans le registre)\n"
     "  show quiz|pendu|crypto|grid [--folder DOSSIER]   montre un échantillon des questions, des mots,\n"
     "                              des citations ou des grilles\n"
-    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a pas)\n"
-    "  scramble                    brouille l'entrée standard (un champ) vers la sortie standard\n";
+    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a\n"
+    "                              pas, ou si sa bibliothèque INDEX.so ne correspond plus à sa marque)\n"
+    "  scramble                    brouille l'entrée standard (un champ) vers la sortie standard\n"
+    "\n"
+    "install n'écrit que dans un dossier absent, vide, ou construit par wordlark-setup\n"
+    "(marqué par son fichier .wordlark-dossier) qui ne contient rien d'autre.\n"
+    "\n"
+    "Codes de sortie : 0 réussi ; 1 échec (fichier, dossier ou registre, incohérences de verify,\n"
+    "aucun dossier installé pour where) ; 2 demande incorrecte ; 3 dossier refusé par install ;\n"
+    "4 une autre installation est en cours.\n";
+
+// A whole decimal number from low to high.
+bool ParseCount(const char* text, unsigned low, unsigned high, unsigned& out) {
+  if (!*text || std::strspn(text, "0123456789") != std::strlen(text) || std::strlen(text) > 9) return false;
+  const unsigned long value = std::strtoul(text, nullptr, 10);
+  if (value < low || value > high) return false;
+  out = static_cast<unsigned>(value);
+  return true;
+}
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "wordlark-setup : %s\n\n%s", problem.c_str(), kUsage);
   return 2;
 }
 
-// The folder holding INDEX.so and the program: beside this program in the
-// build tree, the private folder of the installed tree otherwise.
-wl::Status ProgramFolder(std::string& folder) {
-  folder = wl::CompanionFolder("INDEX.so");
-  return wl::Status::Ok();
+// Prints a failure on standard error and gives its exit code.
+int Failed(const wl::Status& status) {
+  std::fprintf(stderr, "wordlark-setup : %s\n", status.message().c_str());
+  return status.code();
 }
 
 int Scramble() {
@@ -64,30 +83,41 @@ int Scramble() {
   return 0;
 }
 
-std::string RegisteredFolder() {
+// The installed folder recorded in the registry, without its final '/'.
+wl::Status RegisteredFolder(std::string& folder) {
   wl::reg::Hive hive;
-  std::string folder;
-  if (wl::reg::RegistryFile::CurrentUser().Load(hive).ok()) {
-    const wl::reg::Key* key = hive.Find("Wordlark\\Chemin");
-    if (key && !key->ReadString("", folder).ok()) folder.clear();  // a value of another type: no folder
+  if (wl::Status s = wl::reg::RegistryFile::CurrentUser().Load(hive); !s.ok()) return s;
+  const wl::reg::Key* key = hive.Find("Wordlark\\Chemin");
+  const std::string missing = "aucun dossier installé : la clé HKEY_CURRENT_USER\\Wordlark\\Chemin ";
+  if (!key) return wl::Status::Error(missing + "est absente ; lancez wordlark-setup install.");
+  if (!key->ReadString("", folder).ok() || folder.empty()) {
+    return wl::Status::Error(missing + "ne donne aucun dossier (valeur par défaut absente, vide ou d'un autre type).");
   }
-  return folder;
+  if (wl::Utf8Length(folder) > wl::kMaxPathChars) {
+    return wl::Status::Error("le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin dépasse " +
+                             std::to_string(wl::kMaxPathChars) + " caractères : " + folder.substr(0, 60) + "…");
+  }
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return wl::Status::Ok();
+}
+
+// The folder a command reads: the one given, else the registered one; the
+// command-line tools load their own INDEX.so, never one found in that folder.
+wl::Status FolderToRead(std::string& folder) {
+  if (folder.empty()) {
+    if (wl::Status s = RegisteredFolder(folder); !s.ok()) return s;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return wl::FileError("ouvrir le dossier", folder, ec ? ec : std::make_error_code(std::errc::not_a_directory));
+  }
+  return wl::BindOwnIndexLibrary();
 }
 
 int Verify(std::string folder) {
-  if (folder.empty()) folder = RegisteredFolder();
-  if (folder.empty()) return Usage("aucun dossier : donnez --folder ou installez d'abord");
-  std::string programFolder;
-  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0 &&
-      (!ProgramFolder(programFolder).ok() || wl::BindIndexLibraryAt(programFolder + "/INDEX.so") != 0)) {
-    std::fprintf(stderr, "wordlark-setup : INDEX.so introuvable\n");
-    return 1;
-  }
+  if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
-  if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) {
-    std::fprintf(stderr, "wordlark-setup : %s\n", s.message().c_str());
-    return 1;
-  }
+  if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
   for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
   std::printf("%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
               "%zu questions, %zu mots de VixoMots, %zu citations, %zu grilles : %s\n",
@@ -111,23 +141,23 @@ int Verify(std::string folder) {
 
 // Prints 30 entries spread over the set (or grids) of the folder.
 int Show(const std::string& what, std::string folder) {
-  if (folder.empty()) folder = RegisteredFolder();
-  if (wl::BindIndexLibraryAt(folder + "/INDEX.so") != 0) return Usage("INDEX.so introuvable dans " + folder);
-  if (what == "grid") {
-    for (int i = 0; i < 1000; i += 200) {
-      std::string text;
-      if (!wl::ReadGridRecord(folder, i, text).ok() || text.empty()) break;
-      std::printf("Grille %d :\n%s\n", i, text.c_str());
-    }
-    return 0;
-  }
   const std::map<std::string, wl::SetKind> kinds = {
       {"quiz", wl::SetKind::Quiz}, {"pendu", wl::SetKind::Pendu}, {"crypto", wl::SetKind::Crypto}};
   auto kind = kinds.find(what);
-  if (kind == kinds.end()) return Usage("show attend quiz, pendu, crypto ou grid");
+  if (kind == kinds.end() && what != "grid") return Usage("show attend quiz, pendu, crypto ou grid");
+  if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
+  if (what == "grid") {
+    for (int i = 0; i < 1000; i += 200) {
+      std::string text;
+      if (wl::Status s = wl::ReadGridRecord(folder, i, text); !s.ok()) return Failed(s);
+      if (text.empty()) break;
+      std::printf("Grille %d :\n%s\n", i, wl::PrintableText(text).c_str());
+    }
+    return 0;
+  }
   std::vector<std::vector<wl::SetRecord>> entries;
   std::vector<std::string> problems;
-  if (wl::Status s = wl::ReadSet(folder, kind->second, entries, problems); !s.ok()) return Usage(s.message());
+  if (wl::Status s = wl::ReadSet(folder, kind->second, entries, problems); !s.ok()) return Failed(s);
   const size_t step = std::max<size_t>(1, entries.size() / 30);
   for (size_t i = 0; i < entries.size(); i += step) {
     std::printf("%zu :\n%s", i + 1, wl::DescribeEntry(kind->second, entries[i]).c_str());
@@ -137,10 +167,7 @@ int Show(const std::string& what, std::string folder) {
 
 int Install(const wl::InstallOptions& options) {
   wl::InstallSummary summary;
-  if (wl::Status s = wl::Install(options, summary); !s.ok()) {
-    std::fprintf(stderr, "wordlark-setup : %s\n", s.message().c_str());
-    return 1;
-  }
+  if (wl::Status s = wl::Install(options, summary); !s.ok()) return Failed(s);
   auto percent = [](size_t part, size_t whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; };
   std::printf("Wordlark est installé dans %s (%zu fichiers, %.1f s).\n", summary.folder.c_str(), summary.files, summary.seconds);
   std::printf("  mots lus : %zu ; retenus (25 lettres au plus, page de code 850) : %zu\n", summary.wordsRead, summary.words);
@@ -168,19 +195,20 @@ int Run(int argc, char** argv) {
   }
   if (command == "scramble") return argc == 2 ? Scramble() : Usage("scramble ne prend pas d'argument");
   if (command == "where") {
-    // The registered folder, when it still holds the library: a quick test of
-    // whether the product is installed.
-    const std::string folder = RegisteredFolder();
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::exists(folder + "/INDEX.so", ec)) return 1;
+    // The registered folder, when its library verifies: a quick test of
+    // whether the product is installed and can start.
+    if (argc != 2) return Usage("where ne prend pas d'argument");
+    std::string folder;
+    if (wl::Status s = RegisteredFolder(folder); !s.ok()) return Failed(s);
+    // The library that the program would load must verify against the stamp.
+    if (wl::Status s = wl::CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) {
+      return Failed(wl::Status::Error(s.message()));  // code 1, as for no folder
+    }
     std::printf("%s\n", folder.c_str());
     return 0;
   }
   wl::InstallOptions options;
-  if (wl::Status s = ProgramFolder(options.programFolder); !s.ok()) {
-    std::fprintf(stderr, "wordlark-setup : %s\n", s.message().c_str());
-    return 1;
-  }
+  if (wl::Status s = wl::ProgramFolder(options.programFolder); !s.ok()) return Failed(s);
   options.writePictures = [argc, argv](const std::string& folder) mutable {
     // The pictures are painted off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -201,9 +229,10 @@ int Run(int argc, char** argv) {
   for (int i = command == "show" ? argc : 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (i + 1 >= argc) return Usage(option + " demande une valeur");
-    if (option == "--threads") {
-      options.threads = static_cast<unsigned>(std::atoi(argv[++i]));
+    if (option == "--threads" && command == "install") {
+      if (!ParseCount(argv[++i], 1, 1024, options.threads)) return Usage("--threads demande un nombre entier de 1 à 1024");
     } else if (auto it = paths.find(option); it != paths.end() && (command == "install" || option == "--folder")) {
+      if (!*argv[i + 1]) return Usage(option + " demande une valeur non vide");
       *it->second = argv[++i];
     } else {
       return Usage("option inconnue : " + option);
@@ -213,8 +242,11 @@ int Run(int argc, char** argv) {
   if (command == "verify") return Verify(options.folder);
   if (command == "show" && argc >= 3) {
     std::string folder;
-    for (int i = 3; i + 1 < argc; ++i) {
-      if (std::string(argv[i]) == "--folder") folder = argv[i + 1];
+    for (int i = 3; i < argc; ++i) {
+      if (std::string(argv[i]) != "--folder" || i + 1 >= argc || !*argv[i + 1]) {
+        return Usage("show accepte seulement --folder DOSSIER (non vide) après ce qu'il montre");
+      }
+      folder = argv[++i];
     }
     return Show(argv[2], folder);
   }

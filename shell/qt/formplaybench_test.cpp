@@ -84,12 +84,11 @@ TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
   EXPECT_EQ(form.Panels.size(), 7u);
   for (int section = 0; section < kSectionCount; ++section) EXPECT_NE(form.SectionPanels[size_t(section)], nullptr);
 
-  const std::string artifacts = test::ArtifactsFolder();
-  EXPECT_TRUE(form.grab().save(QString::fromStdString(artifacts + "/main-window.png")));
+  EXPECT_EQ(test::SaveAndCheckShot(form.grab().toImage(), QSize(640, 480), "main-window.png"), "");
   TFormPreOk splash;
   EXPECT_EQ(splash.size(), QSize(400, 300));
   EXPECT_EQ(splash.windowTitle(), "MediaWordlark");
-  EXPECT_TRUE(splash.grab().save(QString::fromStdString(artifacts + "/splash.png")));
+  EXPECT_EQ(test::SaveAndCheckShot(splash.grab().toImage(), QSize(400, 300), "splash.png"), "");
   EXPECT_TRUE(messages.empty());
 }
 

@@ -319,12 +319,17 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
   EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ILstMotsChoix), 24));
   EXPECT_EQ(form->PendingPoints[1], 10) << "the run's points are kept";
 
-  const QImage shot = form->grab().toImage();
+  const QImage before = form->grab().toImage();
   Click(form->ImgPalmares);
-  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-palmares.png"));
+  const QImage board = form->grab().toImage();
+  EXPECT_EQ(test::SaveAndCheckShot(board, QSize(640, 480), "panel-palmares.png"), "");
   Click(form->ImgAnagrammes);
-  form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-anagrammes.png"));
-  EXPECT_FALSE(shot.isNull());
+  const QImage anagrams = form->grab().toImage();
+  EXPECT_EQ(test::SaveAndCheckShot(anagrams, QSize(640, 480), "panel-anagrammes.png"), "");
+  // Each panel shows in the window's panel area (from 147,86, 481 x 348).
+  const QRect panel(147, 86, 481, 348);
+  EXPECT_NE(board.copy(panel), before.copy(panel)) << "the board panel was shown";
+  EXPECT_NE(anagrams.copy(panel), board.copy(panel)) << "the anagram panel replaced the board";
 }
 
 TEST_F(ShellTest, PendingAndTotalPointsSaturate) {

@@ -11,6 +11,7 @@
 #include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "dict/textnorm.h"
 #include "dict/settext.h"
 #include "platform/cp1252.h"
@@ -50,10 +51,21 @@ Installation::Installation(const std::string& root) {
   folder_ = root_ + "/install";
   registryPath_ = root_ + "/hkcu.reg";
   fs::create_directories(folder_);
-  fs::copy_file(BinFolder() + "/INDEX.so", folder_ + "/INDEX.so", fs::copy_options::overwrite_existing);
+  WriteLibrary();
   ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
   if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
   ForgetInstalledFolder();
+}
+
+void Installation::WriteLibrary() {
+  fs::copy_file(BinFolder() + "/INDEX.so", folder_ + "/INDEX.so", fs::copy_options::overwrite_existing);
+  // The stamp the setup program writes, so that the program checks and loads this library.
+  InstallStamp stamp;
+  stamp.hasLibrary = true;
+  if (!FileChecksum(folder_ + "/INDEX.so", stamp.librarySize, stamp.libraryCrc).ok() ||
+      !WriteInstallStamp(folder_, stamp).ok()) {
+    throw std::runtime_error("stamp not written");
+  }
 }
 
 Installation::~Installation() {
@@ -239,6 +251,7 @@ void Installation::WriteGrids() {
 }
 
 void Installation::WriteComplete() {
+  WriteLibrary();
   SetFolderValue(folder_);
   WriteDictionary(FixtureWords());
   WriteGrids();

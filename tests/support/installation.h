@@ -43,7 +43,8 @@ std::string SetRecord(int entry, std::string_view head, std::string_view text, c
 
 class Installation {
  public:
-  // Creates <tmp>/install with INDEX.so and <tmp>/hkcu.reg, points
+  // Creates <tmp>/install with INDEX.so and the setup program's stamp that
+  // records it (dict/installstamp.h), and <tmp>/hkcu.reg, points
   // WORDLARK_HKCU at it, binds the library and forgets any folder read before.
   Installation();
   // The same at root, which is kept when the fixture ends (for the tool that
@@ -83,14 +84,15 @@ class Installation {
   // Writes the grid files with FixtureGrid alone, and its count.
   void WriteGrids();
 
-  // Everything the loading sequence needs so far: the folder value, the
-  // dictionary and definitions, the grid files, the three numbered sets with
-  // their counts (the quotations as the setup program writes them:
-  // kFixtureQuotation).
+  // Everything the loading sequence needs so far: the library and its stamp
+  // (written again), the folder value, the dictionary and definitions, the
+  // grid files, the three numbered sets with their counts (the quotations as
+  // the setup program writes them: kFixtureQuotation), the rhyme files.
   // The pictures the window loads come from WritePictures (tests/support/qt).
   void WriteComplete();
 
  private:
+  void WriteLibrary();
   std::string root_;
   std::string folder_;
   std::string registryPath_;

@@ -1,5 +1,6 @@
 #include "tests/support/qt/pictures.h"
 
+#include <QSet>
 #include <QString>
 #include <stdexcept>
 
@@ -12,6 +13,23 @@ void WritePictures(const Installation& installation) {
   if (!art::WriteFonds(QString::fromStdString(installation.folder()), &error)) {
     throw std::runtime_error(error.toStdString());
   }
+}
+
+std::string SaveAndCheckShot(const QImage& image, const QSize& size, const std::string& name, int minColours) {
+  if (image.size() != size) {
+    return name + " : " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + " au lieu de " +
+           std::to_string(size.width()) + "x" + std::to_string(size.height());
+  }
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < rgb.height() && colours.size() < minColours; y += 3) {
+    for (int x = 0; x < rgb.width(); x += 3) colours.insert(rgb.pixel(x, y));
+  }
+  if (colours.size() < minColours) return name + " : image presque unie (" + std::to_string(colours.size()) + " couleurs)";
+  const QString path = QString::fromStdString(ArtifactsFolder() + "/" + name);
+  if (!rgb.save(path, "PNG")) return name + " : enregistrement impossible";
+  if (QImage(path).convertToFormat(QImage::Format_RGB32) != rgb) return name + " : relu différent de l'image";
+  return "";
 }
 
 }  // namespace wl::test
