@@ -1,12 +1,11 @@
 #include "platform/commandline.h"
 
-#include "platform/process.h"
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 
 #include "platform/fileerror.h"
+#include "platform/process.h"
 
 namespace wl {
 
