@@ -17,18 +17,30 @@ export WORDLARK_HKCU
 
 # Xvfb picks a free display itself (its lock files make that safe when several
 # tests start at once) and writes the number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "ÉCHEC : Xvfb n'a pas démarré"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-xdpyinfo >/dev/null 2>&1 || { echo "ÉCHEC : l'écran $DISPLAY ne répond pas"; cat "$work/xvfb.log"; exit 1; }
+start_display() {
+  [ $xvfb_pid = 0 ] || kill $xvfb_pid 2>/dev/null || true
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "ÉCHEC : Xvfb n'a pas démarré"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  xdpyinfo >/dev/null 2>&1 || { echo "ÉCHEC : l'écran $DISPLAY ne répond pas"; cat "$work/xvfb.log"; exit 1; }
+}
+start_display
 export XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "ÉCHEC : $*"; cat "$work/app.log" 2>/dev/null; exit 1; }
 
+# Starts Wordlark on the test's display. A display that stopped answering
+# while the test prepared its data (a loaded machine) is started again first.
 start_wordlark() {
+  if ! kill -0 $xvfb_pid 2>/dev/null || ! xdpyinfo >/dev/null 2>&1; then
+    echo "l'écran $DISPLAY ne répond plus : nouvel écran"
+    cat "$work/xvfb.log"
+    start_display
+  fi
   "$bin/Wordlark" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
