@@ -10,24 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/anagramfolder.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "words/anagram.h"
 
 namespace {
 
-bool OpenFolder() {
-  static const bool opened = [] {
-    const char* folder = std::getenv("WORDLARK_BENCH_FOLDER");
-    if (!folder) return false;
-    wl::UseInstalledFolder(folder);
-    return wl::BindIndexLibrary().ok() && wl::OpenAnagramIndex().ok();
-  }();
-  return opened;
-}
-
 void BM_LongestWords(benchmark::State& state, const char* letters) {
-  if (!OpenFolder()) {
+  if (!wl::bench::OpenAnagramFolder()) {
     state.SkipWithError("WORDLARK_BENCH_FOLDER is not a usable installed folder");
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/anagramfolder.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
-bool OpenFolder() {
-  static const bool opened = [] {
-    const char* folder = std::getenv("WORDLARK_BENCH_FOLDER");
-    if (!folder) return false;
-    wl::UseInstalledFolder(folder);
-    return wl::BindIndexLibrary().ok() && wl::OpenAnagramIndex().ok();
-  }();
-  return opened;
-}
-
 void BM_JokerDescent(benchmark::State& state) {
-  if (!OpenFolder()) {
+  if (!wl::bench::OpenAnagramFolder()) {
     state.SkipWithError("WORDLARK_BENCH_FOLDER is not a usable installed folder");
     return;
   }
