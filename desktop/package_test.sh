@@ -50,7 +50,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.wordlark.Wordlark.m
 home=$work/home
 mkdir -p "$home" "$work/run"
 chmod 0700 "$work/run"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb n'a pas démarré"

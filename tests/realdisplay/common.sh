@@ -17,10 +17,13 @@ export WORDLARK_HKCU
 
 # Xvfb picks a free display itself (its lock files make that safe when several
 # tests start at once) and writes the number to fd 3 once it accepts clients.
+# -noreset: by default the server resets when its last client leaves, and a
+# client that connects during the reset (Wordlark started again right after
+# it quit, or after xdpyinfo) is refused.
 start_display() {
   [ $xvfb_pid = 0 ] || kill $xvfb_pid 2>/dev/null || true
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "ÉCHEC : Xvfb n'a pas démarré"; cat "$work/xvfb.log"; exit 1; }

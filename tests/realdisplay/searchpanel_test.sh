@@ -26,16 +26,26 @@ look() {
 blue() { look "$1" "$definition" 28 66 150; }
 notice() { look "$1" "$message" 180 78 0; }
 
-# Takes the screenshot of STEP again until the notice of 500 lines shows, for
-# up to thirty seconds: a loaded machine lists the words slowly.
-until_notice() {
+# shot_until STEP TEST...: takes the screenshot of STEP again until the test
+# command holds on it, for up to thirty seconds: a loaded machine (sanitizers,
+# parallel tests) lists the words and draws the definitions slowly.
+shot_until() {
+  local step=$1
+  shift
   for _ in $(seq 30); do
-    shot "$1"
-    [ "$(notice "$1")" -gt 50 ] && return 0
+    shot "$step"
+    "$@" && return 0
     sleep 1
   done
   return 1
 }
+has_blue() { [ "$(blue "$1")" -gt 20 ]; }
+has_notice() { [ "$(notice "$1")" -gt 20 ]; }
+has_full_notice() { [ "$(notice "$1")" -gt 50 ]; }   # the notice of 500 lines
+has_blue_and_notice() { has_blue "$1" && has_notice "$1"; }
+# differs STEP OTHER AREA / same STEP OTHER AREA: the area compared between two steps.
+differs() { [ "$(look "$2" "$3")" != "$(look "$1" "$3")" ]; }
+same() { [ "$(look "$2" "$3")" = "$(look "$1" "$3")" ]; }
 
 # Types a request into the combo box of the tool shown, then Enter.
 request() {
@@ -53,33 +63,23 @@ eval "$(xdotool getwindowgeometry --shell "$main")"   # X and Y: where the windo
 click "$main" 379 271           # Jouer en anonyme
 click "$main" 69 259            # Anagrammes
 request chien
-sleep 1.5
-shot search-1-anagrammes
-[ "$(blue search-1-anagrammes)" -gt 20 ] || fail "pas de définition pour le premier mot"
-[ "$(notice search-1-anagrammes)" -gt 20 ] || fail "pas de message sur le mot le plus long"
+shot_until search-1-anagrammes has_blue search-1-anagrammes || fail "pas de définition pour le premier mot"
+shot_until search-1-anagrammes has_blue_and_notice search-1-anagrammes || fail "pas de message sur le mot le plus long"
 click "$main" 324 180           # moins
-sleep 1
-shot search-2-moins
-[ "$(look search-2-moins "$length")" != "$(look search-1-anagrammes "$length")" ] || fail "la longueur n'a pas changé"
+shot_until search-2-moins differs search-2-moins search-1-anagrammes "$length" || fail "la longueur n'a pas changé"
 click "$main" 297 180           # plus
-sleep 1
-shot search-3-plus
-[ "$(look search-3-plus "$length")" = "$(look search-1-anagrammes "$length")" ] || fail "plus ne revient pas à 5"
+shot_until search-3-plus same search-3-plus search-1-anagrammes "$length" || fail "plus ne revient pas à 5"
 
 click "$main" 70 286            # Mots croisés
 request '??ur?e'
-sleep 1.5
-shot search-4-motscroises
-[ "$(blue search-4-motscroises)" -gt 20 ] || fail "pas de définition pour les mots croisés"
+shot_until search-4-motscroises has_blue search-4-motscroises || fail "pas de définition pour les mots croisés"
 click "$main" 230 240           # the second word
-sleep 0.5
-shot search-5-definition
-[ "$(look search-5-definition "$definition")" != "$(look search-4-motscroises "$definition")" ] ||
+shot_until search-5-definition differs search-5-definition search-4-motscroises "$definition" ||
   fail "la définition du mot cliqué ne s'est pas affichée"
 
 click "$main" 70 312            # Rimes
 request '*tion'
-until_notice search-6-rimes || fail "*tion devrait atteindre 500 lignes et le dire"
+shot_until search-6-rimes has_full_notice search-6-rimes || fail "*tion devrait atteindre 500 lignes et le dire"
 
 # A long search, stopped by a click on the list while the words come in: the
 # pointer waits over the list and clicks as soon as the search has begun.
