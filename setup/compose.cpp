@@ -102,9 +102,43 @@ std::string FormsParagraph(const Meaning& m, const std::vector<SourceWord>& word
   return (m.cls == "verbe" ? "Participes : " : "Formes : ") + Joined(forms);
 }
 
+// The English words of a translation text ("to go, to ride; fare"), each in
+// small letters, without the "to " of a verb.
+std::vector<std::string> EnglishPhrases(const std::string& text) {
+  std::vector<std::string> phrases;
+  std::string phrase;
+  auto flush = [&] {
+    const size_t first = phrase.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      phrase = phrase.substr(first, phrase.find_last_not_of(' ') - first + 1);
+      if (phrase.rfind("to ", 0) == 0) phrase.erase(0, 3);
+      if (!phrase.empty()) phrases.push_back(phrase);
+    }
+    phrase.clear();
+  };
+  for (char c : text) {
+    if (c == ',' || c == ';') {
+      flush();
+    } else {
+      phrase += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    }
+  }
+  flush();
+  return phrases;
+}
+
 }  // namespace
 
-SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus) : thesaurus_(thesaurus) {
+SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations* translations)
+    : thesaurus_(thesaurus) {
+  if (translations) {
+    for (const auto& [headword, list] : *translations) {
+      std::set<std::string>& words = english_[headword];
+      for (const Translation& t : list) {
+        for (std::string& phrase : EnglishPhrases(t.text)) words.insert(std::move(phrase));
+      }
+    }
+  }
   for (const Meaning& m : lexicon.meanings) {
     if (m.cls.empty() || !m.listed) continue;  // a synonym must be a word the player can look up
     classes_[m.lemma].insert(m.cls);  // an adjective-noun (bon) is no synonym of a noun (homme)
@@ -113,6 +147,19 @@ SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus)
     std::set<std::string>& listed = listed_[word];
     for (const Sense& sense : senses) listed.insert(sense.synonyms.begin(), sense.synonyms.end());
   }
+}
+
+size_t SynonymFinder::SharedEnglish(const std::string& lemma, const std::vector<std::string>& sense) const {
+  auto mine = english_.find(lemma);
+  if (mine == english_.end()) return 0;
+  size_t shared = 0;
+  for (const std::string& synonym : sense) {
+    auto theirs = english_.find(synonym);
+    if (theirs == english_.end()) continue;
+    shared += std::any_of(theirs->second.begin(), theirs->second.end(),
+                          [&](const std::string& phrase) { return mine->second.count(phrase) > 0; });
+  }
+  return shared;
 }
 
 bool SynonymFinder::Lists(const std::string& word, const std::string& other) const {
@@ -173,7 +220,28 @@ std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) co
   }
   std::vector<std::vector<std::string>> senses, alone;
   for (size_t r : order) (byRoot[r].size() > 1 ? senses : alone).push_back(byRoot[r]);
-  std::stable_sort(senses.begin(), senses.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  // Senses in order: those that share English words with the meaning, then
+  // those of common words (the share of synonyms the translations know: a
+  // sense of rare words, such as œil's buds, is seldom the first one meant),
+  // then the largest.
+  std::vector<size_t> shared(senses.size()), known(senses.size());
+  for (size_t i = 0; i < senses.size(); ++i) {
+    shared[i] = SharedEnglish(m.lemma, senses[i]);
+    known[i] = static_cast<size_t>(std::count_if(senses[i].begin(), senses[i].end(), [&](const std::string& w) {
+      return english_.count(w) > 0;
+    }));
+  }
+  std::vector<size_t> rank(senses.size());
+  for (size_t i = 0; i < senses.size(); ++i) rank[i] = i;
+  std::stable_sort(rank.begin(), rank.end(), [&](size_t a, size_t b) {
+    if (shared[a] != shared[b]) return shared[a] > shared[b];
+    const size_t knownA = known[a] * senses[b].size(), knownB = known[b] * senses[a].size();  // shares, crossed
+    if (knownA != knownB) return knownA > knownB;
+    return senses[a].size() > senses[b].size();
+  });
+  std::vector<std::vector<std::string>> ranked;
+  for (size_t i : rank) ranked.push_back(std::move(senses[i]));
+  senses = std::move(ranked);
   if (senses.empty() && !alone.empty()) {  // no group: the loose synonyms make one sense
     senses.emplace_back();
     for (const auto& one : alone) senses.back().push_back(one.front());
@@ -198,7 +266,7 @@ std::vector<DefinitionEntry> ComposeDefinitions(const Lexicon& lexicon, const st
                                                 ComposeStats& stats) {
   std::vector<DefinitionEntry> entries;
   entries.reserve(lexicon.meanings.size());
-  const SynonymFinder synonyms(lexicon, thesaurus);
+  const SynonymFinder synonyms(lexicon, thesaurus, &translations);
   for (size_t k = 0; k < lexicon.meanings.size(); ++k) {
     const Meaning& m = lexicon.meanings[k];
     DefinitionEntry entry{static_cast<int>(k + 1), DataText(m.lemma), {}};

@@ -126,7 +126,7 @@ class QuestionMaker {
  public:
   QuestionMaker(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations,
                 const WordCommonness& commonness, const Blocklist& blocked)
-      : translations_(translations), synonyms_(lexicon, thesaurus), englishUse_(EnglishUse(translations)) {
+      : translations_(translations), synonyms_(lexicon, thesaurus, &translations), englishUse_(EnglishUse(translations)) {
     std::map<std::string, std::set<std::string>> nounGenders;
     for (const Meaning& m : lexicon.meanings) {
       if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
@@ -446,7 +446,7 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   // the language does.
   static const std::map<std::string, std::string> labels = {
       {"nom", "Nom"}, {"verbe", "Verbe"}, {"adj", "Adjectif"}, {"adv", "Adverbe"}};
-  const SynonymFinder synonyms(lexicon, thesaurus);
+  const SynonymFinder synonyms(lexicon, thesaurus, &translations);
   std::vector<std::pair<int, const Meaning*>> ranked;
   for (const Meaning& m : lexicon.meanings) {
     if (labels.count(m.cls) && PlainWord(m.lemma, 5, 12) && !blocked.Blocks(m.lemma)) {

@@ -21,6 +21,18 @@ bool FitsCodePage850(std::string text) {
   return ConvertToOemText(text.data(), static_cast<int>(text.size()));
 }
 
+// Plurals that the morphology lists without their singular: the word they
+// are a form of, so that they join its entry (yeux with œil).
+std::string SingularOf(const std::string& word) {
+  static const std::map<std::string, std::string> kIrregularPlurals = {
+      {"a\xC3\xAF" "eux", "a\xC3\xAF" "eul"},  {"bonshommes", "bonhomme"}, {"cieux", "ciel"},
+      {"mesdames", "madame"}, {"mesdemoiselles", "mademoiselle"},   {"messieurs", "monsieur"},
+      {"yeux", "\xC5\x93il"},
+  };
+  auto it = kIrregularPlurals.find(word);
+  return it == kIrregularPlurals.end() ? word : it->second;
+}
+
 Analysis ParseAnalysis(const std::string& line, const std::string& word) {
   Analysis a;
   std::istringstream fields(line);
@@ -34,7 +46,7 @@ Analysis ParseAnalysis(const std::string& line, const std::string& word) {
       a.tags.push_back(field.substr(3));
     }
   }
-  if (a.lemma.empty()) a.lemma = word;
+  a.lemma = SingularOf(a.lemma.empty() ? word : a.lemma);
   return a;
 }
 
@@ -359,12 +371,55 @@ std::map<size_t, Analysis> GuessVerbForms(const std::vector<SourceWord>& words,
   return guessed;
 }
 
+// The order in which meanings are numbered. The dictionary lists the
+// meanings of a word by Numot, and a game shows the first: so the meaning of
+// which the word is the lemma must have the smaller number (mais: the
+// conjunction before the plural of mai; été: the season before être). Among
+// meanings that no word orders, alphabetical order of lemma and class; a
+// circle of such constraints (never seen in practice) is broken
+// alphabetically.
+std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKey,
+                                       const std::vector<std::vector<MeaningKey>>& keysOfWord,
+                                       const std::vector<SourceWord>& words) {
+  std::vector<MeaningKey> keys;
+  std::map<MeaningKey, size_t> rank;
+  for (const auto& entry : byKey) {
+    rank[entry.first] = keys.size();
+    keys.push_back(entry.first);
+  }
+  std::vector<std::vector<size_t>> after(keys.size());  // meanings that must follow each one
+  std::vector<size_t> before(keys.size(), 0);           // how many must still come first
+  for (size_t i = 0; i < words.size(); ++i) {
+    for (const MeaningKey& own : keysOfWord[i]) {
+      if (own.first != words[i].utf8) continue;
+      for (const MeaningKey& other : keysOfWord[i]) {
+        if (other.first == words[i].utf8) continue;
+        after[rank[own]].push_back(rank[other]);
+        ++before[rank[other]];
+      }
+    }
+  }
+  std::set<size_t> ready, waiting;
+  for (size_t k = 0; k < keys.size(); ++k) (before[k] == 0 ? ready : waiting).insert(k);
+  std::vector<MeaningKey> order;
+  while (!ready.empty() || !waiting.empty()) {
+    std::set<size_t>& from = ready.empty() ? waiting : ready;  // waiting only in a circle
+    const size_t k = *from.begin();
+    from.erase(from.begin());
+    order.push_back(keys[k]);
+    for (size_t next : after[k]) {
+      if (before[next] > 0 && --before[next] == 0 && waiting.erase(next)) ready.insert(next);
+    }
+  }
+  return order;
+}
+
 }  // namespace
 
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
                      const TwoGenderNouns& twoGender) {
   Lexicon lexicon;
-  std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable
+  std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable (see NumberingOrder)
   std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
   std::vector<std::vector<MeaningKey>> keysOfWord(words.size());
   const std::map<size_t, Analysis> guessed = GuessVerbForms(words, analyses);
@@ -415,9 +470,9 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
     }
   }
   std::map<MeaningKey, int> position;
-  for (auto& [key, meaning] : byKey) {
+  for (const MeaningKey& key : NumberingOrder(byKey, keysOfWord, words)) {
     position[key] = static_cast<int>(lexicon.meanings.size());
-    lexicon.meanings.push_back(std::move(meaning));
+    lexicon.meanings.push_back(std::move(byKey[key]));
   }
   lexicon.wordMeanings.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {

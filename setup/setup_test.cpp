@@ -24,6 +24,7 @@
 #include "platform/cp1252.h"
 #include "platform/registry.h"
 #include "rhymes/rhymefiles.h"
+#include "setup/compose.h"
 #include "setup/content.h"
 #include "setup/defstore.h"
 #include "setup/installer.h"
@@ -258,6 +259,76 @@ TEST_F(SetupTest, DefinitionsSayWhatTheWordIs) {
     }
   }
   EXPECT_EQ(meaningsOf("heureux").count("heureux, nom masculin"), 0u) << "no noun-only reading of an adjective";
+}
+
+TEST_F(SetupTest, TheMeaningAWordShowsFirstIsTheWordItself) {
+  // The game shows the first meaning of a word: the one of which it is the
+  // lemma (mais the conjunction, not the plural of mai), and a plural that
+  // the morphology lists alone leads to its singular (yeux to oeil).
+  const std::pair<const char*, const char*> cases[] = {
+      {"mais", "mais, conjonction de coordination"}, {"mai", "mai, nom masculin"},
+      {"yeux", "oeil, nom masculin"},                {"cieux", "ciel, nom masculin"},
+  };
+  for (const auto& [typed, heading] : cases) {
+    const auto paragraphs = Paragraphs(Records(NumotOfWord(Utf8ToCp1252(typed))));
+    ASSERT_FALSE(paragraphs.empty()) << typed;
+    EXPECT_EQ(paragraphs.front().second, heading) << typed;
+  }
+  const auto paragraphs = Paragraphs(Records(NumotOfWord("ciel")));
+  EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                          [](const auto& p) { return p.second.rfind("Formes : ", 0) == 0 && p.second.find("cieux") != std::string::npos; }));
+}
+
+// The senses of a thesaurus entry in the order a reader expects: a sense
+// whose words share the word's English translation first, then a sense of
+// common words before a larger one of rare words.
+TEST(SynonymSenses, TheSenseMeantFirst) {
+  Lexicon lexicon;
+  for (const char* noun : {"jour", "journée", "date", "fenêtre", "lucarne", "ouverture", "oeil", "globe", "regard",
+                           "bourgeon", "bouton", "turion", "stolon"}) {
+    Meaning m;
+    m.lemma = noun;
+    m.cls = "nom";
+    m.listed = true;
+    lexicon.meanings.push_back(m);
+  }
+  // Each synonym lists the word and the others of its sense back.
+  Thesaurus thesaurus;
+  auto addSense = [&](const std::string& word, const std::vector<std::string>& sense) {
+    thesaurus[word].push_back({"(Nom)", sense});
+    for (const std::string& synonym : sense) {
+      std::vector<std::string> back = {word};
+      for (const std::string& other : sense) {
+        if (other != synonym) back.push_back(other);
+      }
+      thesaurus[synonym].push_back({"(Nom)", back});
+    }
+  };
+  addSense("jour", {"ouverture", "fenêtre", "lucarne"});
+  addSense("jour", {"date", "journée"});
+  addSense("oeil", {"bourgeon", "bouton", "turion", "stolon"});
+  addSense("oeil", {"globe", "regard"});
+  Translations translations;
+  for (const auto& [french, english] : std::vector<std::pair<std::string, std::string>>{
+           {"jour", "day"}, {"journée", "day, daytime"}, {"fenêtre", "window"}, {"ouverture", "opening"},
+           {"oeil", "eye"}, {"globe", "globe"}, {"regard", "look, glance"}, {"bourgeon", "bud"}, {"bouton", "button; bud"}}) {
+    translations[french].push_back({"n", "masc", english});
+  }
+  const SynonymFinder finder(lexicon, thesaurus, &translations);
+  auto firstSense = [&](const char* lemma) {
+    for (const Meaning& m : lexicon.meanings) {
+      if (m.lemma == lemma) {
+        const auto senses = finder.Senses(m);
+        return senses.empty() ? std::vector<std::string>{} : senses.front();
+      }
+    }
+    return std::vector<std::string>{};
+  };
+  EXPECT_EQ(firstSense("jour"), (std::vector<std::string>{"date", "journée"}));
+  EXPECT_EQ(firstSense("oeil"), (std::vector<std::string>{"globe", "regard"}));
+  // Without translations, the largest sense comes first.
+  const SynonymFinder bySize(lexicon, thesaurus);
+  EXPECT_EQ(bySize.Senses(lexicon.meanings[0]).front().size(), 3u);
 }
 
 TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
