@@ -124,8 +124,8 @@ struct RawQuestion {
 // right answers.
 class QuestionMaker {
  public:
-  QuestionMaker(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations,
-                const WordCommonness& commonness, const Blocklist& blocked)
+  QuestionMaker(const Lexicon& lexicon, const std::vector<SourceWord>& words, const Thesaurus& thesaurus,
+                const Translations& translations, const WordCommonness& commonness, const Blocklist& blocked)
       : translations_(translations), synonyms_(lexicon, thesaurus, &translations), englishUse_(EnglishUse(translations)) {
     std::map<std::string, std::set<std::string>> nounGenders;
     for (const Meaning& m : lexicon.meanings) {
@@ -139,10 +139,19 @@ class QuestionMaker {
       if (m.alsoNoun) classesOf_[m.lemma].insert("nom");
     }
     for (auto& [cls, list] : byClass_) list.erase(std::unique(list.begin(), list.end()), list.end());
+    // Nouns written like a form of another noun: "cours" is also the plural
+    // of "cour", so its gender has two answers.
+    std::set<std::string> formsOfOtherNouns;
+    for (const Meaning& m : lexicon.meanings) {
+      if (m.cls != "nom") continue;
+      for (const auto& form : m.forms) {
+        if (words[form.first].utf8 != m.lemma) formsOfOtherNouns.insert(words[form.first].utf8);
+      }
+    }
     // Gender questions: nouns that are nouns only (an adjective-noun such as
     // "heureux" has both genders by its forms, which is not what is asked).
     for (const auto& [lemma, genders] : nounGenders) {
-      if (classesOf_[lemma].count("adj") || genders.count("")) continue;
+      if (classesOf_[lemma].count("adj") || genders.count("") || formsOfOtherNouns.count(lemma)) continue;
       const bool both = genders.count("epi") || (genders.count("mas") && genders.count("fem"));
       nouns_.emplace_back(lemma, both ? "Les deux" : genders.count("mas") ? "Masculin" : "Féminin");
     }
@@ -295,7 +304,7 @@ bool Mentions(const std::string& explanation, const std::string& word) {
   return Folded(explanation).find(Folded(word)) != std::string::npos;
 }
 
-std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>&, const Thesaurus& thesaurus,
+std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>& words, const Thesaurus& thesaurus,
                                    const Translations& translations, size_t generated, size_t* handWritten,
                                    const WordCommonness* commonness) {
   std::vector<RawQuestion> raw;
@@ -306,7 +315,7 @@ std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<Sou
   if (handWritten) *handWritten = raw.size();
   std::mt19937 rng(2026);
   const WordCommonness ownCommonness(thesaurus, translations, {});
-  QuestionMaker maker(lexicon, thesaurus, translations, commonness ? *commonness : ownCommonness,
+  QuestionMaker maker(lexicon, words, thesaurus, translations, commonness ? *commonness : ownCommonness,
                       Blocklist(BlockedContent()));
   const size_t target = raw.size() + generated;
   for (size_t round = 0; raw.size() < target && round < target * 4; ++round) {
