@@ -61,6 +61,7 @@ class MappedFile {
     return offset + length <= size_ ? data_ + offset : nullptr;
   }
   size_t size() const { return size_; }
+  const unsigned char* data() const { return data_; }
 
  private:
   const unsigned char* data_ = nullptr;
@@ -114,19 +115,39 @@ struct Search {
   std::string_view request;  // folded
   ParsedPattern pattern;
   const WordSink* sink;
+  size_t head = 0;  // characters of the request before its first star (all of them without one)
+  size_t tail = 0;  // characters after its last star (none without one)
 };
 
-// Restores a scrambled 25-byte field. The keystream restarts at every field
-// and does not depend on the field's bytes, so it is taken once, from a field
-// of zeros, and XORed in: the search visits thousands of records.
-void DescrambleField(unsigned char* field) {
+// The keystream of a 25-byte field. It restarts at every field and does not
+// depend on the field's bytes, so it is taken once, from a field of zeros:
+// XORed in, it restores a field, and the search compares characters with
+// scrambled bytes without restoring the thousands of records it passes.
+const std::array<unsigned char, kField>& FieldKeystream() {
   static const std::array<unsigned char, kField> keystream = [] {
     std::array<unsigned char, kField> zeros{};
     Descramble(zeros.data(), kField);
     return zeros;
   }();
+  return keystream;
+}
+
+// Restores a scrambled 25-byte field.
+void DescrambleField(unsigned char* field) {
+  const auto& keystream = FieldKeystream();
   for (int i = 0; i < kField; ++i) field[i] ^= keystream[size_t(i)];
 }
+
+// A folded field still scrambled, read in place: the search compares the
+// characters of the request with it before restoring the record.
+struct ScrambledField {
+  const unsigned char* bytes;
+  const unsigned char* keystream = FieldKeystream().data();
+  // Whether the field holds c at position at (0 to 24).
+  bool Holds(int at, char c) const {
+    return at >= 0 && at < kField && (bytes[at] ^ keystream[at]) == static_cast<unsigned char>(c);
+  }
+};
 
 // One record of a word file, as the search reads it.
 struct IndexedWord {
@@ -136,29 +157,58 @@ struct IndexedWord {
 
 enum class ReadResult { Read, Skipped, Failed };
 
-// Entry e of index k into word: Skipped when the word's length lies outside
-// [lowest, highest], Failed when the entry or its record is missing or its
-// length is not 1 to 25. Only the folded field is descrambled here; the
-// shown field is descrambled when the word is delivered.
-ReadResult ReadIndexedWord(std::uint32_t e, int k, int lowest, int highest, IndexedWord& word) {
+// Entry e of index k: its word's length and its record, still scrambled, in
+// the mapped word file. Skipped when the length lies outside [lowest,
+// highest], Failed when the entry or its record is missing or its length is
+// not 1 to 25.
+ReadResult LocateRecord(std::uint32_t e, int k, int lowest, int highest, const unsigned char*& record, int& length) {
   const RhymeFiles& files = Files();
   const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
   if (!entry) return ReadResult::Failed;
-  const int length = static_cast<signed char>(entry[4]);
+  length = static_cast<signed char>(entry[4]);
   if (length < lowest || length > highest) return ReadResult::Skipped;
   if (length < 1 || length > kRhymeFiles) return ReadResult::Failed;
   const std::uint32_t offset = entry[0] | (entry[1] << 8) | (entry[2] << 16) | (std::uint32_t(entry[3]) << 24);
-  const unsigned char* record = files.words[size_t(length - 1)].At(offset, kRhymeRecordLength);
-  if (!record) return ReadResult::Failed;
+  record = files.words[size_t(length - 1)].At(offset, kRhymeRecordLength);
+  return record ? ReadResult::Read : ReadResult::Failed;
+}
+
+// The record into word, with only its folded field descrambled; the shown
+// field is descrambled when the word is delivered.
+void CopyRecord(const unsigned char* record, IndexedWord& word) {
   std::memcpy(word.bytes, record, kRhymeRecordLength);
   DescrambleField(word.bytes + kFoldedAt);
   word.bytes[kFoldedAt + kField] = 0;
-  return ReadResult::Read;
+}
+
+// Entry e of index k into word (LocateRecord, then CopyRecord).
+ReadResult ReadIndexedWord(std::uint32_t e, int k, int lowest, int highest, IndexedWord& word) {
+  const unsigned char* record = nullptr;
+  int length = 0;
+  const ReadResult result = LocateRecord(e, k, lowest, highest, record, length);
+  if (result == ReadResult::Read) CopyRecord(record, word);
+  return result;
 }
 
 // The folded word, from position k, begins with the run.
-bool BeginsWithRun(const IndexedWord& word, int k, const std::string& run) {
-  return std::strncmp(word.folded() + k, run.c_str(), run.size()) == 0;
+bool BeginsWithRun(const ScrambledField& folded, int k, const std::string& run) {
+  for (size_t i = 0; i < run.size(); ++i) {
+    if (!folded.Holds(k + static_cast<int>(i), run[i])) return false;
+  }
+  return true;
+}
+
+// A quick test that a word of length characters may fit the request: the
+// characters before its first star stand at their places from the start,
+// those after its last star at theirs from the end. MatchPattern decides.
+bool FixedCharactersFit(const Search& s, const ScrambledField& folded, int length) {
+  for (size_t i = 0; i < s.head; ++i) {
+    if (s.request[i] != '?' && !folded.Holds(static_cast<int>(i), s.request[i])) return false;
+  }
+  for (size_t i = 1; i <= s.tail; ++i) {
+    if (!folded.Holds(length - static_cast<int>(i), s.request[s.request.size() - i])) return false;
+  }
+  return true;
 }
 
 SearchAnswer DeliverWord(IndexedWord& word, const WordSink& sink) {
@@ -176,20 +226,51 @@ enum class Visit { Continue, EndDirection, EndSearch };
 // Visits entry e of index k: a word of fitting length that does not begin
 // with the run ends the visit in its direction.
 Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
-  IndexedWord word;
-  switch (ReadIndexedWord(e, k, s.pattern.minLength, s.pattern.maxLength, word)) {
+  const unsigned char* record = nullptr;
+  int length = 0;
+  switch (LocateRecord(e, k, s.pattern.minLength, s.pattern.maxLength, record, length)) {
     case ReadResult::Failed: return Visit::EndSearch;
     case ReadResult::Skipped: return Visit::Continue;
     case ReadResult::Read: break;
   }
-  if (!BeginsWithRun(word, k, s.pattern.letterRun)) return Visit::EndDirection;
+  const ScrambledField folded{record + kFoldedAt};
+  if (!BeginsWithRun(folded, k, s.pattern.letterRun)) return Visit::EndDirection;
+  if (!FixedCharactersFit(s, folded, length)) return Visit::Continue;
+  IndexedWord word;
+  CopyRecord(record, word);
   if (!MatchPattern(s.request, word.folded(), s.pattern.letterRun, k)) return Visit::Continue;
   return DeliverWord(word, *s.sink) == SearchAnswer::Stop ? Visit::EndSearch : Visit::Continue;
 }
 
+// The length bytes of an index's entries, to pass over the entries of words
+// too short or too long for the request without reading them: the visits
+// pass over most entries so.
+class LengthFilter {
+ public:
+  LengthFilter(const Search& s, int k)
+      : index_(Files().indexes[size_t(k)].data()),
+        entries_(Files().indexes[size_t(k)].size() / kRhymeIndexEntryLength),
+        lowest_(s.pattern.minLength),
+        highest_(s.pattern.maxLength) {}
+  // Whether entry e, when it lies in the index, is of a length outside the
+  // request's (an entry past the end is left to VisitEntry to report).
+  bool Outside(std::uint64_t e) const {
+    if (e >= entries_) return false;
+    const int length = static_cast<signed char>(index_[e * kRhymeIndexEntryLength + 4]);
+    return length < lowest_ || length > highest_;
+  }
+
+ private:
+  const unsigned char* index_;
+  std::uint64_t entries_;
+  int lowest_, highest_;
+};
+
 // Forward from e up to end (exclusive); false when the whole search ends.
 bool VisitForward(const Search& s, std::uint32_t e, std::uint32_t end, int k) {
+  const LengthFilter filter(s, k);
   for (; e < end; ++e) {
+    if (filter.Outside(e)) continue;
     const Visit v = VisitEntry(s, e, k);
     if (v == Visit::EndSearch) return false;
     if (v == Visit::EndDirection) break;
@@ -199,7 +280,9 @@ bool VisitForward(const Search& s, std::uint32_t e, std::uint32_t end, int k) {
 
 // Backward from e down to first (inclusive); false when the whole search ends.
 bool VisitBackward(const Search& s, std::uint32_t e, std::uint32_t first, int k) {
+  const LengthFilter filter(s, k);
   for (std::int64_t at = e; at >= first; --at) {
+    if (filter.Outside(std::uint64_t(at))) continue;
     const Visit v = VisitEntry(s, static_cast<std::uint32_t>(at), k);
     if (v == Visit::EndSearch) return false;
     if (v == Visit::EndDirection) break;
@@ -340,6 +423,9 @@ int SearchPattern(std::string_view request, int mode, const WordSink& sink) {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
   Search s{folded, {}, &sink};
+  const size_t firstStar = folded.find('*');
+  s.head = firstStar == std::string::npos ? folded.size() : firstStar;
+  s.tail = firstStar == std::string::npos ? 0 : folded.size() - folded.rfind('*') - 1;
   if (int refused = ParsePattern(folded, mode, s.pattern); refused != kPatternSearched) return refused;
   if (s.pattern.kind != PatternKind::EndingPattern) {
     SearchIndex(s, s.pattern.runPosition);
