@@ -26,7 +26,9 @@ echo "graine $seed, tirage $letters, mot $word ($points points)"
 # The colours of a rectangle of the main window, one "rrggbb count" a line.
 region() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  "$bin/wordlark-xshot" "$artifacts/realdisplay-shell-$1.png" $((X + $2)) $((Y + $3)) "$4" "$5"
+  local file=$artifacts/realdisplay-shell-$1.png
+  "$bin/wordlark-xshot" "$file"
+  "$bin/wordlark-pixels" "$file" $((X + $2)) $((Y + $3)) "$4" "$5" --colours
 }
 # Pixels of colour $1 in a rectangle of the main window.
 colour_pixels() {

@@ -24,7 +24,8 @@ cell_x() { echo $((167 + 18 * $1 + 9)); }
 cell_y() { echo $((206 + 20 * $1 + 10)); }
 pixel() {  # colour of the window's pixel (x, y), as #rrggbb
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  echo "#$("$bin/wordlark-xshot" "$work/pixel.png" $((X + $1)) $((Y + $2)) 1 1 | cut -d' ' -f1)"
+  "$bin/wordlark-xshot" "$work/pixel.png"
+  echo "#$("$bin/wordlark-pixels" "$work/pixel.png" $((X + $1)) $((Y + $2)) 1 1 --colours | cut -d' ' -f1)"
 }
 
 start_anonymous
