@@ -23,32 +23,22 @@
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 
 namespace wl {
 namespace {
 
 constexpr int kGame = kSectionZeravezErav;
 
-class ZeravezEravTest : public ::testing::Test {
+class ZeravezEravTest : public test::WindowFixture {
  protected:
   void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.text);
-      return r.defaultAnswer;
-    });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
+    WindowFixture::SetUp();
     form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
     form->ImgChoixClick(form->ImgZeravezErav);
     panel = form->Panel<PnlZeravezErav>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(GetGridState(), GridPlaying);
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
   }
 
   // Types a word (UTF-8) and releases Enter in Edit3.
@@ -86,10 +76,7 @@ class ZeravezEravTest : public ::testing::Test {
     }
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
   PnlZeravezErav* panel = nullptr;
-  std::vector<std::string> shown;
 };
 
 TEST_F(ZeravezEravTest, NewGameShowsTheGrid) {
@@ -100,7 +87,7 @@ TEST_F(ZeravezEravTest, NewGameShowsTheGrid) {
   EXPECT_EQ(Row(8), "O     EHCIN");
   EXPECT_EQ(form->LblScore->text(), " 0");
   EXPECT_FALSE(form->GameInProgress);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(requests.empty());
   const QImage grid = GrabGrid();
   EXPECT_EQ(grid.pixelColor(GrilleControl::CellRect(7, 0).topLeft()), QColor(255, 255, 255)) << "a blank cell";
   Save("panel-zeravezerav.png");
@@ -223,9 +210,9 @@ TEST_F(ZeravezEravTest, EndOfTheGrid) {
   Save("panel-zeravezerav-end.png");
   Type("lune");
   EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8("Grille terminée"));
-  shown.clear();
+  requests.clear();
   p.ImgZeravezEravJokerClick();
-  EXPECT_EQ(shown, std::vector<std::string>{"Plus de Joker"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Plus de Joker"});
   EXPECT_TRUE(p.LblGrilleTerminee->isVisibleTo(&p));
   p.ImgZeravezEravNouvellePartieClick();
   EXPECT_TRUE(p.Grille->isVisibleTo(&p));
@@ -296,16 +283,16 @@ TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
   PnlZeravezErav& p = *panel;
   std::filesystem::remove(install.Path("GRILLE/GRILLES.DATA"));
   p.ImgZeravezEravNouvellePartieClick();
-  EXPECT_EQ(shown, std::vector<std::string>{"Jeu impossible"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Jeu impossible"});
   EXPECT_EQ(GetGridState(), NoGrid);
   EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(0, 0).center()), QColor(255, 255, 255)) << "no letters";
   Mouse(QEvent::MouseButtonPress, Cell(0, 0));
   EXPECT_TRUE(p.Edit3->text().isEmpty()) << "a cell without a letter adds nothing";
   Type("maison");
   EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8("Grille terminée"));
-  shown.clear();
+  requests.clear();
   p.ImgZeravezEravJokerClick();
-  EXPECT_EQ(shown, std::vector<std::string>{"Plus de Joker"});
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Plus de Joker"});
   EXPECT_EQ(form->PendingPoints[kGame], 0);
 }
 

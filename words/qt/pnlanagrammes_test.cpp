@@ -13,35 +13,22 @@
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/windowfixture.h"
 #include "words/qt/resultlist.h"
 
 namespace wl {
 namespace {
 
-class SearchPanelTest : public ::testing::Test {
+class SearchPanelTest : public test::WindowFixture {
  protected:
-  void SetUp() override {
-    install.WriteComplete();
-    test::WritePictures(install);
-    SetMessageHandler([this](const MessageRequest& r) {
-      shown.push_back(r.text);
-      return r.defaultAnswer;
-    });
-  }
-  // Builds the window (after any change of the dictionary) and shows the tool.
+  // Plays anonymously and shows the tool.
   void Open(PictureControl* TFormPlaybench::*tool) {
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
-    ASSERT_FALSE(form->loadFailed());
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
+    form->ImgPseudoClick(form->ImgPseudo2);
     Choose(tool);
   }
   void Choose(PictureControl* TFormPlaybench::*tool) {
     form->ImgChoixClick((*form).*tool);
     panel = form->Panel<PnlAnagrammes>();
-  }
-  void TearDown() override {
-    form.reset();
-    SetMessageHandler({});
   }
   QComboBox* Combo() const {
     switch (SearchResults().SearchMode) {
@@ -76,10 +63,7 @@ class SearchPanelTest : public ::testing::Test {
     form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/" + name));
   }
 
-  test::Installation install;
-  std::unique_ptr<TFormPlaybench> form;
   PnlAnagrammes* panel = nullptr;
-  std::vector<std::string> shown;
 };
 
 const char kLongest5[] = "Le mot le plus long réalisable avec ce tirage est de 5 lettres.";
@@ -247,14 +231,16 @@ TEST_F(SearchPanelTest, CrosswordsAndRhymesShowTheirWordsAndRefusals) {
 
 class LongSearchTest : public SearchPanelTest {
  protected:
-  void SetUp() override {
-    SearchPanelTest::SetUp();
-    // 676 words of five letters that the crossword ma??e finds.
+  // 676 words of five letters that the crossword ma??e finds.
+  void PrepareInstallation() override {
     std::vector<DictionaryWord> words;
     for (char x = 'a'; x <= 'z'; ++x) {
       for (char y = 'a'; y <= 'z'; ++y) words.push_back({std::string("ma") + x + y + "e", NumotOf(int(words.size()) + 1)});
     }
     install.WriteDictionary(words);
+  }
+  void SetUp() override {
+    SearchPanelTest::SetUp();
     Open(&TFormPlaybench::ImgMotsCroises);
   }
 };

@@ -24,6 +24,7 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override {
     install.WriteComplete();
     WritePictures(install);
+    PrepareInstallation();
     SetMessageHandler([this](const MessageRequest& r) {
       requests.push_back(r);
       shown.push_back(r.title + ": " + r.text);
@@ -40,6 +41,14 @@ class WindowFixture : public ::testing::Test {
     form.reset();
     SetMessageHandler({});
     SetBeepHandler({});
+  }
+  // Changes the installed folder before the window is built on it.
+  virtual void PrepareInstallation() {}
+  // The text of each box asked for.
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRequest& r : requests) texts.push_back(r.text);
+    return texts;
   }
 
   Installation install;
