@@ -220,24 +220,14 @@ std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) co
   }
   std::vector<std::vector<std::string>> senses, alone;
   for (size_t r : order) (byRoot[r].size() > 1 ? senses : alone).push_back(byRoot[r]);
-  // Senses in order: those that share English words with the meaning, then
-  // those of common words (the share of synonyms the translations know: a
-  // sense of rare words, such as œil's buds, is seldom the first one meant),
-  // then the largest.
-  std::vector<size_t> shared(senses.size()), known(senses.size());
-  for (size_t i = 0; i < senses.size(); ++i) {
-    shared[i] = SharedEnglish(m.lemma, senses[i]);
-    known[i] = static_cast<size_t>(std::count_if(senses[i].begin(), senses[i].end(), [&](const std::string& w) {
-      return english_.count(w) > 0;
-    }));
-  }
+  // Senses in order: those that share English words with the meaning first
+  // (jour: journée, by "day"), then the largest.
+  std::vector<size_t> shared(senses.size());
+  for (size_t i = 0; i < senses.size(); ++i) shared[i] = SharedEnglish(m.lemma, senses[i]);
   std::vector<size_t> rank(senses.size());
   for (size_t i = 0; i < senses.size(); ++i) rank[i] = i;
   std::stable_sort(rank.begin(), rank.end(), [&](size_t a, size_t b) {
-    if (shared[a] != shared[b]) return shared[a] > shared[b];
-    const size_t knownA = known[a] * senses[b].size(), knownB = known[b] * senses[a].size();  // shares, crossed
-    if (knownA != knownB) return knownA > knownB;
-    return senses[a].size() > senses[b].size();
+    return shared[a] != shared[b] ? shared[a] > shared[b] : senses[a].size() > senses[b].size();
   });
   std::vector<std::vector<std::string>> ranked;
   for (size_t i : rank) ranked.push_back(std::move(senses[i]));

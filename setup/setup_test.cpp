@@ -280,12 +280,10 @@ TEST_F(SetupTest, TheMeaningAWordShowsFirstIsTheWordItself) {
 }
 
 // The senses of a thesaurus entry in the order a reader expects: a sense
-// whose words share the word's English translation first, then a sense of
-// common words before a larger one of rare words.
+// whose words share the word's English translation first, then the largest.
 TEST(SynonymSenses, TheSenseMeantFirst) {
   Lexicon lexicon;
-  for (const char* noun : {"jour", "journée", "date", "fenêtre", "lucarne", "ouverture", "oeil", "globe", "regard",
-                           "bourgeon", "bouton", "turion", "stolon"}) {
+  for (const char* noun : {"jour", "journée", "date", "fenêtre", "lucarne", "ouverture", "aube", "aurore", "matin"}) {
     Meaning m;
     m.lemma = noun;
     m.cls = "nom";
@@ -305,30 +303,23 @@ TEST(SynonymSenses, TheSenseMeantFirst) {
     }
   };
   addSense("jour", {"ouverture", "fenêtre", "lucarne"});
+  addSense("jour", {"aube", "aurore", "matin"});
   addSense("jour", {"date", "journée"});
-  addSense("oeil", {"bourgeon", "bouton", "turion", "stolon"});
-  addSense("oeil", {"globe", "regard"});
   Translations translations;
   for (const auto& [french, english] : std::vector<std::pair<std::string, std::string>>{
-           {"jour", "day"}, {"journée", "day, daytime"}, {"fenêtre", "window"}, {"ouverture", "opening"},
-           {"oeil", "eye"}, {"globe", "globe"}, {"regard", "look, glance"}, {"bourgeon", "bud"}, {"bouton", "button; bud"}}) {
+           {"jour", "day"}, {"journée", "Day; daytime"}, {"fenêtre", "window"}, {"ouverture", "opening"},
+           {"aube", "dawn"}, {"matin", "morning"}}) {
     translations[french].push_back({"n", "masc", english});
   }
-  const SynonymFinder finder(lexicon, thesaurus, &translations);
-  auto firstSense = [&](const char* lemma) {
-    for (const Meaning& m : lexicon.meanings) {
-      if (m.lemma == lemma) {
-        const auto senses = finder.Senses(m);
-        return senses.empty() ? std::vector<std::string>{} : senses.front();
-      }
-    }
-    return std::vector<std::string>{};
-  };
-  EXPECT_EQ(firstSense("jour"), (std::vector<std::string>{"date", "journée"}));
-  EXPECT_EQ(firstSense("oeil"), (std::vector<std::string>{"globe", "regard"}));
-  // Without translations, the largest sense comes first.
-  const SynonymFinder bySize(lexicon, thesaurus);
-  EXPECT_EQ(bySize.Senses(lexicon.meanings[0]).front().size(), 3u);
+  const Meaning& jour = lexicon.meanings[0];
+  const auto senses = SynonymFinder(lexicon, thesaurus, &translations).Senses(jour);
+  ASSERT_EQ(senses.size(), 3u);
+  EXPECT_EQ(senses[0], (std::vector<std::string>{"date", "journée"}));
+  // Without translations, the largest sense comes first, in the entry's order among equals.
+  const auto bySize = SynonymFinder(lexicon, thesaurus).Senses(jour);
+  ASSERT_EQ(bySize.size(), 3u);
+  EXPECT_EQ(bySize[0].front(), "ouverture");
+  EXPECT_EQ(bySize[2], (std::vector<std::string>{"date", "journée"}));
 }
 
 TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
