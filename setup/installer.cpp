@@ -326,16 +326,37 @@ Status ListFolder(const std::string& folder, std::vector<std::string>& entries) 
   return Status::Ok();
 }
 
+// Whether entry (a path relative to the folder) is one that this program
+// writes: its folders, its data files, the rhyme files RM.Mnn, RM.Inn and
+// RM.Lnn, the pictures of Fonds, the library, the help and the program link.
+bool IsWrittenEntry(const std::string& entry) {
+  static const std::set<std::string> written = [] {
+    std::set<std::string> names = {
+        "Crypto2", "Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", "DEF",  "DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX",
+        "Fonds",   "GRILLE", "GRILLE/GRILLES.DATA", "GRILLE/GRILLES.OFFSET", "INDEX.so", "PENDU",
+        "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", "Quizz", "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", "VUVERURE",
+        "VUVERURE/ARM", "VUVERURE/VUVERURE.IND", "Verbatoria.html", "Wordlark"};
+    for (const char kind : {'M', 'I', 'L'}) {
+      for (int nn = 0; nn < kRhymeFiles; ++nn) {
+        names.insert(std::string("VUVERURE/ARM/RM.") + kind + char('0' + nn / 10) + char('0' + nn % 10));
+      }
+    }
+    return names;
+  }();
+  if (written.count(entry)) return true;
+  const std::string pictures = "Fonds/";
+  return entry.rfind(pictures, 0) == 0 && entry.find('/', pictures.size()) == std::string::npos &&
+         entry.size() > pictures.size() + 4 && entry.compare(entry.size() - 4, 4, ".bmp") == 0;
+}
+
 // A folder written by a version of this program that did not stamp its
 // folders yet: the library and the anagram index are there, and every entry
-// lies under a name that this program writes at the top of the folder.
+// is one that this program writes (a file of the person's own, even inside
+// one of its folders, makes it somebody else's).
 bool IsEarlierInstall(const std::vector<std::string>& entries) {
-  static const std::set<std::string> written = {"Crypto2", "DEF",      "Fonds",           "GRILLE",  "INDEX.so",
-                                                "PENDU",   "Quizz",    "VUVERURE",        "Wordlark", "Verbatoria.html"};
   const std::set<std::string> all(entries.begin(), entries.end());
   if (!all.count("INDEX.so") || !all.count("VUVERURE/VUVERURE.IND")) return false;
-  return std::all_of(entries.begin(), entries.end(),
-                     [](const std::string& e) { return written.count(e.substr(0, e.find('/'))) > 0; });
+  return std::all_of(entries.begin(), entries.end(), IsWrittenEntry);
 }
 
 // May the install go into target? Yes when it is absent, an empty folder, or

@@ -200,11 +200,18 @@ TEST_F(SetupFaults, AFolderOfAnEarlierVersionWithoutStampIsReplaced) {
   EXPECT_EQ(Setup("where").code, 1) << "the program would refuse its library";
   EXPECT_EQ(Install(folder).code, 0);
   EXPECT_EQ(Setup("where").out, folder + "\n");
-  // With anything else at its top, it is somebody else's.
+  // With anything else in it, at its top or inside one of its folders, it
+  // is somebody else's.
   fs::remove(folder + "/.wordlark-dossier");
-  std::ofstream(folder + "/lisez-moi.txt") << "à moi";
-  EXPECT_EQ(Install(folder).code, 3);
-  EXPECT_EQ(ReadAll(folder + "/lisez-moi.txt"), "à moi");
+  for (const char* own : {"lisez-moi.txt", "DEF/mes-notes.txt", "VUVERURE/ARM/RM.M25", "Fonds/photos/chat.bmp"}) {
+    fs::create_directories(fs::path(folder + "/" + own).parent_path());
+    std::ofstream(folder + "/" + own) << "à moi";
+    EXPECT_EQ(Install(folder).code, 3) << own;
+    EXPECT_EQ(ReadAll(folder + "/" + own), "à moi") << own;
+    fs::remove(folder + "/" + own);
+  }
+  fs::remove(folder + "/Fonds/photos");
+  EXPECT_EQ(Install(folder).code, 0) << "once they are gone, the folder is this program's again";
 }
 
 TEST_F(SetupFaults, StaleTemporariesOfKilledRunsAreRemovedAndOnlyThose) {
