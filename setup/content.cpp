@@ -499,10 +499,16 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
       explanation += " :";
       const auto senses = synonyms.Senses(m);
       if (senses.empty()) continue;
+      // Each synonym tied to every one chosen before it: a sense of the
+      // thesaurus may chain in words of the opposite meaning (réalité:
+      // évidence, vérité... illusion, hallucination).
       size_t used = 0;
+      std::vector<std::string> chosen;
       for (const std::string& syn : senses.front()) {
         const std::string longer = explanation + (used ? ", " : " ") + syn;
         if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
+        if (!std::all_of(chosen.begin(), chosen.end(), [&](const std::string& c) { return synonyms.Related(syn, c); })) continue;
+        chosen.push_back(syn);
         explanation = longer;
         if (++used == 4) break;
       }

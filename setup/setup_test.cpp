@@ -322,6 +322,39 @@ TEST(SynonymSenses, TheSenseMeantFirst) {
   EXPECT_EQ(bySize[2], (std::vector<std::string>{"date", "journée"}));
 }
 
+// A sense that the thesaurus chains together (vérité lists illusion, which
+// lists hallucination): a VixoMots explanation keeps only synonyms tied to
+// every one it already holds.
+TEST(WordPuzzles, AnExplanationKeepsToOneMeaning) {
+  Lexicon lexicon;
+  for (const char* noun : {"réalité", "vérité", "évidence", "certitude", "illusion", "hallucination"}) {
+    Meaning m;
+    m.lemma = noun;
+    m.cls = "nom";
+    m.gender = "fem";
+    m.listed = true;
+    lexicon.meanings.push_back(m);
+  }
+  const std::vector<std::pair<std::string, std::string>> ties = {
+      {"vérité", "évidence"}, {"vérité", "certitude"}, {"évidence", "certitude"},
+      {"vérité", "illusion"}, {"illusion", "hallucination"}};
+  Thesaurus thesaurus;
+  thesaurus["réalité"].push_back({"(Nom)", {"vérité", "évidence", "certitude", "illusion", "hallucination"}});
+  for (const Meaning& m : lexicon.meanings) {
+    if (m.lemma == "réalité") continue;
+    std::vector<std::string> listed = {"réalité"};
+    for (const auto& [a, b] : ties) {
+      if (a == m.lemma) listed.push_back(b);
+      if (b == m.lemma) listed.push_back(a);
+    }
+    thesaurus[m.lemma].push_back({"(Nom)", listed});
+  }
+  const std::vector<WordPuzzle> puzzles = MakeWordPuzzles("/nonexistent", lexicon, thesaurus, {}, 10);
+  auto it = std::find_if(puzzles.begin(), puzzles.end(), [](const WordPuzzle& p) { return p.word == "réalité"; });
+  ASSERT_NE(it, puzzles.end());
+  EXPECT_EQ(it->explanation, "Nom féminin : vérité, évidence, certitude");
+}
+
 TEST_F(SetupTest, LongParagraphsRunOverSeveralRecords) {
   const auto records = Records(NumotOfWord("cheval"));
   size_t continued = 0;
