@@ -5,7 +5,7 @@
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
-#include "dict/scrambler.h"
+#include "dict/settext.h"
 #include "dict/textnorm.h"
 
 namespace wl {
@@ -28,11 +28,8 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The text field of record, descrambled and in Windows-1252, into line: the
 // text ends at its first zero byte, and the rest of the line is cleared.
-void ReadLineText(const unsigned char* record, char* line) {
-  std::memset(line, 0, kQuoteLineBytes);
-  std::memcpy(line, record + LinesRecord::kText, kSetTextLength);
-  Descramble(line, kSetTextLength);
-  ConvertOemText(line, kSetTextLength);
+void ReadLineText(const unsigned char* record, char (&line)[kQuoteLineBytes]) {
+  DecodeSetText(record + LinesRecord::kText, line);
   const size_t end = std::strlen(line);
   std::memset(line + end, 0, kQuoteLineBytes - end);
 }
@@ -103,8 +100,7 @@ int DrawQuotation(int& authorCount) {
   NumberedDataSet& set = CryptoSet();
   IdxKeyEntry key{};
   const bool drawn = PickRandomEntry(set, key) == 1;
-  std::int32_t first = 0;
-  std::memcpy(&first, key.bytes + kIdxRecordOffset, sizeof first);
+  const std::int32_t first = KeyRecordNumber(key);
   const int lines = LoadQuotation(first, [&](std::int32_t recordNumber, unsigned char* record) {
     return drawn ? Idx().IdxReadRecord(&set.data, recordNumber, record) : 0;
   });

@@ -48,8 +48,7 @@ int PickQuizQuestion() {
   for (int draw = 0; draw < kQuizMaxDraws && QuizzSet().count > 0; ++draw) {
     IdxKeyEntry key{};
     if (PickRandomEntry(QuizzSet(), key) != 1) return -1;
-    std::int32_t recordNumber = 0;
-    std::memcpy(&recordNumber, key.bytes + kIdxRecordOffset, sizeof recordNumber);
+    const std::int32_t recordNumber = KeyRecordNumber(key);
     const int right = LoadQuizQuestion(QuizzSet(), recordNumber);
     if (right < 0 || (right >= 1 && right <= 3)) return right;
   }

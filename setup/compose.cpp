@@ -77,10 +77,6 @@ bool TranslationFits(const Meaning& m, const Translation& t) {
   return it == names.end() || it->second.count(t.partOfSpeech) > 0;
 }
 
-bool HasTag(const std::vector<std::string>& tags, const char* tag) {
-  return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
   std::string out;
   for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;

@@ -54,8 +54,6 @@ std::string Folded(const std::string& utf8) {
   return text;
 }
 
-size_t Characters(const std::string& utf8) { return Utf8ToCp1252(utf8).size(); }
-
 bool PlainWord(const std::string& utf8, size_t shortest, size_t longest) {
   const std::string folded = Folded(utf8);
   return folded.size() >= shortest && folded.size() <= longest &&
@@ -169,10 +167,16 @@ class QuestionMaker {
   }
 
  private:
+  // The class of a question's word: nouns, adjectives and verbs twice as
+  // often as adverbs.
+  static std::string DrawClass(std::mt19937& rng) {
+    static const char* const kClasses[] = {"nom", "adj", "verbe", "nom", "adj", "verbe", "adv"};
+    return kClasses[rng() % std::size(kClasses)];
+  }
+
   // A synonym among three words of the same class.
   std::optional<RawQuestion> Synonym(std::mt19937& rng) {
-    static const char* const kClasses[] = {"nom", "adj", "verbe", "nom", "adj", "verbe", "adv"};
-    const std::string cls = kClasses[rng() % std::size(kClasses)];
+    const std::string cls = DrawClass(rng);
     const auto& pool = meaningsByClass_[cls];
     if (pool.empty()) return std::nullopt;
     const Meaning& m = *pool[rng() % pool.size()];
@@ -204,8 +208,7 @@ class QuestionMaker {
 
   // A common word of the dictionary with a translation in its own class.
   std::optional<std::pair<std::string, std::string>> Translated(char kind, std::mt19937& rng, std::string& cls) {
-    static const char* const kClasses[] = {"nom", "adj", "verbe", "nom", "adj", "verbe", "adv"};
-    cls = kClasses[rng() % std::size(kClasses)];
+    cls = DrawClass(rng);
     const auto& pool = byClass_[cls];
     if (pool.empty()) return std::nullopt;
     const std::string& word = pool[rng() % pool.size()];
@@ -436,7 +439,7 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   std::vector<WordPuzzle> puzzles;
   std::set<std::string> seen;
   auto add = [&](const std::string& word, const std::string& explanation) {
-    if (puzzles.size() >= count || Characters(word) > kVixoMotsMaxWordLetters ||
+    if (puzzles.size() >= count ||
         !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() ||
         !FitsTwoLines(explanation) || GivesAway(explanation, word) || blocked.Blocks(word) || !known.count(word) ||
         !seen.insert(Folded(word)).second) {

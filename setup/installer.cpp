@@ -455,7 +455,7 @@ Status MoveIntoPlace(const std::string& temp, const std::string& target, bool re
     }
     return FileError("mettre en place", target, error);
   }
-  if (::rename(aside.c_str(), temp.c_str()) != 0) return Status::Ok();  // removed by the next install
+  static_cast<void>(::rename(aside.c_str(), temp.c_str()));  // when it fails, the next install removes it
   return Status::Ok();
 }
 

@@ -65,10 +65,6 @@ std::string WithoutLigatures(std::string utf8) {
   return utf8;
 }
 
-bool HasTag(const std::vector<std::string>& tags, const char* tag) {
-  return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
-
 // The finer kinds of grammatical words, as hunspell tags them.
 const char* const kGrammaticalKinds[] = {"adv", "negadv", "prep", "loc.prep", "cjco", "cjsub", "det", "detpos",
                                          "detdem", "detind", "detneg", "prodem", "proind", "proneg", "proint",
@@ -122,6 +118,10 @@ std::uint32_t Base64Number(const std::string& digits) {
 }
 
 }  // namespace
+
+bool HasTag(const std::vector<std::string>& tags, const char* tag) {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 Status ReadWordList(const std::string& path, std::vector<SourceWord>& words, WordListStats& stats) {
   std::ifstream in(path);

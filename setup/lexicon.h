@@ -35,6 +35,9 @@ struct Analysis {
   std::vector<std::string> tags;   // the other "po:" and the "is:" values
 };
 
+// Whether an analysis's tags hold tag ("adj", "ppas", ...).
+bool HasTag(const std::vector<std::string>& tags, const char* tag);
+
 using ProgressFn = std::function<void(size_t done, size_t total)>;
 
 // Analyses every word with hunspell (affix and dictionary files), on threads

@@ -5,7 +5,7 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/numberedsets_layout.h"
-#include "dict/scrambler.h"
+#include "dict/settext.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 
@@ -22,10 +22,8 @@ const NumberedSetLayout& LayoutOf(SetKind kind) {
 }
 
 SetRecord Decode(SetKind kind, const unsigned char* record, const NumberedSetLayout& layout) {
-  char text[kSetTextLength + 1] = {};
-  std::memcpy(text, record + layout.textOffset, kSetTextLength);
-  Descramble(text, kSetTextLength);
-  ConvertOemText(text, static_cast<int>(std::strlen(text)));
+  char text[kSetTextLength + 1];
+  DecodeSetText(record + layout.textOffset, text);
   std::string t(text);
   while (!t.empty() && t.back() == ' ') t.pop_back();
   SetRecord r;

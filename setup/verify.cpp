@@ -157,7 +157,8 @@ class Checker {
         continue;
       }
       *count = entries.size();
-      (kind == SetKind::Quiz ? quiz_ : kind == SetKind::Pendu ? puzzles_ : quotes_) = entries;
+      if (kind == SetKind::Quiz) quiz_ = entries;
+      if (kind == SetKind::Pendu) puzzles_ = entries;
       if (entries.empty()) Problem("jeu de données vide");
       for (const std::string& p : problems) Problem(p);
     }
@@ -440,7 +441,7 @@ class Checker {
   }
 
   std::vector<std::pair<std::string, std::string>> gridWords_;  // word, Numot
-  std::vector<std::vector<SetRecord>> quiz_, puzzles_, quotes_;
+  std::vector<std::vector<SetRecord>> quiz_, puzzles_;
   std::string folder_;
   VerifyReport& report_;
   std::set<std::string> resolved_;

@@ -110,8 +110,7 @@ int PickVixoMotsEntry(int& explanationCount) {
   for (int draw = 0; draw < kVixoMotsMaxDraws && PenduSet().count > 0; ++draw) {
     IdxKeyEntry key{};
     if (PickRandomEntry(PenduSet(), key) != 1) break;
-    std::int32_t recordNumber = 0;
-    std::memcpy(&recordNumber, key.bytes + kIdxRecordOffset, sizeof recordNumber);
+    const std::int32_t recordNumber = KeyRecordNumber(key);
     const int lines = LoadVixoMotsEntry(PenduSet(), recordNumber, explanationCount);
     if (lines > 0 && VixoMotsEntryPlayable()) return lines;
   }

@@ -18,11 +18,7 @@ propose() {
   sleep 0.4
 }
 
-start_wordlark
-main=$(wait_window Playbench 200)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
-click "$main" 379 271           # Jouer en anonyme
+start_anonymous
 click "$main" 69 153            # ZivediDedared
 shot crypto-1-citation
 propose zz

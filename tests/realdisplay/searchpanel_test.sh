@@ -55,12 +55,8 @@ request() {
   xdotool key Return
 }
 
-start_wordlark
-main=$(wait_window Playbench 300)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
+start_anonymous
 eval "$(xdotool getwindowgeometry --shell "$main")"   # X and Y: where the window lies on the screen
-click "$main" 379 271           # Jouer en anonyme
 click "$main" 69 259            # Anagrammes
 request chien
 shot_until search-1-anagrammes has_blue search-1-anagrammes || fail "pas de définition pour le premier mot"

@@ -9,11 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 export WORDLARK_SEED=7
-start_wordlark
-main=$(wait_window Playbench 200)
-[ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
-sleep 0.5
-click "$main" 379 271           # Jouer en anonyme
+start_anonymous
 click "$main" 69 179            # VixoMots
 shot vixomots-1-debut
 # The seed draws "chien": A, O, U, M and S are wrong, so the word is found
