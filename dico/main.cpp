@@ -200,10 +200,7 @@ int Pattern(const std::string& request, int mode) {
     return kBadInput;
   }
   if (!Reported(CheckInstalledFolder(folderGiven))) return kNoData;
-  if (wl::Status opened = wl::OpenRhymeFiles(); !opened.ok()) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
-    return kNoData;
-  }
+  if (!Reported(wl::OpenRhymeFiles())) return kNoData;
   Results results;
   wl::SearchPattern(folded, mode, results.Sink());
   // No CloseRhymeFiles: the end of the process unmaps the fifty files at once,

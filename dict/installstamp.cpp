@@ -34,16 +34,13 @@ class Fd {
   int fd_;
 };
 
-// Opens path for reading when it is a regular file of at most maxBytes bytes.
-Status OpenRegular(const std::string& path, std::uint64_t maxBytes, int& fd, std::uint64_t& size) {
+// Opens path for reading when it is a regular file.
+Status OpenRegular(const std::string& path, int& fd, std::uint64_t& size) {
   fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return FileError("ouvrir", path, LastError());
   struct stat st {};
   if (::fstat(fd, &st) != 0) return FileError("consulter", path, LastError());
   if (!S_ISREG(st.st_mode)) return Status::Error("Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.");
-  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    return Status::Error("Impossible de lire " + path + " : fichier trop grand.");
-  }
   size = static_cast<std::uint64_t>(st.st_size);
   return Status::Ok();
 }
@@ -124,7 +121,7 @@ Status WriteInstallStamp(const std::string& folder, const InstallStamp& stamp) {
 
 Status FileChecksum(const std::string& path, std::uint64_t& size, std::uint32_t& crc) {
   int raw = -1;
-  Status opened = OpenRegular(path, UINT64_MAX, raw, size);
+  Status opened = OpenRegular(path, raw, size);
   Fd fd(raw);
   if (!opened.ok()) return opened;
   uLong sum = ::crc32(0L, Z_NULL, 0);

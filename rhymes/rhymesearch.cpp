@@ -14,6 +14,7 @@
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
+#include "platform/littleendian.h"
 #include "rhymes/rhymefiles.h"
 
 namespace wl {
@@ -155,22 +156,16 @@ struct IndexedWord {
   const char* folded() const { return reinterpret_cast<const char*>(bytes + kFoldedAt); }
 };
 
-enum class ReadResult { Read, Skipped, Failed };
-
 // Entry e of index k: its word's length and its record, still scrambled, in
-// the mapped word file. Skipped when the length lies outside [lowest,
-// highest], Failed when the entry or its record is missing or its length is
-// not 1 to 25.
-ReadResult LocateRecord(std::uint32_t e, int k, int lowest, int highest, const unsigned char*& record, int& length) {
+// the mapped word file; null when the entry or its record is missing or its
+// length is not 1 to 25.
+const unsigned char* LocateRecord(std::uint32_t e, int k, int& length) {
   const RhymeFiles& files = Files();
   const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
-  if (!entry) return ReadResult::Failed;
+  if (!entry) return nullptr;
   length = static_cast<signed char>(entry[4]);
-  if (length < lowest || length > highest) return ReadResult::Skipped;
-  if (length < 1 || length > kRhymeFiles) return ReadResult::Failed;
-  const std::uint32_t offset = entry[0] | (entry[1] << 8) | (entry[2] << 16) | (std::uint32_t(entry[3]) << 24);
-  record = files.words[size_t(length - 1)].At(offset, kRhymeRecordLength);
-  return record ? ReadResult::Read : ReadResult::Failed;
+  if (length < 1 || length > kRhymeFiles) return nullptr;
+  return files.words[size_t(length - 1)].At(Get32(entry), kRhymeRecordLength);
 }
 
 // The record into word, with only its folded field descrambled; the shown
@@ -181,13 +176,13 @@ void CopyRecord(const unsigned char* record, IndexedWord& word) {
   word.bytes[kFoldedAt + kField] = 0;
 }
 
-// Entry e of index k into word (LocateRecord, then CopyRecord).
-ReadResult ReadIndexedWord(std::uint32_t e, int k, int lowest, int highest, IndexedWord& word) {
-  const unsigned char* record = nullptr;
+// Entry e of index k into word (LocateRecord, then CopyRecord); false when
+// the entry or its record is missing.
+bool ReadIndexedWord(std::uint32_t e, int k, IndexedWord& word) {
   int length = 0;
-  const ReadResult result = LocateRecord(e, k, lowest, highest, record, length);
-  if (result == ReadResult::Read) CopyRecord(record, word);
-  return result;
+  const unsigned char* record = LocateRecord(e, k, length);
+  if (record) CopyRecord(record, word);
+  return record != nullptr;
 }
 
 // The folded word, from position k, begins with the run.
@@ -226,13 +221,9 @@ enum class Visit { Continue, EndDirection, EndSearch };
 // Visits entry e of index k: a word of fitting length that does not begin
 // with the run ends the visit in its direction.
 Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
-  const unsigned char* record = nullptr;
   int length = 0;
-  switch (LocateRecord(e, k, s.pattern.minLength, s.pattern.maxLength, record, length)) {
-    case ReadResult::Failed: return Visit::EndSearch;
-    case ReadResult::Skipped: return Visit::Continue;
-    case ReadResult::Read: break;
-  }
+  const unsigned char* record = LocateRecord(e, k, length);
+  if (!record) return Visit::EndSearch;
   const ScrambledField folded{record + kFoldedAt};
   if (!BeginsWithRun(folded, k, s.pattern.letterRun)) return Visit::EndDirection;
   if (!FixedCharactersFit(s, folded, length)) return Visit::Continue;
@@ -310,7 +301,7 @@ bool SearchIndex(const Search& s, int k) {
   while (hi - 1 != lo) {
     const std::uint32_t mid = lo + (hi - lo) / 2;
     IndexedWord word;
-    if (ReadIndexedWord(mid, k, 0, kRhymeFiles, word) != ReadResult::Read) return false;
+    if (!ReadIndexedWord(mid, k, word)) return false;
     const int order = std::strncmp(run.c_str(), word.folded() + k, run.size());
     if (order > 0) {
       lo = mid;

@@ -9,6 +9,7 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
+#include "dict/settext.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 
@@ -161,9 +162,7 @@ void ForEachMeaning(std::string_view typed, const std::function<bool(WordMeaning
 }  // namespace
 
 std::string TypedForm(std::string_view typed) {
-  const size_t first = typed.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  typed = typed.substr(first, typed.find_last_not_of(" \t\r\n") - first + 1);
+  typed = TrimBlanks(typed);
   std::string out;
   for (char c : typed) {
     switch (static_cast<unsigned char>(c)) {
