@@ -16,7 +16,6 @@
 #include "platform/qt/singleinstance.h"
 #include "platform/status.h"
 #include "grid/qt/pnlzeravezerav.h"
-#include "shell/qt/backgroundpanel.h"
 #include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
 #include "vixomots/qt/pnlvixomots.h"

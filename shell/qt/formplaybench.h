@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/instancechannel.h"
 #include "platform/qt/gamepanel.h"
 #include "platform/qt/imagelist.h"
 #include "platform/qt/picturecontrol.h"
@@ -59,8 +60,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
   bool loadFailed() const { return loadFailed_; }
 
-  // Messages from outside: 1224 brings a minimised program back.
-  static constexpr int kRestoreMessage = 1224;
+  // Messages from outside: kRestoreMessage brings a minimised program back.
+  static constexpr int kRestoreMessage = instance::kRestoreMessage;
   void HandleMessage(int message);
 
   // The panel of type P, or null.
