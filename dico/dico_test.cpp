@@ -20,6 +20,7 @@
 #include "rhymes/rhymefiles.h"
 #include "rhymes/rhymesearch.h"
 #include "tests/support/installation.h"
+#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
@@ -29,11 +30,6 @@ struct DicoRun {
   std::string out;
   std::string err;
 };
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Runs wordlark-dico with args (quoted for the shell), after the shell
 // assignments of prefix.
@@ -47,7 +43,7 @@ DicoRun Dico(const std::string& args, const std::string& prefix = "") {
   size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
   const int status = ::pclose(pipe);
-  DicoRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadAll(err)};
+  DicoRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::WholeFile(err)};
   std::remove(err.c_str());
   return run;
 }

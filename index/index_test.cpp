@@ -9,6 +9,7 @@
 
 #include "dict/indexbinding.h"
 #include "tests/support/installation.h"
+#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
@@ -30,11 +31,6 @@ std::int32_t RecordOf(const IdxKeyEntry& e) {
   std::int32_t n;
   std::memcpy(&n, e.bytes + kIdxRecordOffset, 4);
   return n;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -173,7 +169,7 @@ TEST_F(IndexTest, OpeningChecksLengthsAndFlag) {
 
 TEST_F(IndexTest, TruncatedFilesAreRefused) {
   for (const std::string& path : {WriteData(10, {"a", "b", "c"}), WriteIndex(5, 1, {{"    1", 1}, {"    2", 2}})}) {
-    const std::string whole = ReadFile(path);
+    const std::string whole = test::WholeFile(path);
     for (size_t size : {size_t{0}, size_t{8}, size_t{31}, size_t{32}, size_t{39}, size_t{40}, whole.size() - 1,
                         whole.size() - 4, whole.size() - 5}) {
       WriteFile(path, whole.substr(0, size));
@@ -189,7 +185,7 @@ TEST_F(IndexTest, TruncatedFilesAreRefused) {
 
 TEST_F(IndexTest, EveryFlippedBitIsDetected) {
   for (const std::string& path : {WriteData(10, {"alpha", "beta"}), WriteIndex(5, 0, {{"  abc", 1}, {"  abd", 2}})}) {
-    const std::string whole = ReadFile(path);
+    const std::string whole = test::WholeFile(path);
     for (size_t byte = 0; byte < whole.size(); ++byte) {
       for (int bit : {0, 7}) {
         std::string flipped = whole;
@@ -203,7 +199,7 @@ TEST_F(IndexTest, EveryFlippedBitIsDetected) {
   // The opening entry points check the header; a damaged body is refused at
   // the first read of its block, with the file and the block named.
   const std::string path = install.Path("t.dat");
-  std::string bytes = ReadFile(path);
+  std::string bytes = test::WholeFile(path);
   bytes[40] ^= 1;
   WriteFile(path, bytes);
   IdxDataHandle data{};
@@ -229,7 +225,7 @@ TEST_F(IndexTest, ADamagedBlockIsRefusedAtItsFirstRead) {
   std::vector<std::string> records;
   for (int n = 1; n <= kCount; ++n) records.push_back("record " + std::to_string(n));
   const std::string path = WriteData(kLength, records);
-  const std::string whole = ReadFile(path);
+  const std::string whole = test::WholeFile(path);
   ASSERT_EQ(whole.size(), size_t{kHeader + kLength * kCount + 4 * 7}) << "7 blocks and their checksums";
   for (size_t at = kHeader; at < size_t{kHeader + kLength * kCount}; at += (at % kBlock < 8 ? 1 : 4093)) {
     std::string damaged = whole;
@@ -267,7 +263,7 @@ TEST_F(IndexTest, SearchesNeverAnswerFromADamagedBlock) {
     keys.emplace_back(key, n + 1);
   }
   const std::string path = WriteIndex(16, 1, keys);
-  std::string bytes = ReadFile(path);
+  std::string bytes = test::WholeFile(path);
   bytes[40 + 40000] ^= 1;  // in entry 2000, block 1
   WriteFile(path, bytes);
   IdxIndexHandle index{};

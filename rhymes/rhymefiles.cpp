@@ -16,8 +16,6 @@
 namespace wl {
 namespace {
 
-constexpr int kField = 25;
-
 Status WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -67,18 +65,18 @@ std::string FoldedForm(const std::string& shown) {
 }
 
 bool MakeRhymeRecord(const RhymeWord& word, unsigned char (&record)[kRhymeRecordLength]) {
-  if (word.shown.empty() || word.shown.size() > static_cast<size_t>(kField) || word.numot.size() != 5) return false;
+  if (word.shown.empty() || word.shown.size() > static_cast<size_t>(kRhymeField) || word.numot.size() != 5) return false;
   std::memset(record, 0, sizeof record);
-  char shown[kField] = {}, folded[kField] = {};
+  char shown[kRhymeField] = {}, folded[kRhymeField] = {};
   const std::string f = FoldedForm(word.shown);
   std::memcpy(shown, word.shown.data(), word.shown.size());
   std::memcpy(folded, f.data(), f.size());
-  if (!ConvertToOemText(shown, kField) || !ConvertToOemText(folded, kField)) return false;
-  Descramble(shown, kField);
-  Descramble(folded, kField);
-  std::memcpy(record, shown, kField);
-  std::memcpy(record + 26, folded, kField);
-  std::memcpy(record + 52, word.numot.data(), 5);
+  if (!ConvertToOemText(shown, kRhymeField) || !ConvertToOemText(folded, kRhymeField)) return false;
+  Descramble(shown, kRhymeField);
+  Descramble(folded, kRhymeField);
+  std::memcpy(record, shown, kRhymeField);
+  std::memcpy(record + kRhymeFoldedAt, folded, kRhymeField);
+  std::memcpy(record + kRhymeNumotAt, word.numot.data(), 5);
   return true;
 }
 
@@ -149,15 +147,15 @@ Status ReadRhymeRecord(int fd, std::uint32_t offset, RhymeRecord& record) {
 }
 
 void DecodeRhymeRecord(const unsigned char* bytes, RhymeRecord& record) {
-  char shown[kField + 1] = {}, folded[kField + 1] = {};
-  std::memcpy(shown, bytes, kField);
-  std::memcpy(folded, bytes + 26, kField);
-  Descramble(shown, kField);
-  Descramble(folded, kField);
+  char shown[kRhymeField + 1] = {}, folded[kRhymeField + 1] = {};
+  std::memcpy(shown, bytes, kRhymeField);
+  std::memcpy(folded, bytes + kRhymeFoldedAt, kRhymeField);
+  Descramble(shown, kRhymeField);
+  Descramble(folded, kRhymeField);
   ConvertOemText(shown, static_cast<int>(std::strlen(shown)));
   record.shown = shown;
   record.folded = folded;
-  record.numot.assign(reinterpret_cast<const char*>(bytes + 52), 5);
+  record.numot.assign(reinterpret_cast<const char*>(bytes + kRhymeNumotAt), 5);
 }
 
 std::pair<std::uint32_t, std::uint32_t> LetterRange(const LetterTable& table, int letter, int second) {

@@ -17,6 +17,11 @@ namespace wl {
 
 constexpr int kRhymeFiles = 25;
 constexpr int kRhymeRecordLength = 57;
+// A word record: the shown word (25 bytes, scrambled), a zero byte, the folded
+// word (25 bytes, scrambled), a zero byte, the Numot (5 bytes).
+constexpr int kRhymeField = 25;
+constexpr int kRhymeFoldedAt = 26;
+constexpr int kRhymeNumotAt = 52;
 constexpr int kRhymeIndexEntryLength = 5;
 constexpr int kLetterRows = 27;
 constexpr int kLetterColumns = 28;

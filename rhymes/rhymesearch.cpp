@@ -20,10 +20,6 @@
 namespace wl {
 namespace {
 
-constexpr int kField = 25;
-constexpr int kFoldedAt = 26;
-constexpr int kNumotAt = 52;
-
 // A whole file mapped for reading; empty when the file is.
 class MappedFile {
  public:
@@ -124,10 +120,10 @@ struct Search {
 // depend on the field's bytes, so it is taken once, from a field of zeros:
 // XORed in, it restores a field, and the search compares characters with
 // scrambled bytes without restoring the thousands of records it passes.
-const std::array<unsigned char, kField>& FieldKeystream() {
-  static const std::array<unsigned char, kField> keystream = [] {
-    std::array<unsigned char, kField> zeros{};
-    Descramble(zeros.data(), kField);
+const std::array<unsigned char, kRhymeField>& FieldKeystream() {
+  static const std::array<unsigned char, kRhymeField> keystream = [] {
+    std::array<unsigned char, kRhymeField> zeros{};
+    Descramble(zeros.data(), kRhymeField);
     return zeros;
   }();
   return keystream;
@@ -136,7 +132,7 @@ const std::array<unsigned char, kField>& FieldKeystream() {
 // Restores a scrambled 25-byte field.
 void DescrambleField(unsigned char* field) {
   const auto& keystream = FieldKeystream();
-  for (int i = 0; i < kField; ++i) field[i] ^= keystream[size_t(i)];
+  for (int i = 0; i < kRhymeField; ++i) field[i] ^= keystream[size_t(i)];
 }
 
 // A folded field still scrambled, read in place: the search compares the
@@ -146,14 +142,14 @@ struct ScrambledField {
   const unsigned char* keystream = FieldKeystream().data();
   // Whether the field holds c at position at (0 to 24).
   bool Holds(int at, char c) const {
-    return at >= 0 && at < kField && (bytes[at] ^ keystream[at]) == static_cast<unsigned char>(c);
+    return at >= 0 && at < kRhymeField && (bytes[at] ^ keystream[at]) == static_cast<unsigned char>(c);
   }
 };
 
 // One record of a word file, as the search reads it.
 struct IndexedWord {
   unsigned char bytes[kRhymeRecordLength];
-  const char* folded() const { return reinterpret_cast<const char*>(bytes + kFoldedAt); }
+  const char* folded() const { return reinterpret_cast<const char*>(bytes + kRhymeFoldedAt); }
 };
 
 // Entry e of index k: its word's length and its record, still scrambled, in
@@ -172,8 +168,8 @@ const unsigned char* LocateRecord(std::uint32_t e, int k, int& length) {
 // field is descrambled when the word is delivered.
 void CopyRecord(const unsigned char* record, IndexedWord& word) {
   std::memcpy(word.bytes, record, kRhymeRecordLength);
-  DescrambleField(word.bytes + kFoldedAt);
-  word.bytes[kFoldedAt + kField] = 0;
+  DescrambleField(word.bytes + kRhymeFoldedAt);
+  word.bytes[kRhymeFoldedAt + kRhymeField] = 0;
 }
 
 // Entry e of index k into word (LocateRecord, then CopyRecord); false when
@@ -207,13 +203,13 @@ bool FixedCharactersFit(const Search& s, const ScrambledField& folded, int lengt
 }
 
 SearchAnswer DeliverWord(IndexedWord& word, const WordSink& sink) {
-  char shown[kField + 1] = {};
+  char shown[kRhymeField + 1] = {};
   DescrambleField(word.bytes);
-  std::memcpy(shown, word.bytes, kField);
+  std::memcpy(shown, word.bytes, kRhymeField);
   const int length = static_cast<int>(std::strlen(shown));
   ConvertOemText(shown, length);
   return sink(std::string_view(shown, size_t(length)),
-              std::string_view(reinterpret_cast<const char*>(word.bytes + kNumotAt), 5));
+              std::string_view(reinterpret_cast<const char*>(word.bytes + kRhymeNumotAt), 5));
 }
 
 enum class Visit { Continue, EndDirection, EndSearch };
@@ -224,7 +220,7 @@ Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
   int length = 0;
   const unsigned char* record = LocateRecord(e, k, length);
   if (!record) return Visit::EndSearch;
-  const ScrambledField folded{record + kFoldedAt};
+  const ScrambledField folded{record + kRhymeFoldedAt};
   if (!BeginsWithRun(folded, k, s.pattern.letterRun)) return Visit::EndDirection;
   if (!FixedCharactersFit(s, folded, length)) return Visit::Continue;
   IndexedWord word;

@@ -15,16 +15,12 @@
 
 #include "dict/installstamp.h"
 #include "platform/registry.h"
+#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct ToolRun {
   int code = -1;    // exit code, or -1 when a signal ended the program
@@ -58,8 +54,8 @@ class SetupFaults : public ::testing::Test {
     if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
     // The shell reports a program killed by signal n as 128 + n.
     if (run.code > 128) run.signal = run.code - 128, run.code = -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
+    run.out = test::WholeFile(out);
+    run.err = test::WholeFile(err);
     fs::remove(out);
     fs::remove(err);
     return run;
@@ -143,10 +139,10 @@ TEST_F(SetupFaults, RefusedPlacesAndRequests) {
     }
   }
   // Nothing the person owns was touched, nothing was left behind.
-  EXPECT_EQ(ReadAll(root + "/foreign/notes.txt"), "mes notes");
-  EXPECT_EQ(ReadAll(root + "/foreign/photos/plage.jpg"), "photo");
-  EXPECT_EQ(ReadAll(root + "/afile"), "un fichier");
-  EXPECT_EQ(ReadAll(root + "/notes.txt"), "à garder");
+  EXPECT_EQ(test::WholeFile(root + "/foreign/notes.txt"), "mes notes");
+  EXPECT_EQ(test::WholeFile(root + "/foreign/photos/plage.jpg"), "photo");
+  EXPECT_EQ(test::WholeFile(root + "/afile"), "un fichier");
+  EXPECT_EQ(test::WholeFile(root + "/notes.txt"), "à garder");
   EXPECT_FALSE(fs::exists("/proc/wordlark.tmp-0"));
   ExpectNoTemporaries();
   EXPECT_EQ(Registered(), "");
@@ -179,7 +175,7 @@ TEST_F(SetupFaults, ReplacesOnlyItsOwnFolderAndNothingElseInIt) {
   EXPECT_EQ(run.code, 3);
   EXPECT_EQ(run.err, Line("Le dossier " + folder + " n'est pas modifié : il contient DEF/mes-notes.txt, que "
                           "wordlark-setup n'a pas écrit. Déplacez-le ou choisissez un autre dossier."));
-  EXPECT_EQ(ReadAll(folder + "/DEF/mes-notes.txt"), "à moi");
+  EXPECT_EQ(test::WholeFile(folder + "/DEF/mes-notes.txt"), "à moi");
   fs::remove(folder + "/DEF/mes-notes.txt");
 
   // Its own folder is replaced; an empty folder is used.
@@ -190,7 +186,7 @@ TEST_F(SetupFaults, ReplacesOnlyItsOwnFolderAndNothingElseInIt) {
   EXPECT_TRUE(fs::exists(root + "/Vide/INDEX.so"));
   EXPECT_EQ(Setup("verify").code, 0);
   ExpectNoTemporaries();
-  EXPECT_EQ(ReadAll(root + "/notes.txt"), "à garder");
+  EXPECT_EQ(test::WholeFile(root + "/notes.txt"), "à garder");
 }
 
 TEST_F(SetupFaults, AFolderOfAnEarlierVersionWithoutStampIsReplaced) {
@@ -207,7 +203,7 @@ TEST_F(SetupFaults, AFolderOfAnEarlierVersionWithoutStampIsReplaced) {
     fs::create_directories(fs::path(folder + "/" + own).parent_path());
     std::ofstream(folder + "/" + own) << "à moi";
     EXPECT_EQ(Install(folder).code, 3) << own;
-    EXPECT_EQ(ReadAll(folder + "/" + own), "à moi") << own;
+    EXPECT_EQ(test::WholeFile(folder + "/" + own), "à moi") << own;
     fs::remove(folder + "/" + own);
   }
   fs::remove(folder + "/Fonds/photos");
@@ -235,7 +231,7 @@ TEST_F(SetupFaults, StaleTemporariesOfKilledRunsAreRemovedAndOnlyThose) {
   ASSERT_EQ(Install(root + "/W").code, 0);
   EXPECT_FALSE(fs::exists(stamped));
   EXPECT_FALSE(fs::exists(empty));
-  EXPECT_EQ(ReadAll(foreign + "/lettre.txt"), "pas à lui");
+  EXPECT_EQ(test::WholeFile(foreign + "/lettre.txt"), "pas à lui");
 }
 
 TEST_F(SetupFaults, TwoInstallsIntoOneFolderNeverRunAtOnce) {
@@ -255,7 +251,7 @@ TEST_F(SetupFaults, TwoInstallsIntoOneFolderNeverRunAtOnce) {
   const std::string both = "(" + command + "; echo $? > " + root + "/.a) & (" + command + "; echo $? > " + root +
                            "/.b) & wait";
   ASSERT_EQ(std::system(both.c_str()), 0);
-  const int a = std::stoi(ReadAll(root + "/.a")), b = std::stoi(ReadAll(root + "/.b"));
+  const int a = std::stoi(test::WholeFile(root + "/.a")), b = std::stoi(test::WholeFile(root + "/.b"));
   fs::remove(root + "/.a");
   fs::remove(root + "/.b");
   EXPECT_TRUE((a == 0 && (b == 0 || b == 4)) || (b == 0 && a == 4)) << a << " " << b;
@@ -284,7 +280,7 @@ TEST_F(SetupFaults, KilledAtAnyStepTheRegistryNamesAFolderThatVerifies) {
     EXPECT_TRUE(registered == folder + "/" || registered == c.target + "/") << c.step << " " << registered;
     const ToolRun verify = Setup("verify");
     EXPECT_EQ(verify.code, 0) << c.step << "\n" << verify.out << verify.err;
-    EXPECT_EQ(ReadAll(root + "/notes.txt"), "à garder");
+    EXPECT_EQ(test::WholeFile(root + "/notes.txt"), "à garder");
   }
   // The next install into each folder removes what the killed runs left there.
   ASSERT_EQ(Install(root + "/Autre").code, 0);

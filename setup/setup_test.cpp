@@ -33,16 +33,12 @@
 #include "setup/verify.h"
 #include "grid/gridfile.h"
 #include "words/anagram.h"
+#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SetupTest : public ::testing::Test {
  protected:
@@ -401,7 +397,7 @@ TEST_F(SetupTest, TheSameSourcesGiveTheSameBytes) {
   ASSERT_TRUE(InstallAside(Options(root + "/Again"), again).ok());
   for (const char* file : {"DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX", "VUVERURE/VUVERURE.IND", "VUVERURE/ARM/RM.I00",
                            "VUVERURE/ARM/RM.M04", "VUVERURE/ARM/RM.L03"}) {
-    EXPECT_EQ(ReadAll(root + "/Wordlark/" + file), ReadAll(root + "/Again/" + file)) << file;
+    EXPECT_EQ(test::WholeFile(root + "/Wordlark/" + file), test::WholeFile(root + "/Again/" + file)) << file;
   }
 }
 
