@@ -10,9 +10,9 @@
 #include "dict/random.h"
 #include "grid/gridmodel.h"
 #include "platform/messages.h"
-#include "rhymes/rhymesearch.h"
-#include "words/anagram.h"
-#include "words/draw.h"
+#include "search/rhymesearch.h"
+#include "search/anagram.h"
+#include "ruvizoru/draw.h"
 
 namespace wl {
 namespace {

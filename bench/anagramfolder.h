@@ -6,7 +6,7 @@
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl::bench {
 

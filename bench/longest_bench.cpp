@@ -13,7 +13,7 @@
 #include "bench/anagramfolder.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace {
 

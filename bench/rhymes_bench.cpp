@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dict/datasets.h"
-#include "rhymes/rhymesearch.h"
+#include "search/rhymesearch.h"
 
 namespace {
 

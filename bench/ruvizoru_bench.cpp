@@ -8,7 +8,7 @@
 #include "dict/qt/definitionview.h"
 #include "dict/random.h"
 #include "setup/defstore.h"
-#include "words/qt/pnlruvizoru.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
 
 namespace {
 

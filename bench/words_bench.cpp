@@ -12,8 +12,8 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
-#include "words/ruvizoru_game.h"
-#include "words/draw.h"
+#include "ruvizoru/ruvizoru_game.h"
+#include "ruvizoru/draw.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
-#include "rhymes/rhymefiles.h"
-#include "rhymes/rhymesearch.h"
+#include "search/rhymefiles.h"
+#include "search/rhymesearch.h"
 #include "tests/support/installation.h"
 #include "tests/support/wholefile.h"
 

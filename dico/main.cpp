@@ -23,10 +23,10 @@
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "platform/messages.h"
-#include "rhymes/rhymesearch.h"
-#include "words/anagram.h"
-#include "words/captions.h"
-#include "words/draw.h"
+#include "search/rhymesearch.h"
+#include "search/anagram.h"
+#include "search/captions.h"
+#include "ruvizoru/draw.h"
 
 namespace {
 

@@ -12,8 +12,8 @@ root=$1
 binaries=${2:-}
 cd "$root"
 
-engines="platform index dict words grid rhymes quiz vixomots crypto"
-qt_side="platform/qt artwork dict/qt words/qt grid/qt rhymes/qt quiz/qt vixomots/qt crypto/qt"
+engines="platform index dict search ruvizoru grid quiz vixomots crypto"
+qt_side="platform/qt artwork dict/qt search/qt ruvizoru/qt grid/qt quiz/qt vixomots/qt crypto/qt"
 
 # The folders whose headers a file of folder $1 may include.
 allowed_for() {
@@ -21,8 +21,8 @@ allowed_for() {
     platform) echo "platform" ;;
     index) echo "index platform" ;;
     dict) echo "dict index platform" ;;
-    words) echo "words dict index platform" ;;
-    grid|rhymes|quiz|vixomots|crypto) echo "$1 words dict index platform" ;;
+    search) echo "search dict index platform" ;;
+    ruvizoru|grid|quiz|vixomots|crypto) echo "$1 search dict index platform" ;;
     shell) echo "shell platform" ;;
     setup) echo "setup $engines" ;;
     dico) echo "dico $engines" ;;

@@ -22,7 +22,7 @@
 #include "dict/numberedsets_layout.h"
 #include "platform/fileerror.h"
 #include "platform/registry.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 #include "dict/textnorm.h"
 #include "grid/gridfile.h"
 #include "setup/compose.h"
@@ -33,7 +33,7 @@
 #include "setup/lexicon.h"
 #include "setup/progress.h"
 #include "setup/verify.h"
-#include "words/anagramwriter.h"
+#include "search/anagramwriter.h"
 
 namespace fs = std::filesystem;
 

@@ -23,7 +23,7 @@
 #include "dict/scrambler.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 #include "setup/compose.h"
 #include "setup/content.h"
 #include "setup/defstore.h"
@@ -32,7 +32,7 @@
 #include "setup/setreaders.h"
 #include "setup/verify.h"
 #include "grid/gridfile.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 #include "tests/support/wholefile.h"
 
 namespace wl {

@@ -20,8 +20,8 @@
 #include "setup/setreaders.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
-#include "rhymes/rhymefiles.h"
-#include "words/anagram.h"
+#include "search/rhymefiles.h"
+#include "search/anagram.h"
 
 namespace wl {
 namespace {

@@ -19,8 +19,8 @@
 #include "quiz/qt/pnlquizz.h"
 #include "shell/qt/pnlpalmares.h"
 #include "vixomots/qt/pnlvixomots.h"
-#include "words/qt/pnlanagrammes.h"
-#include "words/qt/pnlruvizoru.h"
+#include "search/qt/pnlanagrammes.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
 
 namespace wl {
 TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)

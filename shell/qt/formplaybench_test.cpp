@@ -1,7 +1,7 @@
 #include "shell/qt/formplaybench.h"
 #include "shell/qt/pnlpalmares.h"
-#include "words/qt/pnlanagrammes.h"
-#include "words/qt/resultlist.h"
+#include "search/qt/pnlanagrammes.h"
+#include "search/qt/resultlist.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/windowfixture.h"
-#include "words/qt/pnlruvizoru.h"
-#include "words/ruvizoru_game.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
+#include "ruvizoru/ruvizoru_game.h"
 
 namespace wl {
 namespace {

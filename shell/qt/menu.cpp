@@ -12,7 +12,7 @@
 #include "shell/qt/formplaybench.h"
 #include "shell/qt/infologo.h"
 #include "shell/scoreboard.h"
-#include "words/qt/resultlist.h"
+#include "search/qt/resultlist.h"
 
 namespace wl {
 namespace {

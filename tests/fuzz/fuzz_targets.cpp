@@ -18,7 +18,7 @@
 #include "index/index.h"
 #include "platform/littleendian.h"
 #include "platform/registry.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 
 extern "C" {
 int IdxOrdinal23(const char* path);

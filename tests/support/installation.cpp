@@ -16,7 +16,7 @@
 #include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 #include "setup/defstore.h"
 #include "setup/numberedsets.h"
 

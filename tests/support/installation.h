@@ -10,7 +10,7 @@
 
 #include "dict/numberedsets_layout.h"
 #include "grid/gridfile.h"
-#include "words/anagramwriter.h"
+#include "search/anagramwriter.h"
 
 namespace wl {
 struct NumberedDataSet;

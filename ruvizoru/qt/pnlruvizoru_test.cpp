@@ -14,13 +14,13 @@
 #include "platform/qt/qtext.h"
 #include "setup/defstore.h"
 #include "shell/qt/formplaybench.h"
-#include "words/qt/pnlruvizoru.h"
-#include "words/qt/resultlist.h"
-#include "words/ruvizoru_game.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
+#include "search/qt/resultlist.h"
+#include "ruvizoru/ruvizoru_game.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 namespace {

@@ -18,7 +18,7 @@
 
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 namespace {

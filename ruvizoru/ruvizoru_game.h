@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 

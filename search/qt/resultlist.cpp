@@ -1,4 +1,4 @@
-#include "words/qt/resultlist.h"
+#include "search/qt/resultlist.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "platform/qt/qtext.h"
-#include "words/captions.h"
+#include "search/captions.h"
 
 namespace wl {
 

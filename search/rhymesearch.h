@@ -1,4 +1,4 @@
-// The crossword and rhyme search over the rhyme files (rhymes/rhymefiles.h).
+// The crossword and rhyme search over the rhyme files (search/rhymefiles.h).
 //
 // A request is a pattern of at most 25 characters in which "?" stands for
 // exactly one character and "*" for one or more; every other character stands
@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "platform/status.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 

@@ -1,4 +1,4 @@
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
-#include "words/ruvizoru_game.h"
 
 namespace wl {
 namespace {
@@ -110,11 +109,6 @@ class WordEngineTest : public ::testing::Test {
   void TearDown() override {
     CloseAnagramIndex();
     SetMessageHandler({});
-  }
-  void Draw(const char* letters) {
-    MaxiGameState& game = MaxiGame();
-    std::memset(&game, 0, sizeof game);
-    std::strcpy(game.DrawnLetters, letters);
   }
 
   test::Installation install;
@@ -242,45 +236,6 @@ TEST_F(WordEngineTest, HomographsComeOncePerMeaningAndAStopEndsTheSearch) {
     return SearchAnswer::Stop;
   });
   EXPECT_EQ(calls, 1);
-}
-
-TEST_F(WordEngineTest, ProposalVerdicts) {
-  Draw("ELANMAISON");
-  struct Step { std::string text; ProposalResult result; };
-  const Step steps[] = {
-      {"\xe9lan", kAccepted},          {"ELAN", kAlreadyGiven},      {"elan", kAlreadyGiven},
-      {"\xc9LAN", kAlreadyGiven},      {"maison", kAccepted},        {"aimons", kAccepted},
-      {"xy", kTooShort},               {"\xe9t\xe9", kWrongLetters},  {"lande", kWrongLetters},
-      {"elanmaisonx", kWrongLetters},  {"mano", kNotAWord},          {"sima", kAccepted},
-  };
-  for (const Step& s : steps) EXPECT_EQ(ProposeWord(s.text), s.result) << s.text;
-  EXPECT_EQ(MaxiGame().GivenCount, 4);
-  EXPECT_STREQ(MaxiGame().GivenWords[0].word, "\xe9lan") << "kept as proposed";
-  EXPECT_EQ(GivenWordNumot(0), "   19");  // sima, the newest
-  EXPECT_EQ(GivenWordNumot(3), "    9");  // élan, the oldest
-  EXPECT_EQ(GivenWordNumot(-1), "");
-  EXPECT_EQ(GivenWordNumot(4), "");
-
-  MaxiGame().SolutionsShown = true;
-  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
-  EXPECT_EQ(ProposeWord("xy"), kGameClosed);
-}
-
-TEST_F(WordEngineTest, AHundredAndFirstWordIsRefused) {
-  Draw("ELANMAISON");
-  MaxiGame().GivenCount = kMaxGivenWords;
-  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
-  EXPECT_EQ(MaxiGame().GivenCount, kMaxGivenWords);
-}
-
-TEST_F(WordEngineTest, SearchFromTheDrawUsesItsTenLetters) {
-  Draw("ELANMAISON");
-  std::set<std::string> found;
-  SearchWordsFromDraw(6, [&](std::string_view word, std::string_view) {
-    found.emplace(word);
-    return SearchAnswer::Continue;
-  });
-  EXPECT_EQ(found, (std::set<std::string>{"aimons", "maison"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The pattern search on a small installed folder written by the setup
 // program's own writer.
-#include "rhymes/rhymesearch.h"
+#include "search/rhymesearch.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 
 #include "platform/cp1252.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 #include "setup/defstore.h"
 #include "tests/support/installation.h"
 

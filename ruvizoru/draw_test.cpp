@@ -1,11 +1,11 @@
-#include "words/draw.h"
+#include "ruvizoru/draw.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dict/random.h"
-#include "words/ruvizoru_game.h"
+#include "ruvizoru/ruvizoru_game.h"
 
 namespace wl {
 namespace {

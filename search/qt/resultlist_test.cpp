@@ -1,4 +1,4 @@
-#include "words/qt/resultlist.h"
+#include "search/qt/resultlist.h"
 
 #include <gtest/gtest.h>
 

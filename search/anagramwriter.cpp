@@ -1,11 +1,11 @@
-#include "words/anagramwriter.h"
+#include "search/anagramwriter.h"
 
 #include <cstring>
 
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 

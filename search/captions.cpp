@@ -1,4 +1,4 @@
-#include "words/captions.h"
+#include "search/captions.h"
 
 #include <string>
 #include <string_view>

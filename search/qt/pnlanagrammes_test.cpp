@@ -1,5 +1,5 @@
 // The dictionary search panel in the main window, on the small installed folder.
-#include "words/qt/pnlanagrammes.h"
+#include "search/qt/pnlanagrammes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
-#include "words/qt/resultlist.h"
+#include "search/qt/resultlist.h"
 
 namespace wl {
 namespace {

@@ -4,15 +4,15 @@
 #include <QApplication>
 #include <QHeaderView>
 
-#include "words/qt/pnlruvizoru.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
 
 #include "artwork/artwork.h"
 #include "dict/qt/definitionview.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
-#include "words/qt/resultlist.h"
-#include "words/ruvizoru_game.h"
-#include "words/draw.h"
+#include "search/qt/resultlist.h"
+#include "ruvizoru/ruvizoru_game.h"
+#include "ruvizoru/draw.h"
 
 namespace wl {
 namespace {

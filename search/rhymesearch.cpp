@@ -1,4 +1,4 @@
-#include "rhymes/rhymesearch.h"
+#include "search/rhymesearch.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -15,7 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "platform/littleendian.h"
-#include "rhymes/rhymefiles.h"
+#include "search/rhymefiles.h"
 
 namespace wl {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/status.h"
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 namespace wl {
 

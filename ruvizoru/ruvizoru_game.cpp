@@ -1,4 +1,4 @@
-#include "words/ruvizoru_game.h"
+#include "ruvizoru/ruvizoru_game.h"
 
 #include <cstdio>
 

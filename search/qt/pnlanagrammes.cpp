@@ -1,4 +1,4 @@
-#include "words/qt/pnlanagrammes.h"
+#include "search/qt/pnlanagrammes.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -10,9 +10,9 @@
 #include "dict/textnorm.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
-#include "rhymes/rhymesearch.h"
-#include "words/anagram.h"
-#include "words/qt/resultlist.h"
+#include "search/rhymesearch.h"
+#include "search/anagram.h"
+#include "search/qt/resultlist.h"
 
 namespace wl {
 namespace {

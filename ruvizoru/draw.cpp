@@ -1,9 +1,9 @@
-#include "words/draw.h"
+#include "ruvizoru/draw.h"
 
 #include <cstring>
 
 #include "dict/random.h"
-#include "words/ruvizoru_game.h"
+#include "ruvizoru/ruvizoru_game.h"
 
 namespace wl {
 namespace {

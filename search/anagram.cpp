@@ -1,4 +1,4 @@
-#include "words/anagram.h"
+#include "search/anagram.h"
 
 #include <cstdio>
 #include <cstring>
