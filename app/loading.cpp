@@ -24,15 +24,15 @@ bool Succeeded(const Status& status) {
   return false;
 }
 
-bool OpenNumberedSets() {
-  return Succeeded(OpenNumberedDataSet(QuizzSet(), kQuizLayout)) &&
-         Succeeded(OpenNumberedDataSet(PenduSet(), kPenduLayout)) &&
-         Succeeded(OpenNumberedDataSet(CryptoSet(), kCryptoLayout));
+bool OpenNumberedSets(ProgramData& data) {
+  return Succeeded(OpenNumberedDataSet(data.quizz, kQuizLayout, data.folder)) &&
+         Succeeded(OpenNumberedDataSet(data.pendu, kPenduLayout, data.folder)) &&
+         Succeeded(OpenNumberedDataSet(data.crypto, kCryptoLayout, data.folder));
 }
 
 // The rhyme files report a file that cannot be opened under their own title.
-bool OpenRhymes() {
-  const Status status = OpenRhymeFiles();
+bool OpenRhymes(ProgramData& data) {
+  const Status status = data.rhymes.Open(data.folder);
   if (status.ok()) return true;
   ShowMessage({kRhymeFilesProblemTitle, status.message(), MsgButtons::Ok, MsgIcon::Information});
   return false;
@@ -47,24 +47,26 @@ std::uint32_t RandomSeed() {
 
 }  // namespace
 
-int LoadDataSets() {
-  if (!Succeeded(BindIndexLibrary())) return kLoadLibraryFailed;
-  if (!Succeeded(OpenAnagramIndex())) return kLoadAnagramsFailed;
-  if (!Succeeded(OpenDefinitions())) return kLoadDefinitionsFailed;
-  if (!Succeeded(OpenGrids())) return kLoadGridsFailed;
-  if (!OpenNumberedSets() || !OpenRhymes()) return kLoadSetsFailed;
-  SeedRandom(RandomSeed());
+int LoadDataSets(ProgramData& data) {
+  if (!Succeeded(BindIndexLibrary(data.folder))) return kLoadLibraryFailed;
+  if (!Succeeded(data.anagrams.Open(data.folder))) return kLoadAnagramsFailed;
+  if (!Succeeded(data.definitions.Open(data.folder))) return kLoadDefinitionsFailed;
+  if (!Succeeded(OpenGrids(data.folder))) return kLoadGridsFailed;
+  if (!OpenNumberedSets(data) || !OpenRhymes(data)) return kLoadSetsFailed;
+  data.random.Seed(RandomSeed());
   BuildDrawTable();
   return kLoaded;
 }
 
-void CloseDataSets() {
-  CloseDefinitions();
-  CloseAnagramIndex();
-  CloseNumberedDataSet(QuizzSet());
-  CloseNumberedDataSet(PenduSet());
-  CloseNumberedDataSet(CryptoSet());
-  CloseRhymeFiles();
+ProgramData::~ProgramData() { CloseDataSets(*this); }
+
+void CloseDataSets(ProgramData& data) {
+  data.definitions.Close();
+  data.anagrams.Close();
+  CloseNumberedDataSet(data.quizz);
+  CloseNumberedDataSet(data.pendu);
+  CloseNumberedDataSet(data.crypto);
+  data.rhymes.Close();
 }
 
 }  // namespace wl

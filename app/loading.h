@@ -3,7 +3,31 @@
 // data set; they are where an engine's failure becomes a message box.
 #pragma once
 
+#include "dict/datafolder.h"
+#include "dict/datasets.h"
+#include "dict/definitions.h"
+#include "dict/random.h"
+#include "search/anagram.h"
+#include "search/rhymesearch.h"
+
 namespace wl {
+
+// What the program opens at start-up and its panels share for the life of
+// the window: the installed folder, every data set, and the one random
+// generator of the run.
+struct ProgramData {
+  DataFolder folder;
+  DefinitionStore definitions;
+  AnagramIndex anagrams;
+  RhymeFiles rhymes;
+  NumberedDataSet quizz, pendu, crypto;
+  RandomGenerator random;
+
+  ProgramData() = default;
+  ProgramData(const ProgramData&) = delete;
+  ProgramData& operator=(const ProgramData&) = delete;
+  ~ProgramData();
+};
 
 // Result codes of LoadDataSets: the step that failed.
 enum LoadResult : int {
@@ -24,10 +48,10 @@ enum LoadResult : int {
 // The generator is seeded with the time in seconds, or with the number in
 // the environment variable WORDLARK_SEED when set (tests use it to fix draws).
 // Throws PlatformError when a count value is missing or not an integer.
-int LoadDataSets();
+int LoadDataSets(ProgramData& data);
 
 // Closes the data sets in the order definitions, anagram index, quiz,
 // VixoMots, quotations, rhyme files. The library stays loaded.
-void CloseDataSets();
+void CloseDataSets(ProgramData& data);
 
 }  // namespace wl

@@ -29,34 +29,35 @@ class DataSetsTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    CloseDataSets();
+    CloseDataSets(data);
     SetMessageHandler({});
   }
 
   test::Installation install;
+  ProgramData data;
   std::vector<std::string> messages;
 };
 
 TEST_F(DataSetsTest, CompleteInstallationLoads) {
   install.WriteComplete();
-  ASSERT_EQ(LoadDataSets(), kLoaded);
+  ASSERT_EQ(LoadDataSets(data), kLoaded);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(QuizzSet().count, 3);
-  EXPECT_EQ(PenduSet().count, 2);
-  EXPECT_EQ(CryptoSet().count, 1);
-  CloseDataSets();
-  EXPECT_EQ(QuizzSet().data.impl, nullptr);
-  EXPECT_EQ(CryptoSet().index.impl, nullptr);
+  EXPECT_EQ(data.quizz.count, 3);
+  EXPECT_EQ(data.pendu.count, 2);
+  EXPECT_EQ(data.crypto.count, 1);
+  CloseDataSets(data);
+  EXPECT_EQ(data.quizz.data.impl, nullptr);
+  EXPECT_EQ(data.crypto.index.impl, nullptr);
 }
 
 TEST_F(DataSetsTest, MissingFolderKeyStopsAtTheLibrary) {
-  EXPECT_EQ(LoadDataSets(), kLoadLibraryFailed);
+  EXPECT_EQ(LoadDataSets(data), kLoadLibraryFailed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Verbatoria: Exécution Impossible ! Clé HKEY_CURRENT_USER\\Wordlark\\Chemin Introuvable.");
-  EXPECT_EQ(QuizzSet().data.impl, nullptr);
+  EXPECT_EQ(data.quizz.data.impl, nullptr);
   // No folder was stored: the next request asks the registry again.
   std::string path = "unchanged";
-  const Status again = MakeDataPath(path, "x");
+  const Status again = data.folder.MakePath(path, "x");
   EXPECT_EQ(again.code(), 1);
   EXPECT_EQ(path, "unchanged");
   EXPECT_EQ(again.message(), "Exécution Impossible ! Clé HKEY_CURRENT_USER\\Wordlark\\Chemin Introuvable.");
@@ -69,11 +70,11 @@ TEST_F(DataSetsTest, MissingSetKeyNamesItAndStopsThere) {
   install.SetInteger("Wordlark\\Grilles", "Nombres", 1);
   install.SetInteger("Wordlark\\Quizz", "Nombres", 3);
   install.SetInteger("Wordlark\\Crypto", "Nombres", 1);
-  EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
+  EXPECT_EQ(LoadDataSets(data), kLoadSetsFailed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Verbatoria: Exécution Impossible ! Clé Wordlark\\Pendu Introuvable.");
-  EXPECT_NE(QuizzSet().data.impl, nullptr) << "the quiz set was opened before";
-  EXPECT_EQ(CryptoSet().data.impl, nullptr) << "the quotation set is not opened after";
+  EXPECT_NE(data.quizz.data.impl, nullptr) << "the quiz set was opened before";
+  EXPECT_EQ(data.crypto.data.impl, nullptr) << "the quotation set is not opened after";
 }
 
 TEST_F(DataSetsTest, GridsAreTheFourthStep) {
@@ -96,11 +97,11 @@ TEST_F(DataSetsTest, GridsAreTheFourthStep) {
     install.WriteComplete();
     c.damage(install);
     messages.clear();
-    EXPECT_EQ(LoadDataSets(), kLoadGridsFailed) << c.what;
+    EXPECT_EQ(LoadDataSets(data), kLoadGridsFailed) << c.what;
     ASSERT_EQ(messages.size(), 1u) << c.what;
     EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
-    EXPECT_EQ(QuizzSet().data.impl, nullptr) << c.what << ": the sets after it are not opened";
-    CloseDataSets();
+    EXPECT_EQ(data.quizz.data.impl, nullptr) << c.what << ": the sets after it are not opened";
+    CloseDataSets(data);
   }
 }
 
@@ -115,12 +116,12 @@ TEST_F(DataSetsTest, MissingOrCorruptFilesAreNamedInTheirMessage) {
     } else {
       fs::resize_file(path, fs::file_size(path) - 1);
     }
-    EXPECT_EQ(LoadDataSets(), kLoadSetsFailed) << c.file;
+    EXPECT_EQ(LoadDataSets(data), kLoadSetsFailed) << c.file;
     ASSERT_EQ(messages.size(), 1u) << c.file;
     EXPECT_EQ(messages[0].rfind("Verbatoria: Problème d'ouverture de " + path + ".", 0), 0u) << messages[0];
     EXPECT_GT(messages[0].size(), path.size() + 40) << "the library's reason follows: " << messages[0];
     messages.clear();
-    CloseDataSets();
+    CloseDataSets(data);
   }
 }
 
@@ -170,7 +171,7 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
       }
       const std::string what = std::string(c.file) + (flip ? " modifié" : " tronqué");
       messages.clear();
-      EXPECT_EQ(LoadDataSets(), c.result) << what;
+      EXPECT_EQ(LoadDataSets(data), c.result) << what;
       ASSERT_EQ(messages.size(), 1u) << what;
       EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << what << " : " << messages[0];
       const std::string prefix = c.message;
@@ -180,7 +181,7 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
       if (c.result == kLoadLibraryFailed) {
         EXPECT_NE(messages[0].find("est endommagée"), std::string::npos) << messages[0];
       }
-      CloseDataSets();
+      CloseDataSets(data);
     }
   }
 }
@@ -188,7 +189,7 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
 TEST_F(DataSetsTest, AFolderWithoutTheSetupStampIsNotLoaded) {
   install.WriteComplete();
   fs::remove(install.Path(".wordlark-dossier"));
-  EXPECT_EQ(LoadDataSets(), kLoadLibraryFailed);
+  EXPECT_EQ(LoadDataSets(data), kLoadLibraryFailed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Verbatoria: La bibliothèque " + install.Path("INDEX.so") +
                              " ne peut pas être vérifiée avant son chargement. Marque d'installation absente : " +
@@ -199,11 +200,11 @@ TEST_F(DataSetsTest, RhymeFilesOpenLastAndAFailureHasItsOwnTitle) {
   install.WriteComplete();
   const std::string path = install.Path("VUVERURE/ARM/RM.I24");
   fs::remove(path);
-  EXPECT_EQ(LoadDataSets(), kLoadSetsFailed);
+  EXPECT_EQ(LoadDataSets(data), kLoadSetsFailed);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Problème d'ouverture de fichiers.: Impossible d'ouvrir le fichier « " + path +
                              " » : fichier ou dossier introuvable.");
-  EXPECT_NE(CryptoSet().data.impl, nullptr) << "the numbered sets were opened before";
+  EXPECT_NE(data.crypto.data.impl, nullptr) << "the numbered sets were opened before";
 }
 
 TEST_F(DataSetsTest, CountsOutsideTheirBoundsAreRefused) {
@@ -215,12 +216,12 @@ TEST_F(DataSetsTest, CountsOutsideTheirBoundsAreRefused) {
     install.WriteComplete();
     install.SetInteger(c.key, "Nombres", c.count);
     messages.clear();
-    EXPECT_EQ(LoadDataSets(), c.loads ? kLoaded : kLoadSetsFailed) << c.key << " " << c.count;
+    EXPECT_EQ(LoadDataSets(data), c.loads ? kLoaded : kLoadSetsFailed) << c.key << " " << c.count;
     if (!c.loads) {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_NE(messages[0].find(c.key), std::string::npos);
     }
-    CloseDataSets();
+    CloseDataSets(data);
   }
 }
 
@@ -228,7 +229,7 @@ TEST_F(DataSetsTest, CountOfTheWrongTypeIsAPlatformError) {
   install.WriteComplete();
   install.SetString("Wordlark\\Quizz", "Nombres", "3");
   try {
-    LoadDataSets();
+    LoadDataSets(data);
     FAIL() << "no error";
   } catch (const PlatformError& e) {
     EXPECT_STREQ(e.what(), "Type de données incorrect pour 'Nombres'");
@@ -244,14 +245,14 @@ TEST_F(DataSetsTest, DataPathsWithAndWithoutFinalSlash) {
       {"/opt/w", "Fonds\\palmar\xe8s.bmp", "/opt/w/Fonds/palmarès.bmp"},
   };
   for (const Case& c : cases) {
-    ForgetInstalledFolder();
+    data.folder.Forget();
     install.SetFolderValue(c.folder);
     std::string path;
-    ASSERT_EQ(MakeDataPath(path, c.relative).code(), 0);
+    ASSERT_EQ(data.folder.MakePath(path, c.relative).code(), 0);
     EXPECT_EQ(path, c.expected);
     // The folder is read once: a later change of the registry is not seen.
     install.SetFolderValue("/elsewhere");
-    ASSERT_EQ(MakeDataPath(path, c.relative).code(), 0);
+    ASSERT_EQ(data.folder.MakePath(path, c.relative).code(), 0);
     EXPECT_EQ(path, c.expected);
   }
   EXPECT_TRUE(messages.empty());
@@ -260,14 +261,14 @@ TEST_F(DataSetsTest, DataPathsWithAndWithoutFinalSlash) {
 TEST_F(DataSetsTest, OverlongPathsAreRefused) {
   install.SetFolderValue("/" + std::string(259, 'a'));
   std::string path = "before";
-  const Status folder = MakeDataPath(path, "x");
+  const Status folder = data.folder.MakePath(path, "x");
   EXPECT_EQ(folder.code(), 1);
-  ForgetInstalledFolder();
+  data.folder.Forget();
   install.SetFolderValue("/" + std::string(250, 'a'));
-  const Status full = MakeDataPath(path, "Quizz\\QUIZZ.DAT");
+  const Status full = data.folder.MakePath(path, "Quizz\\QUIZZ.DAT");
   EXPECT_EQ(full.code(), 2);
   EXPECT_EQ(path, "before");
-  EXPECT_EQ(MakeDataPath(path, "1234567").code(), 0) << "a path of 259 characters is accepted";
+  EXPECT_EQ(data.folder.MakePath(path, "1234567").code(), 0) << "a path of 259 characters is accepted";
   EXPECT_EQ(path.size(), 259u);
   for (const Status& s : {folder, full}) EXPECT_NE(s.message().find("dépasse 259 caractères"), std::string::npos);
 }
@@ -288,12 +289,12 @@ TEST_F(DataSetsTest, RandomEntriesStayWithinTheCount) {
   NumberedDataSet set;
   ASSERT_EQ(Idx().IdxOpenData(install.Path("q.dat").c_str(), &set.data, QuizRecord::kLength), 1);
   ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
-  SeedRandom(7);
+  RandomGenerator random(7);
   for (std::int32_t count : {1, 10, 12345}) {
     set.count = count;
     for (int draw = 0; draw < 200; ++draw) {
       IdxKeyEntry e;
-      ASSERT_EQ(PickRandomEntry(set, e), 1);
+      ASSERT_EQ(PickRandomEntry(set, random, e), 1);
       const int n = std::stoi(std::string(reinterpret_cast<char*>(e.bytes + kIdxKeyOffset), 5));
       ASSERT_GE(n, 1);
       ASSERT_LE(n, count);
@@ -310,12 +311,14 @@ TEST_F(DataSetsTest, AnIndexWithoutMatchingKeysCannotHang) {
   ASSERT_EQ(Idx().IdxOpenIndex(install.Path("q.idx").c_str(), &set.index, kSetEntryNumberLength, 1), 1);
   set.count = 3;
   IdxKeyEntry e;
-  EXPECT_EQ(PickRandomEntry(set, e), -2);
+  RandomGenerator random;
+  EXPECT_EQ(PickRandomEntry(set, random, e), -2);
   Idx().IdxCloseIndex(&set.index);
 }
 
 TEST(AnagramIndex, RefusedFileShowsItsMessage) {
   test::Installation install;
+  ProgramData data;
   install.WriteComplete();
   std::filesystem::resize_file(install.Path("VUVERURE/VUVERURE.IND"), 100);
   std::vector<std::string> messages;
@@ -323,7 +326,7 @@ TEST(AnagramIndex, RefusedFileShowsItsMessage) {
     messages.push_back(r.text);
     return MsgAnswer::Ok;
   });
-  EXPECT_EQ(LoadDataSets(), kLoadAnagramsFailed);
+  EXPECT_EQ(LoadDataSets(data), kLoadAnagramsFailed);
   EXPECT_EQ(messages, std::vector<std::string>{"Problème de chargement du fichier anagramme."});
   SetMessageHandler({});
 }

@@ -1,7 +1,7 @@
 // Wordlark: the program's entry point. The command line is not read.
 #include <QApplication>
 
-#include "app/loading.h"
+#include "app/panels.h"
 #include "platform/instancechannel.h"
 #include "platform/qt/messagebox.h"
 #include "platform/qt/quitsignals.h"
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(true);
   wl::InstallQtMessageHandlers();
   try {
-    wl::TFormPlaybench form({wl::LoadDataSets, wl::CloseDataSets});
+    const std::unique_ptr<wl::TFormPlaybench> window = wl::MakeProgramWindow();
+    wl::TFormPlaybench& form = *window;
     // The failing step has shown its message.
     if (form.loadFailed()) return 1;
     {

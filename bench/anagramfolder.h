@@ -4,19 +4,21 @@
 
 #include <cstdlib>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "dict/indexbinding.h"
 #include "search/anagram.h"
 
 namespace wl::bench {
 
-// Opens the folder once; false when the variable is unset or opening failed.
-inline bool OpenAnagramFolder() {
-  static const bool opened = [] {
+// Opens the folder's anagram index once; null when the variable is unset or
+// opening failed.
+inline AnagramIndex* OpenAnagramFolder() {
+  static AnagramIndex* const opened = []() -> AnagramIndex* {
     const char* folder = std::getenv("WORDLARK_BENCH_FOLDER");
-    if (!folder) return false;
-    UseInstalledFolder(folder);
-    return BindIndexLibrary().ok() && OpenAnagramIndex().ok();
+    if (!folder) return nullptr;
+    static DataFolder dataFolder(folder);
+    static AnagramIndex dictionary;
+    return BindIndexLibrary(dataFolder).ok() && dictionary.Open(dataFolder).ok() ? &dictionary : nullptr;
   }();
   return opened;
 }

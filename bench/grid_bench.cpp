@@ -61,8 +61,8 @@ bool OpenGridFiles() {
     const bool full = given && fs::exists(std::string(given) + "/GRILLE/GRILLES.DATA");
     const std::string folder = full ? given : MakeFolder();
     if (folder.empty()) return false;
-    wl::UseInstalledFolder(folder);
-    return wl::OpenGrids().ok();
+    wl::DataFolder dataFolder(folder);
+    return wl::OpenGrids(dataFolder).ok();
   }();
   return opened;
 }
@@ -72,9 +72,9 @@ void BM_NewGridReadyToDraw(benchmark::State& state) {
     state.SkipWithError("no grid files");
     return;
   }
-  wl::SeedRandom(1);
+  wl::RandomGenerator random(1);
   for (auto _ : state) {
-    if (wl::StartRandomGrid() != 0) {
+    if (wl::StartRandomGrid(random) != 0) {
       state.SkipWithError("a grid failed to load");
       return;
     }
@@ -91,8 +91,8 @@ void BM_CheckTypedWord(benchmark::State& state) {
     state.SkipWithError("no grid files");
     return;
   }
-  wl::SeedRandom(2);
-  if (wl::StartRandomGrid() != 0) {
+  wl::RandomGenerator random(2);
+  if (wl::StartRandomGrid(random) != 0) {
     state.SkipWithError("a grid failed to load");
     return;
   }

@@ -18,7 +18,8 @@
 namespace {
 
 void BM_LongestWords(benchmark::State& state, const char* letters) {
-  if (!wl::bench::OpenAnagramFolder()) {
+  wl::AnagramIndex* dictionary = wl::bench::OpenAnagramFolder();
+  if (!dictionary) {
     state.SkipWithError("WORDLARK_BENCH_FOLDER is not a usable installed folder");
     return;
   }
@@ -32,7 +33,7 @@ void BM_LongestWords(benchmark::State& state, const char* letters) {
       return listed.size() >= 500 ? wl::SearchAnswer::Stop : wl::SearchAnswer::Continue;
     };
     for (length = std::min(count, 25); length >= 1 && listed.empty(); --length) {
-      wl::SearchWordsFromLetters(letters, length, sink);
+      dictionary->SearchWordsFromLetters(letters, length, sink);
     }
   }
   state.counters["length"] = length + 1;

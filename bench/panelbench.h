@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/loading.h"
+#include "app/panels.h"
 #include "platform/messages.h"
 #include "shell/qt/formplaybench.h"
 
@@ -27,7 +27,7 @@ inline std::unique_ptr<TFormPlaybench>& FormSlot() {
 inline TFormPlaybench* Form() {
   std::unique_ptr<TFormPlaybench>& form = FormSlot();
   if (!form) {
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
+    form = MakeProgramWindow();
     if (form->loadFailed()) std::abort();
     form->ImgPseudoClick(form->ImgPseudo2);
   }
@@ -37,6 +37,8 @@ inline TFormPlaybench* Form() {
 // The benchmarks' main: the application, then every benchmark asked for.
 inline int RunPanelBenchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The same draws on every run.
+  if (qEnvironmentVariableIsEmpty("WORDLARK_SEED")) qputenv("WORDLARK_SEED", "1");
   QApplication app(argc, argv);
   SetMessageHandler([](const MessageRequest& r) { return r.defaultAnswer; });
   benchmark::Initialize(&argc, argv);

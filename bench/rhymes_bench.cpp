@@ -22,12 +22,15 @@ const Request kRequests[] = {
     {"re*ment", wl::kRhymeRequest},      {"pr*e*e", wl::kRhymeRequest},      {"*eau", wl::kRhymeRequest},
 };
 
-bool OpenFolder() {
-  static const bool opened = [] {
+// The folder's rhyme files, opened once; null when the variable is unset or
+// opening failed.
+const wl::RhymeFiles* OpenFolder() {
+  static const wl::RhymeFiles* const opened = []() -> const wl::RhymeFiles* {
     const char* folder = std::getenv("WORDLARK_BENCH_FOLDER");
-    if (!folder) return false;
-    wl::UseInstalledFolder(folder);
-    return wl::OpenRhymeFiles().ok();
+    if (!folder) return nullptr;
+    wl::DataFolder dataFolder(folder);
+    static wl::RhymeFiles rhymes;
+    return rhymes.Open(dataFolder).ok() ? &rhymes : nullptr;
   }();
   return opened;
 }
@@ -35,14 +38,15 @@ bool OpenFolder() {
 void BM_PatternSearch(benchmark::State& state) {
   const Request& r = kRequests[state.range(0)];
   state.SetLabel(r.pattern);
-  if (!OpenFolder()) {
+  const wl::RhymeFiles* rhymes = OpenFolder();
+  if (!rhymes) {
     state.SkipWithError("WORDLARK_BENCH_FOLDER is not a usable installed folder");
     return;
   }
   long delivered = 0;
   for (auto _ : state) {
     delivered = 0;
-    wl::SearchPattern(r.pattern, r.mode, [&](std::string_view, std::string_view) {
+    rhymes->SearchPattern(r.pattern, r.mode, [&](std::string_view, std::string_view) {
       ++delivered;
       return wl::SearchAnswer::Continue;
     });

@@ -1,12 +1,13 @@
 // On the complete installed folder (registry in $WORDLARK_HKCU, prepared by
 // bench/ruvizoru_bench.sh): the RuviZoru joker from click to filled list and
-// shown definition, over 1000 seeded draws; and ShowDefinition of 1000 random
+// shown definition, over 1000 draws of one seeded run; and ShowDefinition of 1000 random
 // entries. Qt's offscreen platform; the window is never shown.
 #include <random>
 
 #include "bench/panelbench.h"
 #include "dict/qt/definitionview.h"
-#include "dict/random.h"
+#include "dict/datafolder.h"
+#include "dict/definitions.h"
 #include "setup/defstore.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
 
@@ -24,10 +25,8 @@ wl::TFormPlaybench* Form() {
 wl::PnlRuviZoru* Panel() { return Form()->Panel<wl::PnlRuviZoru>(); }
 
 void BM_JokerClickToList(benchmark::State& state) {
-  static std::uint32_t seed = 0;
   wl::PnlRuviZoru* panel = Panel();
-  wl::SeedRandom(++seed);
-  panel->ImgRuviZoruNouvellePartieClick();
+  panel->ImgRuviZoruNouvellePartieClick();  // the next draw of the run's generator (seeded, bench/panelbench.h)
   for (auto _ : state) panel->ImgRuviZoruJokerClick();
   state.counters["mots"] = panel->LstViewRuviZoru->topLevelItemCount();
 }
@@ -37,9 +36,16 @@ BENCHMARK(BM_JokerClickToList)->Iterations(1)->Repetitions(1000)->ReportAggregat
 
 void BM_ShowDefinition(benchmark::State& state) {
   static std::mt19937 rng(5);
+  static wl::DataFolder folder;  // the registry's, as the window's
+  static wl::DefinitionStore definitions;
+  static const bool opened = definitions.Open(folder).ok();
+  if (!opened) {
+    state.SkipWithError("the definitions cannot be opened");
+    return;
+  }
   wl::PnlRuviZoru* panel = Panel();
   const std::string numot = wl::NumotOf(static_cast<int>(rng() % 65000 + 1));
-  for (auto _ : state) wl::ShowDefinition(numot, panel->RichEdit1);
+  for (auto _ : state) wl::ShowDefinition(definitions, numot, panel->RichEdit1);
 }
 BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", wl::bench::Largest)

@@ -45,32 +45,40 @@ std::vector<wl::QuizQuestion> Questions() {
   return questions;
 }
 
+// The two sets and the generator of the draws.
+struct Sets {
+  wl::NumberedDataSet pendu, quizz;
+  wl::RandomGenerator random{7};
+};
+
 // Builds the folder and opens both sets, once.
-void OpenSets() {
+Sets& OpenSets() {
+  static Sets sets;
   static std::unique_ptr<wl::test::Installation> install = [] {
     auto in = std::make_unique<wl::test::Installation>();
     size_t written = 0;
     if (!wl::WritePenduSet(in->folder(), Puzzles(), written).ok() || written != kEntries) std::abort();
     if (!wl::WriteQuizSet(in->folder(), Questions(), written).ok() || written != kEntries) std::abort();
     in->SetFolderValue(in->folder());
-    for (auto [set, layout] : {std::pair{&wl::PenduSet(), &wl::kPenduLayout}, std::pair{&wl::QuizzSet(), &wl::kQuizLayout}}) {
+    wl::DataFolder folder(in->folder());
+    for (auto [set, layout] : {std::pair{&sets.pendu, &wl::kPenduLayout}, std::pair{&sets.quizz, &wl::kQuizLayout}}) {
       in->SetInteger(layout->registryKey, "Nombres", kEntries);
-      if (!wl::OpenNumberedDataSet(*set, *layout).ok()) std::abort();
+      if (!wl::OpenNumberedDataSet(*set, *layout, folder).ok()) std::abort();
     }
-    wl::SeedRandom(7);
     return in;
   }();
+  return sets;
 }
 
 // One letter click: the guess with its penalty, then the board the panel draws.
 void BM_VixoMotsLetter(benchmark::State& state) {
-  OpenSets();
-  wl::NewVixoMotsGame();
+  Sets& sets = OpenSets();
+  wl::NewVixoMotsGame(sets.pendu, sets.random);
   int letter = 0;
   for (auto _ : state) {
     if (wl::CurrentVixoMotsEntry().reveal != wl::kVixoMotsPlaying) {
       state.PauseTiming();
-      wl::NewVixoMotsGame();
+      wl::NewVixoMotsGame(sets.pendu, sets.random);
       letter = 0;
       state.ResumeTiming();
     }
@@ -82,9 +90,9 @@ void BM_VixoMotsLetter(benchmark::State& state) {
 BENCHMARK(BM_VixoMotsLetter)->Unit(benchmark::kMicrosecond);
 
 void BM_VixoMotsNewGame(benchmark::State& state) {
-  OpenSets();
+  Sets& sets = OpenSets();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wl::NewVixoMotsGame());
+    benchmark::DoNotOptimize(wl::NewVixoMotsGame(sets.pendu, sets.random));
     benchmark::DoNotOptimize(wl::CurrentVixoMotsBoard());
   }
 }
@@ -92,9 +100,9 @@ BENCHMARK(BM_VixoMotsNewGame)->Unit(benchmark::kMicrosecond);
 
 // A new question: drawn, then its text read from its first record.
 void BM_QuizQuestion(benchmark::State& state) {
-  OpenSets();
+  Sets& sets = OpenSets();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wl::PickQuizQuestion());
+    benchmark::DoNotOptimize(wl::PickQuizQuestion(sets.quizz, sets.random));
     benchmark::DoNotOptimize(wl::QuizQuestionText());
   }
 }

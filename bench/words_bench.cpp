@@ -18,14 +18,15 @@
 namespace {
 
 void BM_JokerDescent(benchmark::State& state) {
-  if (!wl::bench::OpenAnagramFolder()) {
+  wl::AnagramIndex* dictionary = wl::bench::OpenAnagramFolder();
+  if (!dictionary) {
     state.SkipWithError("WORDLARK_BENCH_FOLDER is not a usable installed folder");
     return;
   }
   static std::uint32_t seed = 0;
-  wl::SeedRandom(++seed);
+  wl::RandomGenerator random(++seed);
   wl::BuildDrawTable();
-  wl::NewDraw();
+  wl::NewDraw(random);
   std::vector<std::string> listed;
   for (auto _ : state) {
     listed.clear();
@@ -36,7 +37,7 @@ void BM_JokerDescent(benchmark::State& state) {
       listed.emplace_back(word);
       return listed.size() >= 500 ? wl::SearchAnswer::Stop : wl::SearchAnswer::Continue;
     };
-    for (int n = 10; n >= 4 && listed.empty(); --n) wl::SearchWordsFromDraw(n, sink);
+    for (int n = 10; n >= 4 && listed.empty(); --n) wl::SearchWordsFromDraw(*dictionary, n, sink);
   }
   state.counters["words"] = static_cast<double>(listed.size());
 }

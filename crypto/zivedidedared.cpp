@@ -96,10 +96,9 @@ int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read) {
   return gQuotation.lineCount;
 }
 
-int DrawQuotation(int& authorCount) {
-  NumberedDataSet& set = CryptoSet();
+int DrawQuotation(NumberedDataSet& set, RandomGenerator& random, int& authorCount) {
   IdxKeyEntry key{};
-  const bool drawn = PickRandomEntry(set, key) == 1;
+  const bool drawn = PickRandomEntry(set, random, key) == 1;
   const std::int32_t first = KeyRecordNumber(key);
   const int lines = LoadQuotation(first, [&](std::int32_t recordNumber, unsigned char* record) {
     return drawn ? Idx().IdxReadRecord(&set.data, recordNumber, record) : 0;
@@ -175,10 +174,10 @@ void RevealQuotation() { gQuotation.quoteState = QuoteState::QuoteRevealed; }
 
 std::int32_t QuoteCredit() { return gCredit; }
 
-int NewQuotation() {
+int NewQuotation(NumberedDataSet& set, RandomGenerator& random) {
   gCredit = kQuoteStartCredit;
   int authors = 0;
-  return DrawQuotation(authors);
+  return DrawQuotation(set, random, authors);
 }
 
 CryptoOutcome PlayPair(std::string_view typed) {

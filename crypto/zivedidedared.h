@@ -24,6 +24,9 @@
 
 namespace wl {
 
+struct NumberedDataSet;
+class RandomGenerator;
+
 constexpr int kMaxQuoteLines = 10;                   // read from an entry; kQuoteMaxLines shown
 constexpr int kQuoteLineBytes = kSetTextLength + 1;  // text and its zero terminator
 constexpr int kCryptoLabelCount = kQuoteMaxLines + kQuoteMaxAuthorLines;  // the panel's line labels
@@ -64,10 +67,10 @@ using QuoteRecordReader = std::function<int(std::int32_t recordNumber, unsigned 
 // the entry there. The state becomes QuotePlaying. Returns lineCount.
 int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read);
 
-// Draws an entry of the open Crypto data set (dict/datasets.h) and loads it
+// Draws an entry of set (the Crypto set, dict/datasets.h) from random and loads it
 // through the bound INDEX.so. Returns lineCount, and authorCount through its
 // argument; an index that gives no entry leaves an empty quotation (0 and 0).
-int DrawQuotation(int& authorCount);
+int DrawQuotation(NumberedDataSet& set, RandomGenerator& random, int& authorCount);
 
 // The text a quotation line shows: the masked line while playing, the line as
 // written once solved or revealed; empty outside 0 to lineCount - 1.
@@ -104,7 +107,7 @@ constexpr std::int32_t kJokerCost = 500;
 std::int32_t QuoteCredit();
 
 // A new quotation: the credit back to 2000, then DrawQuotation. Returns lineCount.
-int NewQuotation();
+int NewQuotation(NumberedDataSet& set, RandomGenerator& random);
 
 // What one proposal or joker did, for the panel.
 struct CryptoOutcome {

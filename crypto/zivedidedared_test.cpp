@@ -203,23 +203,26 @@ class CryptoGame : public ::testing::Test {
     ASSERT_TRUE(WriteCryptoSet(install_.folder(), {{"Il y a un temps pour tout.", "L'Eccl\xc3\xa9siaste"}}, written).ok());
     ASSERT_EQ(written, 1u);
     install_.SetInteger(kCryptoLayout.registryKey, "Nombres", 1);
-    ASSERT_TRUE(OpenNumberedDataSet(CryptoSet(), kCryptoLayout).ok());
-    SeedRandom(7);
-    ASSERT_EQ(NewQuotation(), 1);
+    ASSERT_TRUE(OpenNumberedDataSet(set_, kCryptoLayout, folder_).ok());
+    random_.Seed(7);
+    ASSERT_EQ(NewQuotation(set_, random_), 1);
     ASSERT_EQ(QuoteCredit(), 2000);
   }
-  void TearDown() override { CloseNumberedDataSet(CryptoSet()); }
+  void TearDown() override { CloseNumberedDataSet(set_); }
 
   void Solve() {
     for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO", "UT"}) PlayPair(pair);
   }
 
   test::Installation install_;
+  DataFolder folder_;
+  NumberedDataSet set_;
+  RandomGenerator random_;
 };
 
 TEST_F(CryptoGame, DrawsTheQuotationWrittenBySetup) {
   int authors = 0;
-  EXPECT_EQ(DrawQuotation(authors), 1);
+  EXPECT_EQ(DrawQuotation(set_, random_, authors), 1);
   EXPECT_EQ(authors, 1);
   EXPECT_EQ(QuoteLineText(0), "** Y A ** ***** **** ****.");
   EXPECT_EQ(AuthorLineText(0), "L'Eccl\xe9siaste");
@@ -308,7 +311,7 @@ TEST_F(CryptoGame, ANewQuotationRestoresTheCredit) {
   PlayJoker();
   PlayPair("ZZ");
   EXPECT_EQ(QuoteCredit(), 1480);
-  EXPECT_EQ(NewQuotation(), 1);
+  EXPECT_EQ(NewQuotation(set_, random_), 1);
   EXPECT_EQ(QuoteCredit(), 2000);
   EXPECT_EQ(CurrentQuotation().hiddenCount, 17);
 }

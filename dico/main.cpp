@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
@@ -96,10 +96,10 @@ bool Reported(const wl::Status& status) {
 
 // The installed folder to read: the one of --folder must be a folder; the
 // registry's must be given (an empty value would read the working folder).
-wl::Status CheckInstalledFolder(bool given) {
+wl::Status CheckInstalledFolder(wl::DataFolder& dataFolder, bool given) {
   std::string folder;
   try {
-    if (wl::Status s = wl::MakeDataPath(folder, ""); !s.ok()) return s;
+    if (wl::Status s = dataFolder.MakePath(folder, ""); !s.ok()) return s;
   } catch (const wl::PlatformError& e) {
     return wl::Status::Error(e.what());
   }
@@ -115,13 +115,19 @@ wl::Status CheckInstalledFolder(bool given) {
   return wl::Status::Ok();
 }
 
-bool folderGiven = false;  // --folder was on the command line
+// What one run of the program reads: the installed folder and what it opens.
+struct Dictionary {
+  wl::DataFolder folder;
+  bool folderGiven = false;  // --folder was on the command line
+  wl::AnagramIndex anagrams;
+  wl::DefinitionStore definitions;
+};
 
 // This program's own INDEX.so (never one of the folder it reads), the folder
 // and the anagram index.
-int OpenDictionary() {
-  return Reported(wl::BindOwnIndexLibrary()) && Reported(CheckInstalledFolder(folderGiven)) &&
-                 Reported(wl::OpenAnagramIndex())
+int OpenDictionary(Dictionary& d) {
+  return Reported(wl::BindOwnIndexLibrary()) && Reported(CheckInstalledFolder(d.folder, d.folderGiven)) &&
+                 Reported(d.anagrams.Open(d.folder))
              ? kFound
              : kNoData;
 }
@@ -129,7 +135,7 @@ int OpenDictionary() {
 // kFound when the lookups so far read the index without meeting a damaged
 // block; otherwise says so and gives kNoData, for an answer (not found, words
 // missing) that cannot be trusted is no answer.
-int IndexIntact() { return Reported(wl::AnagramIndexFailure()) ? kFound : kNoData; }
+int IndexIntact(const Dictionary& d) { return Reported(d.anagrams.Failure()) ? kFound : kNoData; }
 
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
@@ -166,29 +172,29 @@ class Results {
   std::unordered_set<std::string> seen_;
 };
 
-int Anagram(const std::string& request, long length) {
+int Anagram(Dictionary& d, const std::string& request, long length) {
   std::string letters;
   if (request.empty()) return Usage("aucune lettre donnée");
   if (!FoldLetters(request, letters)) return Usage("les lettres ne peuvent être que de A à Z (accents permis)");
   if (letters.size() > 26) return Usage("26 lettres au plus");
-  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  if (int opened = OpenDictionary(d); opened != kFound) return opened;
   Results results;
   const wl::WordSink sink = results.Sink();
   if (length > 0) {
-    wl::SearchWordsFromLetters(letters, static_cast<int>(length), sink);
+    d.anagrams.SearchWordsFromLetters(letters, static_cast<int>(length), sink);
   } else {
     for (int l = static_cast<int>(std::min<size_t>(letters.size(), 25)); l >= 1 && results.empty(); --l) {
-      wl::SearchWordsFromLetters(letters, l, sink);
-      if (!wl::AnagramIndexFailure().ok()) break;
+      d.anagrams.SearchWordsFromLetters(letters, l, sink);
+      if (!d.anagrams.Failure().ok()) break;
     }
   }
-  if (int intact = IndexIntact(); intact != kFound) return intact;
+  if (int intact = IndexIntact(d); intact != kFound) return intact;
   return results.Print("aucun mot ne s'écrit avec ces lettres");
 }
 
 // A crossword or rhyme request: refused with the program's own message, or
 // searched in the rhyme files, every word that fits printed.
-int Pattern(const std::string& request, int mode) {
+int Pattern(Dictionary& d, const std::string& request, int mode) {
   if (request.empty()) return Usage("aucun motif donné");
   const std::string text = wl::Utf8ToCp1252(request);
   const std::string folded = wl::FoldedLower(text);
@@ -199,22 +205,23 @@ int Pattern(const std::string& request, int mode) {
     std::fprintf(stderr, "wordlark-dico : %s\n", wl::PatternRefusalMessage(refused));
     return kBadInput;
   }
-  if (!Reported(CheckInstalledFolder(folderGiven))) return kNoData;
-  if (!Reported(wl::OpenRhymeFiles())) return kNoData;
-  Results results;
-  wl::SearchPattern(folded, mode, results.Sink());
-  // No CloseRhymeFiles: the end of the process unmaps the fifty files at once,
+  if (!Reported(CheckInstalledFolder(d.folder, d.folderGiven))) return kNoData;
+  // Never closed: the end of the process unmaps the fifty files at once,
   // several milliseconds sooner than one by one.
+  static wl::RhymeFiles& rhymes = *new wl::RhymeFiles;
+  if (!Reported(rhymes.Open(d.folder))) return kNoData;
+  Results results;
+  rhymes.SearchPattern(folded, mode, results.Sink());
   return results.Print("aucun mot ne correspond à ce motif");
 }
 
 // The word of a check or define request, in small letters, with the
 // dictionary opened; kFound, or the exit code of the refusal.
-int PrepareWord(const std::string& request, std::string& word) {
+int PrepareWord(Dictionary& d, const std::string& request, std::string& word) {
   word = wl::TypedForm(wl::Utf8ToCp1252(request));
   if (word.empty()) return Usage("aucun mot donné");
   if (word.size() > 25) return Usage("25 lettres au plus");
-  if (int opened = OpenDictionary(); opened != kFound) return opened;
+  if (int opened = OpenDictionary(d); opened != kFound) return opened;
   wl::LowerCaseLatin1(word.data());
   return kFound;
 }
@@ -224,25 +231,25 @@ int NotInDictionary(const std::string& request) {
   return kNotFound;
 }
 
-int Check(const std::string& request) {
+int Check(Dictionary& d, const std::string& request) {
   std::string word;
-  if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
+  if (int prepared = PrepareWord(d, request, word); prepared != kFound) return prepared;
   std::string numot;
-  const int found = wl::FindWordNumot(word, numot);
-  if (int intact = IndexIntact(); intact != kFound) return intact;
+  const int found = d.anagrams.FindWordNumot(word, numot);
+  if (int intact = IndexIntact(d); intact != kFound) return intact;
   if (found != 0) return NotInDictionary(request);
   std::printf("%s\n", Trimmed(numot).c_str());
   return kFound;
 }
 
-int Define(const std::string& request) {
+int Define(Dictionary& d, const std::string& request) {
   std::string word;
-  if (int prepared = PrepareWord(request, word); prepared != kFound) return prepared;
-  if (!Reported(wl::OpenDefinitions())) return kNoData;
+  if (int prepared = PrepareWord(d, request, word); prepared != kFound) return prepared;
+  if (!Reported(d.definitions.Open(d.folder))) return kNoData;
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
-  const std::vector<wl::WordMeaning> meanings = wl::WordMeanings(word);
-  if (int intact = IndexIntact(); intact != kFound) return intact;
+  const std::vector<wl::WordMeaning> meanings = d.anagrams.WordMeanings(word);
+  if (int intact = IndexIntact(d); intact != kFound) return intact;
   const bool exact = std::any_of(meanings.begin(), meanings.end(),
                                  [&](const wl::WordMeaning& m) { return wl::EqualsNoCase1252(m.word, word); });
   std::vector<std::string> numots;
@@ -255,7 +262,7 @@ int Define(const std::string& request) {
   if (numots.empty()) return NotInDictionary(request);
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   for (size_t m = 0; m < numots.size(); ++m) {
-    const std::vector<wl::DefinitionParagraph> paragraphs = wl::DefinitionParagraphs(numots[m]);
+    const std::vector<wl::DefinitionParagraph> paragraphs = d.definitions.Paragraphs(numots[m]);
     if (paragraphs.empty()) {
       // The anagram index names an entry that the definitions do not hold: a
       // damaged or replaced definitions file.
@@ -280,17 +287,17 @@ int Define(const std::string& request) {
 }
 
 int Draw(bool seeded, long seed) {
-  wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+  wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
   wl::BuildDrawTable();
-  std::printf("%s\n", wl::NewDraw().c_str());
+  std::printf("%s\n", wl::NewDraw(random).c_str());
   return kFound;
 }
 
 // The grid that a first game of ZeravezErav draws with the seed.
-int Grid(bool seeded, long seed) {
-  wl::SeedRandom(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
-  if (!Reported(wl::OpenGrids())) return kNoData;
-  if (wl::StartRandomGrid() != 0) {
+int Grid(Dictionary& d, bool seeded, long seed) {
+  wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+  if (!Reported(wl::OpenGrids(d.folder))) return kNoData;
+  if (wl::StartRandomGrid(random) != 0) {
     std::fprintf(stderr, "wordlark-dico : grille illisible\n");
     return kNoData;
   }
@@ -314,6 +321,7 @@ int Run(int argc, char** argv) {
     return r.defaultAnswer;
   });
   std::vector<std::string> args(argv + 1, argv + argc);
+  Dictionary d;
   std::vector<std::string> words;
   long length = 0, seed = 0;
   bool seeded = false;
@@ -325,8 +333,8 @@ int Run(int argc, char** argv) {
       return 0;
     } else if (a == "--folder") {
       if (!hasValue || args[i + 1].empty()) return Usage("--folder demande un dossier (chemin non vide)");
-      wl::UseInstalledFolder(args[++i]);
-      folderGiven = true;
+      d.folder.Use(args[++i]);
+      d.folderGiven = true;
     } else if (a == "--length") {
       if (!hasValue) return Usage("--length demande un nombre entier de 1 à 25");
       if (!ParseNumber(args[++i].c_str(), 1, 25, length)) return Usage(NumberFault("--length", args[i], 1, 25));
@@ -342,13 +350,13 @@ int Run(int argc, char** argv) {
   }
   if (words.empty()) return Usage("commande manquante");
   const std::string& command = words[0];
-  if (command == "anagram" && words.size() <= 2) return Anagram(words.size() == 2 ? words[1] : "", length);
-  if (command == "crossword" && words.size() <= 2) return Pattern(words.size() == 2 ? words[1] : "", wl::kCrosswordRequest);
-  if (command == "rhyme" && words.size() <= 2) return Pattern(words.size() == 2 ? words[1] : "", wl::kRhymeRequest);
-  if (command == "check" && words.size() <= 2) return Check(words.size() == 2 ? words[1] : "");
-  if (command == "define" && words.size() <= 2) return Define(words.size() == 2 ? words[1] : "");
+  if (command == "anagram" && words.size() <= 2) return Anagram(d, words.size() == 2 ? words[1] : "", length);
+  if (command == "crossword" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kCrosswordRequest);
+  if (command == "rhyme" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kRhymeRequest);
+  if (command == "check" && words.size() <= 2) return Check(d, words.size() == 2 ? words[1] : "");
+  if (command == "define" && words.size() <= 2) return Define(d, words.size() == 2 ? words[1] : "");
   if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
-  if (command == "grid" && words.size() == 1) return Grid(seeded, seed);
+  if (command == "grid" && words.size() == 1) return Grid(d, seeded, seed);
   return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
 }
 

@@ -2,66 +2,60 @@
 
 #include <cstring>
 
+#include "dict/datafolder.h"
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 
 namespace wl {
-namespace {
 
-struct DefinitionStore {
-  IdxDataHandle data{};
-  IdxIndexHandle index{};
-  char entry[5] = {' ', ' ', ' ', ' ', ' '};
-  std::int32_t nextRecord = 0;
-  unsigned char record[kDefinitionRecordLength] = {};
-};
+bool DefinitionStore::RecordIsOfEntry() const { return std::memcmp(record_, entry_, kDefinitionKeyLength) == 0; }
 
-DefinitionStore store;
-
-bool RecordIsOfEntry() { return std::memcmp(store.record, store.entry, 5) == 0; }
-
-}  // namespace
-
-Status OpenDefinitions() {
+Status DefinitionStore::Open(DataFolder& folder) {
+  Close();
   std::string path;
-  if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.DAT"); !built.ok()) return Status::Error(built.message(), 1);
-  if (Idx().IdxOpenData(path.c_str(), &store.data, kDefinitionRecordLength) != 1) return OpenFailure(path, 1);
-  if (Status built = MakeDataPath(path, "DEF\\DEF_AFFI.IDX"); !built.ok()) return Status::Error(built.message(), 2);
-  if (Idx().IdxOpenIndex(path.c_str(), &store.index, kDefinitionKeyLength, 1) != 1) return OpenFailure(path, 2);
+  if (Status built = folder.MakePath(path, "DEF\\DEF_AFFI.DAT"); !built.ok()) return Status::Error(built.message(), 1);
+  if (Idx().IdxOpenData(path.c_str(), &data_, kDefinitionRecordLength) != 1) return OpenFailure(path, 1);
+  if (Status built = folder.MakePath(path, "DEF\\DEF_AFFI.IDX"); !built.ok()) return Status::Error(built.message(), 2);
+  if (Idx().IdxOpenIndex(path.c_str(), &index_, kDefinitionKeyLength, 1) != 1) {
+    Idx().IdxCloseData(&data_);
+    return OpenFailure(path, 2);
+  }
+  open_ = true;
   return Status::Ok();
 }
 
-void CloseDefinitions() {
-  if (!Idx().bound()) return;
-  Idx().IdxCloseData(&store.data);
-  Idx().IdxCloseIndex(&store.index);
+void DefinitionStore::Close() {
+  if (!open_ || !Idx().bound()) return;
+  open_ = false;
+  Idx().IdxCloseData(&data_);
+  Idx().IdxCloseIndex(&index_);
 }
 
-int FindDefinition(std::string_view numot) {
+int DefinitionStore::Find(std::string_view numot) {
   while (!numot.empty() && (numot.back() < '0' || numot.back() > '9')) numot.remove_suffix(1);
   if (numot.size() > 5) numot = numot.substr(0, 5);
-  std::memset(store.entry, ' ', 5);
-  std::memcpy(store.entry + 5 - numot.size(), numot.data(), numot.size());
+  std::memset(entry_, ' ', 5);
+  std::memcpy(entry_ + 5 - numot.size(), numot.data(), numot.size());
   IdxKeyEntry key{};
-  std::memcpy(key.bytes + kIdxKeyOffset, store.entry, 5);
-  if (Idx().IdxFindKey(&store.index, &key) != 1) return -1;
+  std::memcpy(key.bytes + kIdxKeyOffset, entry_, 5);
+  if (Idx().IdxFindKey(&index_, &key) != 1) return -1;
   const std::int32_t first = KeyRecordNumber(key);
-  store.nextRecord = first + 1;
-  if (Idx().IdxReadRecord(&store.data, first, store.record) != 1 || !RecordIsOfEntry()) return -1;
+  nextRecord_ = first + 1;
+  if (Idx().IdxReadRecord(&data_, first, record_) != 1 || !RecordIsOfEntry()) return -1;
   return 0;
 }
 
-std::string NextDefinitionType() {
-  const int read = Idx().IdxReadRecord(&store.data, store.nextRecord++, store.record);
+std::string DefinitionStore::NextType() {
+  const int read = Idx().IdxReadRecord(&data_, nextRecord_++, record_);
   if (read != 1 || !RecordIsOfEntry()) return {};
-  return std::string(1, static_cast<char>(store.record[5]));
+  return std::string(1, static_cast<char>(record_[5]));
 }
 
-std::string DefinitionText() {
+std::string DefinitionStore::Text() const {
   char text[kDefinitionTextLength + 1] = {};
-  std::memcpy(text, store.record + 6, kDefinitionTextLength);
+  std::memcpy(text, record_ + 6, kDefinitionTextLength);
   Descramble(text, kDefinitionTextLength);
   ConvertOemText(text, static_cast<int>(std::strlen(text)));
   std::string result(text);
@@ -86,14 +80,14 @@ bool ClosesParagraph(char type) { return std::string_view("EGCSRF").find(type) !
 
 }  // namespace
 
-std::vector<DefinitionParagraph> DefinitionParagraphs(std::string_view numot) {
+std::vector<DefinitionParagraph> DefinitionStore::Paragraphs(std::string_view numot) {
   std::vector<DefinitionParagraph> paragraphs;
-  FindDefinition(numot);  // a failed search leaves no record of the entry to read
+  Find(numot);  // a failed search leaves no record of the entry to read
   std::string pending;
   bool newParagraph = true;
-  for (std::string type = NextDefinitionType(); !type.empty(); type = NextDefinitionType()) {
+  for (std::string type = NextType(); !type.empty(); type = NextType()) {
     const char letter = type[0];
-    const std::string text = DefinitionText();
+    const std::string text = Text();
     if (letter == 'V' || letter == 'v') break;
     pending = newParagraph ? text : pending + " " + text;
     newParagraph = ClosesParagraph(letter);

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "dict/datafolder.h"
 #include "dict/datasets.h"
 #include "dict/installstamp.h"
 #include "platform/commandline.h"
@@ -60,18 +61,18 @@ int BindIndexLibraryAt(const std::string& libraryPath) {
   return 0;
 }
 
-Status BindIndexLibrary() {
+Status BindIndexLibrary(DataFolder& folder) {
   std::string path;
-  if (Status built = MakeDataPath(path, "INDEX.DLL"); !built.ok()) return Status::Error(built.message(), 1);
+  if (Status built = folder.MakePath(path, "INDEX.DLL"); !built.ok()) return Status::Error(built.message(), 1);
   // The library keeps its Windows name in the program's tables; on disk it is a
   // shared object beside it.
   path.replace(path.size() - 4, 4, ".so");
   // Checked even when a library is already bound (tests bind one first): a
   // damaged installed library is always reported.
-  std::string folder = path.substr(0, path.size() - std::string_view("INDEX.so").size());
-  if (folder.empty()) folder = ".";  // an empty installed folder: paths relative to the working folder
-  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (Status checked = CheckStampedLibrary(folder, path); !checked.ok()) return checked;
+  std::string libraryFolder = path.substr(0, path.size() - std::string_view("INDEX.so").size());
+  if (libraryFolder.empty()) libraryFolder = ".";  // an empty installed folder: paths relative to the working folder
+  if (libraryFolder.size() > 1 && libraryFolder.back() == '/') libraryFolder.pop_back();
+  if (Status checked = CheckStampedLibrary(libraryFolder, path); !checked.ok()) return checked;
   return Bound(path);
 }
 

@@ -11,6 +11,8 @@
 
 namespace wl {
 
+class DataFolder;
+
 // The 23 entry points of the bound library, by the names the program uses.
 struct IndexLibrary {
   IdxCreateDataFn IdxCreateData = nullptr;        // 1
@@ -63,7 +65,7 @@ const IndexLibrary& Idx();
 // built or library not loaded, 2 an entry point missing, 3 the folder's stamp
 // missing or unreadable, 4 the library differs from the stamp; the message
 // names the file.
-Status BindIndexLibrary();
+Status BindIndexLibrary(DataFolder& folder);
 
 // The command-line tools' binding: the INDEX.so beside the running program
 // (its own build), never one from a folder they are asked to read. Code 1 when

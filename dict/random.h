@@ -1,14 +1,24 @@
-// The program's one random generator. Every random draw (entry picks, letter
-// draws) comes from it, so that one seed reproduces a whole run.
+// The random generator of a run. Every random draw (entry picks, letter
+// draws, grid picks) comes from the one generator that the program builds at
+// start-up and hands to its games, so that one seed reproduces a whole run.
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace wl {
 
-void SeedRandom(std::uint32_t seed);
+class RandomGenerator {
+ public:
+  explicit RandomGenerator(std::uint32_t seed = 1) : generator_(seed) {}
 
-// The next number, 0 to 2^31 - 1.
-std::int32_t NextRandom();
+  void Seed(std::uint32_t seed) { generator_.seed(seed); }
+
+  // The next number, 0 to 2^31 - 1.
+  std::int32_t Next() { return static_cast<std::int32_t>(generator_() >> 1); }
+
+ private:
+  std::mt19937 generator_;
+};
 
 }  // namespace wl

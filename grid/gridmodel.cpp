@@ -175,8 +175,7 @@ Status ParseLoadedRecord(GridModel& g) {
 
 // Reads length bytes at offset begin of the data file into the record buffer.
 Status ReadRecordBytes(GridModel& g, int i, std::uint32_t begin, std::uint32_t length) {
-  std::string path;
-  if (Status built = MakeDataPath(path, kDataFile); !built.ok()) return built;
+  const std::string& path = g.dataPath;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Status::Error("Pb ouverture de " + path);
   const bool sought = ::lseek(fd, static_cast<off_t>(begin), SEEK_SET) == static_cast<off_t>(begin);
@@ -220,11 +219,14 @@ GridModel& Grid() {
   return model;
 }
 
-Status OpenGrids() {
+Status OpenGrids(DataFolder& folder) {
   GridModel& g = Grid();
   g.gridCount = 0;
   std::string path;
-  if (Status built = MakeDataPath(path, kOffsetFile); !built.ok()) {
+  if (Status built = folder.MakePath(path, kOffsetFile); !built.ok()) {
+    return Status::Error(built.message(), kGridsPathFailed);
+  }
+  if (Status built = folder.MakePath(g.dataPath, kDataFile); !built.ok()) {
     return Status::Error(built.message(), kGridsPathFailed);
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -261,10 +263,10 @@ Status LoadGridNumber(int i) {
   return parsed;
 }
 
-Status LoadRandomGrid() {
+Status LoadRandomGrid(RandomGenerator& random) {
   const int count = Grid().gridCount;
   if (count < 1) return Status::Error("Aucune grille : le nombre de grilles n'a pas été lu");
-  return LoadGridNumber(NextRandom() % count);
+  return LoadGridNumber(random.Next() % count);
 }
 
 Status LoadGridRecord(std::string_view plainRecord) {
@@ -279,9 +281,9 @@ Status LoadGridRecord(std::string_view plainRecord) {
   return ParseLoadedRecord(g);
 }
 
-int StartRandomGrid() {
+int StartRandomGrid(RandomGenerator& random) {
   GridModel& g = Grid();
-  const bool loaded = LoadRandomGrid().ok();
+  const bool loaded = LoadRandomGrid(random).ok();
   g.state = loaded ? GridPlaying : NoGrid;
   std::memset(g.foundWords, 0, sizeof g.foundWords);
   g.foundCount = 0;

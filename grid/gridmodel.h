@@ -12,8 +12,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "dict/datafolder.h"
+#include "dict/random.h"
 #include "grid/gridfile.h"
 #include "platform/status.h"
 
@@ -57,6 +60,7 @@ struct HiddenWord {
 
 struct GridModel {
   std::int16_t gridCount = 0;  // 1 to 1000 once OpenGrids succeeded
+  std::string dataPath;        // the grids' data file, built by OpenGrids
   std::uint32_t offsets[kGridOffsetEntries] = {};
   char record[kGridRecordBuffer] = {};
   std::int16_t recordLength = 0;
@@ -84,21 +88,21 @@ GridModel& Grid();
 // ouverture de <path>", "Pb lecture de <path>", "Exécution Impossible ! Clé
 // Wordlark\Grilles Introuvable.", or the refused count. Shows nothing itself.
 // Throws PlatformError when "Nombres" is missing or not an integer.
-Status OpenGrids();
+Status OpenGrids(DataFolder& folder);
 
 // A new game: loads a random grid. 0 a grid is in play; -1 the load failed,
 // leaving NoGrid and no word of any earlier grid. The words found are
 // cleared either way.
-int StartRandomGrid();
+int StartRandomGrid(RandomGenerator& random);
 
 // The steps of a load, for StartRandomGrid, the tests and the benchmarks.
-// LoadRandomGrid draws a grid number from the program's random generator and
+// LoadRandomGrid draws a grid number from the generator and
 // loads it; LoadGridNumber loads grid i (0 to gridCount - 1) from the data
 // file; LoadGridRecord parses a plain record given in memory. Each reads at
 // most 2000 bytes, sets rows, cols, letters, coverCounts, words and wordCount,
 // and on failure leaves no grid (rows and wordCount 0) with the reason. They do
 // not change state or the words found: StartRandomGrid does.
-Status LoadRandomGrid();
+Status LoadRandomGrid(RandomGenerator& random);
 Status LoadGridNumber(int i);
 Status LoadGridRecord(std::string_view plainRecord);
 

@@ -189,10 +189,9 @@ class GridGame : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
     ::setenv("WORDLARK_HKCU", (folder_ + "/hkcu.reg").c_str(), 1);
-    UseInstalledFolder(folder_);
+    dataFolder_.Use(folder_);
   }
   void TearDown() override {
-    ForgetInstalledFolder();
     fs::remove_all(folder_);
   }
 
@@ -211,17 +210,19 @@ class GridGame : public ::testing::Test {
   int Install(const std::vector<std::string>& records) {
     EXPECT_TRUE(WriteGridRecords(folder_, records).ok());
     SetCount(static_cast<std::uint32_t>(records.size()));
-    return OpenGrids().code();
+    return OpenGrids(dataFolder_).code();
   }
 
   // A new game on the one record given.
   void Play(const std::string& record) {
     ASSERT_EQ(Install({record}), 0);
-    ASSERT_EQ(StartRandomGrid(), 0);
+    ASSERT_EQ(StartRandomGrid(random_), 0);
     ASSERT_EQ(GetGridState(), GridPlaying);
   }
 
   std::string folder_;
+  DataFolder dataFolder_;
+  RandomGenerator random_;
 };
 
 TEST_F(GridGame, FindingAndMeltingTheSample) {
@@ -271,7 +272,7 @@ TEST_F(GridGame, TypedWords) {
   for (const Case& c : cases) EXPECT_EQ(CheckGridWord(c.typed), c.result) << c.typed;
   MeltCurrentWord();
   for (const char* again : {"ELEVE", "\xC9L\xC8VE", "eleve"}) {
-    ASSERT_EQ(StartRandomGrid(), 0);
+    ASSERT_EQ(StartRandomGrid(random_), 0);
     EXPECT_EQ(CheckGridWord(again), WordAccepted) << again;
   }
   EXPECT_EQ(GridWordPoints("\xE9l\xE8ve"), 20);
@@ -363,12 +364,12 @@ TEST_F(GridGame, OpenGridsCodes) {
   for (const Case& c : cases) {
     ASSERT_EQ(Install({kSample, kSample}), 0);
     c.prepare(*this);
-    const Status why = OpenGrids();
+    const Status why = OpenGrids(dataFolder_);
     EXPECT_EQ(why.code(), c.code) << c.what;
     EXPECT_EQ(why.ok(), c.code == 0) << c.what;
     EXPECT_NE(why.message().find(c.message), std::string::npos) << why.message();
     if (c.code != 0) {
-      EXPECT_EQ(StartRandomGrid(), -1) << c.what << ": no grid without a count";
+      EXPECT_EQ(StartRandomGrid(random_), -1) << c.what << ": no grid without a count";
     }
   }
   ASSERT_EQ(Install({kSample}), 0);
@@ -378,7 +379,7 @@ TEST_F(GridGame, OpenGridsCodes) {
                     return Status::Ok();
                   })
                   .ok());
-  EXPECT_THROW((void)OpenGrids(), PlatformError);
+  EXPECT_THROW((void)OpenGrids(dataFolder_), PlatformError);
 }
 
 TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
@@ -386,7 +387,7 @@ TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
   const std::string third = "2,5\r\nSOLEIL\r\nxxxxx\r\nSOLE 0,0 2 00002\r\n1,1,1,1,0,\r\n0,0,0,0,0,\r\n";
   ASSERT_EQ(Install({kSample, second, third}), 0);
   SetCount(2);
-  ASSERT_TRUE(OpenGrids().ok());
+  ASSERT_TRUE(OpenGrids(dataFolder_).ok());
   ASSERT_TRUE(LoadGridNumber(1).ok());
   EXPECT_EQ(Grid().rows, 1);
   EXPECT_STREQ(Grid().words[0].text, "LUNE");
@@ -395,11 +396,11 @@ TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
   EXPECT_FALSE(LoadGridNumber(2).ok()) << "beyond the count";
   EXPECT_FALSE(LoadGridNumber(-1).ok());
   SetCount(3);
-  ASSERT_TRUE(OpenGrids().ok());
+  ASSERT_TRUE(OpenGrids(dataFolder_).ok());
   bool seen[3] = {};
-  SeedRandom(7);
+  random_.Seed(7);
   for (int i = 0; i < 60; ++i) {
-    ASSERT_EQ(StartRandomGrid(), 0);
+    ASSERT_EQ(StartRandomGrid(random_), 0);
     seen[Grid().rows == 4 ? 0 : Grid().rows == 1 ? 1 : 2] = true;
   }
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
@@ -434,9 +435,9 @@ TEST_F(GridGame, AFailedLoadLeavesNoGridAndNoStaleWord) {
   for (const Case& c : cases) {
     Play(kSample);
     c.damage(folder_);
-    const Status why = OpenGrids();
+    const Status why = OpenGrids(dataFolder_);
     ASSERT_TRUE(why.ok()) << why.message();
-    EXPECT_EQ(StartRandomGrid(), -1) << c.what;
+    EXPECT_EQ(StartRandomGrid(random_), -1) << c.what;
     EXPECT_EQ(GetGridState(), NoGrid) << c.what;
     EXPECT_EQ(PrepareGridDisplay(), 0) << c.what;
     EXPECT_FALSE(GridRowText(0)) << c.what;

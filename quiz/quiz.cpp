@@ -44,12 +44,12 @@ int LoadQuizQuestion(NumberedDataSet& set, std::int32_t recordNumber) {
   return record[QuizRecord::kAnswerDigit] - '0';
 }
 
-int PickQuizQuestion() {
-  for (int draw = 0; draw < kQuizMaxDraws && QuizzSet().count > 0; ++draw) {
+int PickQuizQuestion(NumberedDataSet& set, RandomGenerator& random) {
+  for (int draw = 0; draw < kQuizMaxDraws && set.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(QuizzSet(), key) != 1) return -1;
+    if (PickRandomEntry(set, random, key) != 1) return -1;
     const std::int32_t recordNumber = KeyRecordNumber(key);
-    const int right = LoadQuizQuestion(QuizzSet(), recordNumber);
+    const int right = LoadQuizQuestion(set, recordNumber);
     if (right < 0 || (right >= 1 && right <= 3)) return right;
   }
   return -1;

@@ -18,6 +18,7 @@
 namespace wl {
 
 struct NumberedDataSet;
+class RandomGenerator;
 
 // A part is gathered in a buffer of this many bytes, its terminator included.
 constexpr size_t kQuizPartBufferBytes = 1000;
@@ -28,12 +29,12 @@ constexpr int kQuizMaxDraws = 200;
 constexpr std::int32_t kQuizRightPoints = 30;
 constexpr std::int32_t kQuizWrongPoints = 15;
 
-// Draws an entry of the Quizz set and returns its right answer number (1 to
+// Draws an entry of set (the Quizz set) from random and returns its right answer number (1 to
 // 3); the read position is not moved (RewindQuizQuestion). Entries whose
 // number is not 1 to 3 are drawn again, kQuizMaxDraws times at most. -1 when
 // the set is not open, the first record of the entry cannot be read, or no
 // entry has a valid number.
-int PickQuizQuestion();
+int PickQuizQuestion(NumberedDataSet& set, RandomGenerator& random);
 
 // Takes the entry whose first record is recordNumber in set as the question in
 // play; returns its right answer number as stored (byte 5 minus '0'), or -1

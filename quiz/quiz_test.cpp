@@ -22,7 +22,7 @@ struct QuizEntry {
 
 class QuizTest : public ::testing::Test {
  protected:
-  void TearDown() override { CloseNumberedDataSet(QuizzSet()); }
+  void TearDown() override { CloseNumberedDataSet(set_); }
 
   // Writes the Quizz set from entries and opens it; returns the record number
   // of each entry's first record.
@@ -35,7 +35,7 @@ class QuizTest : public ::testing::Test {
         entry.push_back(test::SetRecord(static_cast<int>(n + 1), head, r.text, ' '));
       }
     }
-    return install.WriteAndOpenSet(QuizzSet(), kQuizLayout, records);
+    return install.WriteAndOpenSet(set_, kQuizLayout, records);
   }
 
   // The parts of the question in play, answers marked with a leading '>'.
@@ -48,6 +48,8 @@ class QuizTest : public ::testing::Test {
   }
 
   test::Installation install;
+  NumberedDataSet set_;
+  RandomGenerator random_;
 };
 
 const std::vector<Rec> kAnswers = {{"1/ Lyon"}, {"2/ Paris"}, {"3/ Nice"}};
@@ -59,7 +61,7 @@ std::vector<Rec> With(std::vector<Rec> first, const std::vector<Rec>& then) {
 
 TEST_F(QuizTest, TwoRecordQuestionWithThreeAnswers) {
   const auto first = WriteSet({{'2', With({{"Quelle est la capitale", false}, {"  de la France ?  "}}, kAnswers)}});
-  EXPECT_EQ(LoadQuizQuestion(QuizzSet(), first[0]), 2);
+  EXPECT_EQ(LoadQuizQuestion(set_, first[0]), 2);
   EXPECT_EQ(Parts(), (std::vector<std::string>{"Quelle est la capitale de la France ?", ">1/ Lyon", ">2/ Paris",
                                                ">3/ Nice"}));
   EXPECT_EQ(QuizQuestionText(), " Quelle est la capitale de la France ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
@@ -67,7 +69,7 @@ TEST_F(QuizTest, TwoRecordQuestionWithThreeAnswers) {
 
 TEST_F(QuizTest, FirstPartOpeningWithThePointerSignIsLeftOut) {
   const auto first = WriteSet({{'1', With({{"\x10 Voir l'image"}, {"Quelle ville ?"}}, kAnswers)}});
-  EXPECT_EQ(LoadQuizQuestion(QuizzSet(), first[0]), 1);
+  EXPECT_EQ(LoadQuizQuestion(set_, first[0]), 1);
   EXPECT_EQ(QuizQuestionText(), " Quelle ville ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
 }
 
@@ -78,7 +80,7 @@ TEST_F(QuizTest, EntryWithoutAFinalEndMarkStillShowsItsLastPart) {
       {'2', {{"La derni\xe8re ?"}, {"1/ Oui"}, {"2/ Non"}, {"3/ Peut-\xeatre", false}}},
   });
   for (std::int32_t record : {first[0], first[2]}) {
-    ASSERT_GT(LoadQuizQuestion(QuizzSet(), record), 0);
+    ASSERT_GT(LoadQuizQuestion(set_, record), 0);
     const std::vector<std::string> parts = Parts();
     ASSERT_EQ(parts.size(), 4u) << "the next entry is not read";
     EXPECT_EQ(parts[3].substr(0, 3), ">3/");
@@ -90,7 +92,7 @@ TEST_F(QuizTest, PartNeverExceedsItsBuffer) {
   std::vector<Rec> question(30, Rec{std::string(39, 'x'), false});
   question.back().ends = true;
   const auto first = WriteSet({{'1', With(question, kAnswers)}});
-  ASSERT_EQ(LoadQuizQuestion(QuizzSet(), first[0]), 1);
+  ASSERT_EQ(LoadQuizQuestion(set_, first[0]), 1);
   const std::vector<std::string> parts = Parts();
   ASSERT_EQ(parts.size(), 4u) << "the next part starts at its own first record";
   EXPECT_EQ(parts[0].size(), kQuizPartBufferBytes - 1);
@@ -100,7 +102,7 @@ TEST_F(QuizTest, PartNeverExceedsItsBuffer) {
 
 TEST_F(QuizTest, PartReadingZZZIsText) {
   const auto first = WriteSet({{'1', With({{"ZZZ"}}, kAnswers)}});
-  ASSERT_EQ(LoadQuizQuestion(QuizzSet(), first[0]), 1);
+  ASSERT_EQ(LoadQuizQuestion(set_, first[0]), 1);
   EXPECT_EQ(Parts().size(), 4u);
 }
 
@@ -109,13 +111,13 @@ TEST_F(QuizTest, PickRefusesEntriesWithoutAValidAnswerNumber) {
             {'7', With({{"Trop loin ?"}}, kAnswers)},
             {'3', With({{"Jouable ?"}}, kAnswers)}});
   for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-    SeedRandom(seed);
-    ASSERT_EQ(PickQuizQuestion(), 3);
+    random_.Seed(seed);
+    ASSERT_EQ(PickQuizQuestion(set_, random_), 3);
     EXPECT_EQ(QuizQuestionText().substr(0, 10), " Jouable ?");
   }
 }
 
-TEST_F(QuizTest, ClosedSetGivesNoQuestion) { EXPECT_EQ(PickQuizQuestion(), -1); }
+TEST_F(QuizTest, ClosedSetGivesNoQuestion) { EXPECT_EQ(PickQuizQuestion(set_, random_), -1); }
 
 TEST(QuizScoring, WinningCardIsTheStoredDigit) {
   // The answers' own texts do not matter: only the digit stored with the entry.

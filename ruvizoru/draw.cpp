@@ -31,7 +31,7 @@ char LetterForValue(int r) {
   return static_cast<char>('A' + i);
 }
 
-std::string NewDraw() {
+std::string NewDraw(RandomGenerator& random) {
   if (cumulative[25] != kDrawTotal) BuildDrawTable();
   MaxiGameState& game = MaxiGame();
   game.GivenCount = 0;
@@ -39,7 +39,7 @@ std::string NewDraw() {
   std::memset(game.DrawnLetters, 0, sizeof game.DrawnLetters);
   int vowels = 0, consonants = 0, drawn = 0;
   while (drawn < 10) {
-    const char letter = LetterForValue(NextRandom() % kDrawTotal);
+    const char letter = LetterForValue(random.Next() % kDrawTotal);
     const int left = 10 - drawn - 1;
     const bool vowel = IsVowel(letter);
     if (!vowel && vowels + left <= 3) continue;     // too few places left for 4 vowels

@@ -8,6 +8,8 @@
 
 namespace wl {
 
+class RandomGenerator;
+
 constexpr int kDrawTotal = 3000;
 
 // Fills CumulativeWeights from the letter weights; the last is 3000.
@@ -20,6 +22,6 @@ char LetterForValue(int r);
 
 // Starts a new game: resets the words given and the solutions shown, draws
 // ten letters into MaxiGame().DrawnLetters and returns them.
-std::string NewDraw();
+std::string NewDraw(RandomGenerator& random);
 
 }  // namespace wl

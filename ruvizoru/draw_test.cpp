@@ -30,13 +30,13 @@ TEST(Draw, CumulativeTableAndLookups) {
 
 TEST(Draw, EveryDrawHasFourOrFiveVowelsAndResetsTheGame) {
   BuildDrawTable();
-  SeedRandom(12345);
+  RandomGenerator random(12345);
   int withRepeats = 0;
   int vowelHistogram[11] = {};
   for (int i = 0; i < 20000; ++i) {
     MaxiGame().GivenCount = 3;
     MaxiGame().SolutionsShown = true;
-    const std::string draw = NewDraw();
+    const std::string draw = NewDraw(random);
     ASSERT_EQ(draw.size(), 10u);
     EXPECT_EQ(std::string(MaxiGame().DrawnLetters), draw);
     EXPECT_EQ(MaxiGame().GivenCount, 0);
@@ -57,11 +57,11 @@ TEST(Draw, EveryDrawHasFourOrFiveVowelsAndResetsTheGame) {
 
 TEST(Draw, LetterFrequenciesFollowTheWeights) {
   BuildDrawTable();
-  SeedRandom(99);
+  RandomGenerator random(99);
   int counts[26] = {};
   constexpr int kDraws = 30000;
   for (int i = 0; i < kDraws; ++i) {
-    for (char c : NewDraw()) ++counts[c - 'A'];
+    for (char c : NewDraw(random)) ++counts[c - 'A'];
   }
   // E is the most frequent letter; W, K and Z are rare (weights 1, 4, 4).
   for (int i = 0; i < 26; ++i) {

@@ -12,7 +12,7 @@ MaxiGameState& MaxiGame() {
   return game;
 }
 
-ProposalResult ProposeWord(std::string_view text) {
+ProposalResult ProposeWord(AnagramIndex& dictionary, std::string_view text) {
   MaxiGameState& game = MaxiGame();
   if (game.SolutionsShown || game.GivenCount >= kMaxGivenWords) return kGameClosed;
   const std::string typed = TypedForm(text);  // œ, æ, ’ and blanks read as the dictionary spells them
@@ -31,7 +31,7 @@ ProposalResult ProposeWord(std::string_view text) {
     used[k] = true;
   }
   std::string numot;
-  if (FindWordNumot(typed, numot) != 0) return kNotAWord;  // the form typed wins over its unaccented equivalents
+  if (dictionary.FindWordNumot(typed, numot) != 0) return kNotAWord;  // the form typed wins over its unaccented equivalents
   GivenWord& slot = game.GivenWords[game.GivenCount++];
   std::snprintf(slot.word, sizeof slot.word, "%.*s", static_cast<int>(text.size()), text.data());
   std::snprintf(slot.numot, sizeof slot.numot, "%s", numot.c_str());
@@ -44,8 +44,8 @@ std::string GivenWordNumot(int index) {
   return game.GivenWords[game.GivenCount - 1 - index].numot;
 }
 
-void SearchWordsFromDraw(int length, const WordSink& sink) {
-  SearchWordsFromLetters(std::string_view(MaxiGame().DrawnLetters, kDrawnLetterCount), length, sink);
+void SearchWordsFromDraw(AnagramIndex& dictionary, int length, const WordSink& sink) {
+  dictionary.SearchWordsFromLetters(std::string_view(MaxiGame().DrawnLetters, kDrawnLetterCount), length, sink);
 }
 
 std::int32_t MaxiPoints(int length) {

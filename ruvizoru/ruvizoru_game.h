@@ -40,14 +40,14 @@ enum ProposalResult : int {
 
 // Judges a proposal against the draw, the words given and the dictionary; an
 // accepted word is stored as proposed with its Numot.
-[[nodiscard]] ProposalResult ProposeWord(std::string_view text);
+[[nodiscard]] ProposalResult ProposeWord(AnagramIndex& dictionary, std::string_view text);
 
 // The Numot of the i-th newest word given (0 the newest); empty for -1 or an
 // index without a word.
 std::string GivenWordNumot(int index);
 
 // The words of length L that the ten letters of the current draw make.
-void SearchWordsFromDraw(int length, const WordSink& sink);
+void SearchWordsFromDraw(AnagramIndex& dictionary, int length, const WordSink& sink);
 
 // Points of an accepted word of length characters (3 to 10); 0 otherwise.
 std::int32_t MaxiPoints(int length);

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "dict/datafolder.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
 
@@ -19,10 +20,9 @@ class RuviZoruGameTest : public ::testing::Test {
   void SetUp() override {
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
     install.WriteComplete();
-    ASSERT_TRUE(OpenAnagramIndex().ok());
+    ASSERT_TRUE(dictionary.Open(folder).ok());
   }
   void TearDown() override {
-    CloseAnagramIndex();
     SetMessageHandler({});
   }
   void Draw(const char* letters) {
@@ -32,6 +32,8 @@ class RuviZoruGameTest : public ::testing::Test {
   }
 
   test::Installation install;
+  DataFolder folder{install.folder()};
+  AnagramIndex dictionary;
 };
 
 TEST_F(RuviZoruGameTest, ProposalVerdicts) {
@@ -43,7 +45,7 @@ TEST_F(RuviZoruGameTest, ProposalVerdicts) {
       {"xy", kTooShort},               {"\xe9t\xe9", kWrongLetters},  {"lande", kWrongLetters},
       {"elanmaisonx", kWrongLetters},  {"mano", kNotAWord},          {"sima", kAccepted},
   };
-  for (const Step& s : steps) EXPECT_EQ(ProposeWord(s.text), s.result) << s.text;
+  for (const Step& s : steps) EXPECT_EQ(ProposeWord(dictionary, s.text), s.result) << s.text;
   EXPECT_EQ(MaxiGame().GivenCount, 4);
   EXPECT_STREQ(MaxiGame().GivenWords[0].word, "\xe9lan") << "kept as proposed";
   EXPECT_EQ(GivenWordNumot(0), "   19");  // sima, the newest
@@ -52,21 +54,21 @@ TEST_F(RuviZoruGameTest, ProposalVerdicts) {
   EXPECT_EQ(GivenWordNumot(4), "");
 
   MaxiGame().SolutionsShown = true;
-  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
-  EXPECT_EQ(ProposeWord("xy"), kGameClosed);
+  EXPECT_EQ(ProposeWord(dictionary, "amis"), kGameClosed);
+  EXPECT_EQ(ProposeWord(dictionary, "xy"), kGameClosed);
 }
 
 TEST_F(RuviZoruGameTest, AHundredAndFirstWordIsRefused) {
   Draw("ELANMAISON");
   MaxiGame().GivenCount = kMaxGivenWords;
-  EXPECT_EQ(ProposeWord("amis"), kGameClosed);
+  EXPECT_EQ(ProposeWord(dictionary, "amis"), kGameClosed);
   EXPECT_EQ(MaxiGame().GivenCount, kMaxGivenWords);
 }
 
 TEST_F(RuviZoruGameTest, SearchFromTheDrawUsesItsTenLetters) {
   Draw("ELANMAISON");
   std::set<std::string> found;
-  SearchWordsFromDraw(6, [&](std::string_view word, std::string_view) {
+  SearchWordsFromDraw(dictionary, 6, [&](std::string_view word, std::string_view) {
     found.emplace(word);
     return SearchAnswer::Continue;
   });

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/settext.h"
@@ -15,11 +15,6 @@
 
 namespace wl {
 namespace {
-
-IdxIndexHandle anagramIndex{};
-
-// The failure of the current lookup or search (see AnagramIndexFailure).
-Status indexFailure;
 
 constexpr int kKeyAt = kIdxKeyOffset;                       // bytes 10..23 of the exchange buffer
 constexpr int kWordAt = kIdxKeyOffset + kWordFieldOffset;   // bytes 24..48
@@ -38,23 +33,6 @@ bool SameKey(const IdxKeyEntry& buffer, const AnagramKey& key) {
   return std::memcmp(buffer.bytes + kKeyAt, key.data(), key.size()) == 0;
 }
 
-// Passes a seek or next result through, keeping the message of a failure
-// other than "no (further) entry" for AnagramIndexFailure.
-int Noted(int result) {
-  if (result != 1 && result != -2 && indexFailure.ok()) indexFailure = Status::Error(Idx().IdxLastError());
-  return result;
-}
-
-// Seeks the first entry whose key is not below the first `bytes` bytes of key
-// followed by zeros; -2 when there is none.
-int SeekFirst(IdxKeyEntry& buffer, const AnagramKey& key, size_t bytes = std::tuple_size_v<AnagramKey>) {
-  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
-  std::memcpy(buffer.bytes + kKeyAt, key.data(), bytes);
-  return Noted(Idx().IdxSeekKey(&anagramIndex, &buffer));
-}
-
-int SeekNext(IdxKeyEntry& buffer) { return Noted(Idx().IdxNextKey(&anagramIndex, &buffer)); }
-
 // The word of the entry in buffer, descrambled and in Windows-1252.
 std::string EntryWord(const IdxKeyEntry& buffer) {
   char field[kWordFieldLength + 1] = {};
@@ -62,28 +40,6 @@ std::string EntryWord(const IdxKeyEntry& buffer) {
   Descramble(field, kWordFieldLength);
   ConvertOemText(field, kWordFieldLength);
   return std::string(field);  // up to the first zero byte
-}
-
-// Hands every word of a complete key to the sink; false when it said stop or
-// the index failed.
-bool LookUpKey(const AnagramKey& key, const WordSink& sink) {
-  IdxKeyEntry buffer;
-  int result = SeekFirst(buffer, key);
-  while (result == 1 && SameKey(buffer, key)) {
-    const std::string numot(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
-    if (sink(EntryWord(buffer), numot) == SearchAnswer::Stop) return false;
-    std::memset(buffer.bytes + kWordAt, 0, kIdxKeyOffset + kAnagramEntryLength - kWordAt);
-    result = SeekNext(buffer);
-  }
-  return indexFailure.ok();
-}
-
-// Whether the index holds a key beginning with the first fixedBytes bytes of
-// key: one seek to the lowest key that begins so.
-bool IndexHasKeyBeginning(const AnagramKey& key, int fixedBytes) {
-  IdxKeyEntry buffer;
-  const size_t n = static_cast<size_t>(fixedBytes);
-  return SeekFirst(buffer, key, n) == 1 && std::memcmp(buffer.bytes + kKeyAt, key.data(), n) == 0;
 }
 
 struct LetterGroup {
@@ -113,31 +69,71 @@ AnagramKey MakeAnagramKey(std::string& word) {
   return key;
 }
 
-Status OpenAnagramIndex() {
+Status AnagramIndex::Open(DataFolder& folder) {
+  Close();
   std::string path;
-  if (Status built = MakeDataPath(path, "VUVERURE\\VUVERURE.IND"); !built.ok()) return Status::Error(built.message(), 1);
-  if (Idx().IdxOpenIndex(path.c_str(), &anagramIndex, kAnagramEntryLength, 0) == 1) return Status::Ok();
+  if (Status built = folder.MakePath(path, "VUVERURE\\VUVERURE.IND"); !built.ok()) return Status::Error(built.message(), 1);
+  if (Idx().IdxOpenIndex(path.c_str(), &index_, kAnagramEntryLength, 0) == 1) {
+    open_ = true;
+    return Status::Ok();
+  }
   std::fprintf(stderr, "%s\n", Idx().IdxLastError());  // the reason, for whoever reads the log
   return Status::Error("Problème de chargement du fichier anagramme.", 2);
 }
 
-int CloseAnagramIndex() {
-  if (Idx().bound()) Idx().IdxCloseIndex(&anagramIndex);
-  return 0;
+void AnagramIndex::Close() {
+  if (open_ && Idx().bound()) Idx().IdxCloseIndex(&index_);
+  open_ = false;
+}
+// Passes a seek or next result through, keeping the message of a failure
+// other than "no (further) entry" for AnagramIndexFailure.
+int AnagramIndex::Noted(int result) {
+  if (result != 1 && result != -2 && failure_.ok()) failure_ = Status::Error(Idx().IdxLastError());
+  return result;
 }
 
-namespace {
+// Seeks the first entry whose key is not below the first `bytes` bytes of key
+// followed by zeros; -2 when there is none.
+int AnagramIndex::SeekFirst(IdxKeyEntry& buffer, const AnagramKey& key, size_t bytes) {
+  std::memset(buffer.bytes, 0, sizeof buffer.bytes);
+  std::memcpy(buffer.bytes + kKeyAt, key.data(), bytes);
+  return Noted(Idx().IdxSeekKey(&index_, &buffer));
+}
+
+int AnagramIndex::SeekNext(IdxKeyEntry& buffer) { return Noted(Idx().IdxNextKey(&index_, &buffer)); }
+
+// Hands every word of a complete key to the sink; false when it said stop or
+// the index failed.
+bool AnagramIndex::LookUpKey(const AnagramKey& key, const WordSink& sink) {
+  IdxKeyEntry buffer;
+  int result = SeekFirst(buffer, key);
+  while (result == 1 && SameKey(buffer, key)) {
+    const std::string numot(reinterpret_cast<const char*>(buffer.bytes + kNumotAt), kNumotLength);
+    if (sink(EntryWord(buffer), numot) == SearchAnswer::Stop) return false;
+    std::memset(buffer.bytes + kWordAt, 0, kIdxKeyOffset + kAnagramEntryLength - kWordAt);
+    result = SeekNext(buffer);
+  }
+  return failure_.ok();
+}
+
+// Whether the index holds a key beginning with the first fixedBytes bytes of
+// key: one seek to the lowest key that begins so.
+bool AnagramIndex::IndexHasKeyBeginning(const AnagramKey& key, int fixedBytes) {
+  IdxKeyEntry buffer;
+  const size_t n = static_cast<size_t>(fixedBytes);
+  return SeekFirst(buffer, key, n) == 1 && std::memcmp(buffer.bytes + kKeyAt, key.data(), n) == 0;
+}
 
 // Walks the entries of the word's key and hands each whose folded word
 // equals the folded word to take, those written as typed first, until take
 // answers false.
-void ForEachMeaning(std::string_view typed, const std::function<bool(WordMeaning meaning)>& take) {
+void AnagramIndex::ForEachMeaning(std::string_view typed, const std::function<bool(WordMeaning meaning)>& take) {
   std::string word = TypedForm(typed);
   std::string lowered = word;
   LowerCaseLatin1(lowered.data());
   const AnagramKey key = MakeAnagramKey(word);
   std::vector<WordMeaning> exact, others;
-  indexFailure = Status::Ok();
+  failure_ = Status::Ok();
   IdxKeyEntry buffer;
   int result = SeekFirst(buffer, key);
   while (result == 1 && SameKey(buffer, key)) {
@@ -159,7 +155,6 @@ void ForEachMeaning(std::string_view typed, const std::function<bool(WordMeaning
   }
 }
 
-}  // namespace
 
 std::string TypedForm(std::string_view typed) {
   typed = TrimBlanks(typed);
@@ -178,7 +173,7 @@ std::string TypedForm(std::string_view typed) {
   return out;
 }
 
-int FindWordNumot(std::string word, std::string& numot) {
+int AnagramIndex::FindWordNumot(std::string word, std::string& numot) {
   bool found = false;
   ForEachMeaning(word, [&](WordMeaning first) {
     numot = std::move(first.numot);
@@ -188,7 +183,7 @@ int FindWordNumot(std::string word, std::string& numot) {
   return found ? 0 : 1;
 }
 
-std::vector<WordMeaning> WordMeanings(std::string word) {
+std::vector<WordMeaning> AnagramIndex::WordMeanings(std::string word) {
   std::vector<WordMeaning> meanings;
   ForEachMeaning(word, [&](WordMeaning meaning) {
     meanings.push_back(std::move(meaning));
@@ -251,16 +246,15 @@ void EnumerateLetterChoices(std::string_view letters, int length,
   }
 }
 
-void SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink) {
+void AnagramIndex::SearchWordsFromLetters(std::string_view letters, int length, const WordSink& sink) {
   // A choice is extended only while some key of the index begins with the
   // letters it has fixed, so that the walk follows the keys that exist rather
   // than every choice that could.
-  indexFailure = Status::Ok();
+  failure_ = Status::Ok();
   EnumerateLetterChoices(
       letters, length, [&](const AnagramKey& key) { return LookUpKey(key, sink); },
-      [](const AnagramKey& key, int fixedBytes) { return indexFailure.ok() && IndexHasKeyBeginning(key, fixedBytes); });
+      [this](const AnagramKey& key, int fixedBytes) { return failure_.ok() && IndexHasKeyBeginning(key, fixedBytes); });
 }
 
-Status AnagramIndexFailure() { return indexFailure; }
 
 }  // namespace wl

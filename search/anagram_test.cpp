@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "dict/datafolder.h"
 #include "dict/indexbinding.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -104,25 +105,26 @@ class WordEngineTest : public ::testing::Test {
   void SetUp() override {
     SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
     install.WriteComplete();
-    ASSERT_TRUE(OpenAnagramIndex().ok());
+    ASSERT_TRUE(dictionary.Open(folder).ok());
   }
   void TearDown() override {
-    CloseAnagramIndex();
     SetMessageHandler({});
   }
 
   test::Installation install;
+  DataFolder folder{install.folder()};
+  AnagramIndex dictionary;
 };
 
 TEST_F(WordEngineTest, FindsWordsWhateverTheirAccents) {
   std::string numot;
-  EXPECT_EQ(FindWordNumot("maison", numot), 0);
+  EXPECT_EQ(dictionary.FindWordNumot("maison", numot), 0);
   EXPECT_EQ(numot, "    1");
-  EXPECT_EQ(FindWordNumot("ete", numot), 0);
+  EXPECT_EQ(dictionary.FindWordNumot("ete", numot), 0);
   EXPECT_EQ(numot, "    7");
-  EXPECT_EQ(FindWordNumot("ECRAN", numot), 0) << "écran";
-  EXPECT_EQ(FindWordNumot("maisons", numot), 1);
-  EXPECT_EQ(FindWordNumot("xyz", numot), 1);
+  EXPECT_EQ(dictionary.FindWordNumot("ECRAN", numot), 0) << "écran";
+  EXPECT_EQ(dictionary.FindWordNumot("maisons", numot), 1);
+  EXPECT_EQ(dictionary.FindWordNumot("xyz", numot), 1);
 }
 
 // The form typed wins over the words that differ from it only by accents;
@@ -143,13 +145,13 @@ TEST_F(WordEngineTest, TheFormTypedWinsThenItsUnaccentedEquivalents) {
                         {"œil", "oeil"}, {"ŒIL", "oeil"}, {"oeil", "oeil"}, {"ete", "été"}, {"tâché", "tâche"}};
   for (const Case& c : cases) {
     std::string numot;
-    EXPECT_EQ(FindWordNumot(Utf8ToCp1252(c.typed), numot), 0) << c.typed;
+    EXPECT_EQ(dictionary.FindWordNumot(Utf8ToCp1252(c.typed), numot), 0) << c.typed;
     EXPECT_EQ(numot, numotOf(c.expected)) << c.typed;
-    const std::vector<WordMeaning> meanings = WordMeanings(Utf8ToCp1252(c.typed));
+    const std::vector<WordMeaning> meanings = dictionary.WordMeanings(Utf8ToCp1252(c.typed));
     ASSERT_FALSE(meanings.empty()) << c.typed;
     EXPECT_EQ(meanings.front().numot, numotOf(c.expected)) << c.typed;
   }
-  EXPECT_EQ(WordMeanings("cote").size(), 2u) << "both spellings are still listed";
+  EXPECT_EQ(dictionary.WordMeanings("cote").size(), 2u) << "both spellings are still listed";
   EXPECT_EQ(TypedForm(Utf8ToCp1252(" l’œuf ")), "l'oeuf");
   EXPECT_EQ(TypedForm(Utf8ToCp1252("Æ")), "AE");
   EXPECT_EQ(TypedForm("   "), "");
@@ -180,7 +182,7 @@ TEST_F(WordEngineTest, SearchAgreesWithAScanOfTheWordList) {
       }
       if (fits && f.size() == w.word.size()) expected.insert({w.word, w.numot});
     }
-    SearchWordsFromLetters(c.letters, c.length, [&](std::string_view word, std::string_view numot) {
+    dictionary.SearchWordsFromLetters(c.letters, c.length, [&](std::string_view word, std::string_view numot) {
       found.insert({std::string(word), std::string(numot)});
       return SearchAnswer::Continue;
     });
@@ -213,25 +215,25 @@ TEST_F(WordEngineTest, SkippingAbsentBeginningsKeepsTheWordsAndTheirOrder) {
   for (const char* letters : draws) {
     for (int length = 1; length <= 12; ++length) {
       std::vector<std::string> found;
-      SearchWordsFromLetters(letters, length, [&](std::string_view, std::string_view numot) {
+      dictionary.SearchWordsFromLetters(letters, length, [&](std::string_view, std::string_view numot) {
         found.emplace_back(numot);
         return SearchAnswer::Continue;
       });
       EXPECT_EQ(found, EveryChoiceLookedUp(install.Path("VUVERURE/VUVERURE.IND"), letters, length)) << letters << " " << length;
-      EXPECT_TRUE(AnagramIndexFailure().ok());
+      EXPECT_TRUE(dictionary.Failure().ok());
     }
   }
 }
 
 TEST_F(WordEngineTest, HomographsComeOncePerMeaningAndAStopEndsTheSearch) {
   std::vector<std::string> numots;
-  SearchWordsFromLetters("niche", 5, [&](std::string_view word, std::string_view numot) {
+  dictionary.SearchWordsFromLetters("niche", 5, [&](std::string_view word, std::string_view numot) {
     if (word == "niche") numots.emplace_back(numot);
     return SearchAnswer::Continue;
   });
   EXPECT_EQ(numots, (std::vector<std::string>{"    4", "    5"}));
   int calls = 0;
-  SearchWordsFromLetters("abcdefghijklmnopqrstuvwxyz", 4, [&](std::string_view, std::string_view) {
+  dictionary.SearchWordsFromLetters("abcdefghijklmnopqrstuvwxyz", 4, [&](std::string_view, std::string_view) {
     ++calls;
     return SearchAnswer::Stop;
   });

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
@@ -65,38 +65,37 @@ class MappedFile {
   size_t size_ = 0;
 };
 
-struct RhymeFiles {
+}  // namespace
+
+struct RhymeFiles::Mapped {
   std::array<MappedFile, kRhymeFiles> words;
   std::array<MappedFile, kRhymeFiles> indexes;
   std::array<LetterTable, kRhymeFiles> tables{};
 };
 
-// Never destroyed: a program that ends without CloseRhymeFiles leaves the
-// mappings to the end of the process, which drops them all at once.
-RhymeFiles& Files() {
-  static RhymeFiles& files = *new RhymeFiles;
-  return files;
-}
+namespace {
+
+using Mapped = RhymeFiles::Mapped;
 
 Status OpenFailed(const std::string& path, const std::string& reason) {
   return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
 }
 
-Status MapFile(int kind, int nn, MappedFile& file, std::string& path) {
+Status MapFile(DataFolder& folder, int kind, int nn, MappedFile& file, std::string& path) {
   const std::string name = RhymeFileName(static_cast<char>(kind), nn);
-  if (Status s = MakeDataPath(path, name); !s.ok()) return s;
+  if (Status s = folder.MakePath(path, name); !s.ok()) return s;
   if (int error = file.Map(path); error != 0) return OpenFailed(path, SystemErrorText(error));
   return Status::Ok();
 }
 
 // Index nn, its letter table, and the table checked against the index: every
 // entry number it gives lies within the index.
-Status OpenIndex(int nn, RhymeFiles& files) {
+Status OpenIndex(DataFolder& folder, int nn, Mapped& files) {
   std::string path;
-  if (Status s = MapFile('I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
+  if (Status s = MapFile(folder, 'I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
   if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
-  if (Status s = MakeDataPath(path, RhymeFileName('L', nn)); !s.ok()) return s;
+  if (Status s = folder.MakePath(path, RhymeFileName('L', nn)); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
   if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, SystemErrorText(errno));
   if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
@@ -109,6 +108,7 @@ Status OpenIndex(int nn, RhymeFiles& files) {
 // ---- One search ----
 
 struct Search {
+  const Mapped& files;
   std::string_view request;  // folded
   ParsedPattern pattern;
   const WordSink* sink;
@@ -155,8 +155,7 @@ struct IndexedWord {
 // Entry e of index k: its word's length and its record, still scrambled, in
 // the mapped word file; null when the entry or its record is missing or its
 // length is not 1 to 25.
-const unsigned char* LocateRecord(std::uint32_t e, int k, int& length) {
-  const RhymeFiles& files = Files();
+const unsigned char* LocateRecord(const Mapped& files, std::uint32_t e, int k, int& length) {
   const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
   if (!entry) return nullptr;
   length = static_cast<signed char>(entry[4]);
@@ -174,9 +173,9 @@ void CopyRecord(const unsigned char* record, IndexedWord& word) {
 
 // Entry e of index k into word (LocateRecord, then CopyRecord); false when
 // the entry or its record is missing.
-bool ReadIndexedWord(std::uint32_t e, int k, IndexedWord& word) {
+bool ReadIndexedWord(const Mapped& files, std::uint32_t e, int k, IndexedWord& word) {
   int length = 0;
-  const unsigned char* record = LocateRecord(e, k, length);
+  const unsigned char* record = LocateRecord(files, e, k, length);
   if (record) CopyRecord(record, word);
   return record != nullptr;
 }
@@ -218,7 +217,7 @@ enum class Visit { Continue, EndDirection, EndSearch };
 // with the run ends the visit in its direction.
 Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
   int length = 0;
-  const unsigned char* record = LocateRecord(e, k, length);
+  const unsigned char* record = LocateRecord(s.files, e, k, length);
   if (!record) return Visit::EndSearch;
   const ScrambledField folded{record + kRhymeFoldedAt};
   if (!BeginsWithRun(folded, k, s.pattern.letterRun)) return Visit::EndDirection;
@@ -235,8 +234,8 @@ Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
 class LengthFilter {
  public:
   LengthFilter(const Search& s, int k)
-      : index_(Files().indexes[size_t(k)].data()),
-        entries_(Files().indexes[size_t(k)].size() / kRhymeIndexEntryLength),
+      : index_(s.files.indexes[size_t(k)].data()),
+        entries_(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength),
         lowest_(s.pattern.minLength),
         highest_(s.pattern.maxLength) {}
   // Whether entry e, when it lies in the index, is of a length outside the
@@ -286,18 +285,18 @@ bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 // False when the whole search ends.
 bool SearchIndex(const Search& s, int k) {
   const std::string& run = s.pattern.letterRun;
-  const LetterTable& table = Files().tables[size_t(k)];
+  const LetterTable& table = s.files.tables[size_t(k)];
   const bool pair = run.size() >= 2 && IsLetter(run[1]);
   auto [lo, hi] = pair ? LetterRange(table, run[0] - 'a', run[1] - 'a') : LetterRange(table, run[0] - 'a');
   if (lo >= hi) return true;
-  const std::uint32_t indexEnd = static_cast<std::uint32_t>(Files().indexes[size_t(k)].size() / kRhymeIndexEntryLength);
+  const std::uint32_t indexEnd = static_cast<std::uint32_t>(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength);
   const bool ending = s.pattern.kind == PatternKind::EndingPattern;
   if (run.size() == 1 || (run.size() == 2 && pair)) return VisitForward(s, lo, ending ? hi : indexEnd, k);
   const std::uint32_t first = lo;
   while (hi - 1 != lo) {
     const std::uint32_t mid = lo + (hi - lo) / 2;
     IndexedWord word;
-    if (!ReadIndexedWord(mid, k, word)) return false;
+    if (!ReadIndexedWord(s.files, mid, k, word)) return false;
     const int order = std::strncmp(run.c_str(), word.folded() + k, run.size());
     if (order > 0) {
       lo = mid;
@@ -336,19 +335,22 @@ bool Fits(std::string_view pattern, std::string_view text) {
 
 }  // namespace
 
-Status OpenRhymeFiles() {
-  CloseRhymeFiles();
-  RhymeFiles& files = Files();
+RhymeFiles::RhymeFiles() : files_(std::make_unique<Mapped>()) {}
+RhymeFiles::~RhymeFiles() = default;
+
+Status RhymeFiles::Open(DataFolder& folder) {
+  Close();
+  Mapped& files = *files_;
   Status s;
   std::string path;
-  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile('M', nn, files.words[size_t(nn)], path);
-  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(nn, files);
-  if (!s.ok()) CloseRhymeFiles();
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile(folder, 'M', nn, files.words[size_t(nn)], path);
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(folder, nn, files);
+  if (!s.ok()) Close();
   return s;
 }
 
-void CloseRhymeFiles() {
-  RhymeFiles& files = Files();
+void RhymeFiles::Close() {
+  Mapped& files = *files_;
   for (int nn = 0; nn < kRhymeFiles; ++nn) {
     files.indexes[size_t(nn)].Unmap();
     files.words[size_t(nn)].Unmap();
@@ -406,10 +408,10 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
          Fits(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
 }
 
-int SearchPattern(std::string_view request, int mode, const WordSink& sink) {
+int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink) const {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
-  Search s{folded, {}, &sink};
+  Search s{*files_, folded, {}, &sink};
   const size_t firstStar = folded.find('*');
   s.head = firstStar == std::string::npos ? folded.size() : firstStar;
   s.tail = firstStar == std::string::npos ? 0 : folded.size() - folded.rfind('*') - 1;

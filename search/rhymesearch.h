@@ -15,11 +15,12 @@
 // word may be delivered more than once (a rhyme request whose run it holds at
 // two places): the receiver keeps it once.
 //
-// The word files and indexes are mapped from OpenRhymeFiles to
-// CloseRhymeFiles; only the 25 letter tables are read into memory. One
-// process-wide state, no Qt. Text is Windows-1252.
+// The word files and indexes are mapped from RhymeFiles::Open to
+// RhymeFiles::Close; only the 25 letter tables are read into memory. No Qt.
+// Text is Windows-1252.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,17 +31,6 @@ namespace wl {
 
 // The title under which a rhyme file that cannot be opened is reported.
 inline constexpr char kRhymeFilesProblemTitle[] = "Problème d'ouverture de fichiers.";
-
-// Opens the 25 word files and 25 indexes of "VUVERURE\ARM" (MakeDataPath) and
-// reads the 25 letter tables. Ok, or an error (code 1) naming the file and the
-// reason (missing, unreadable, a letter table that is short or points past its
-// index), or MakeDataPath's own; nothing is left open then. Shows no message itself: the loading
-// sequence shows the error under kRhymeFilesProblemTitle. Opening again
-// closes the files opened before.
-Status OpenRhymeFiles();
-
-// Closes the files; searches then find nothing. Harmless when closed.
-void CloseRhymeFiles();
 
 // What the request is: a crossword (only "?") or a rhyme (only "*") request.
 enum PatternMode : int { kCrosswordRequest = 0, kRhymeRequest = 1 };
@@ -80,12 +70,39 @@ int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern);
 // run starts at position k of the word (the index being searched).
 bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k);
 
-// Searches the request (Windows-1252; folded here by FoldedLower, so that É
-// is e) and hands
-// each word that fits, as the dictionary writes it, with its Numot, to sink,
-// in index order, until the indexes are done or sink answers Stop. A read
-// that fails (a damaged file) ends the search quietly; the words delivered
-// stay delivered.
-int SearchPattern(std::string_view request, int mode, const WordSink& sink);
+class DataFolder;
+
+// The rhyme files of the installed folder, mapped from Open to Close.
+class RhymeFiles {
+ public:
+  RhymeFiles();
+  RhymeFiles(const RhymeFiles&) = delete;
+  RhymeFiles& operator=(const RhymeFiles&) = delete;
+  ~RhymeFiles();
+
+  // Opens the 25 word files and 25 indexes of "VUVERURE\ARM" (DataFolder::MakePath) and
+  // reads the 25 letter tables. Ok, or an error (code 1) naming the file and the
+  // reason (missing, unreadable, a letter table that is short or points past its
+  // index), or MakeDataPath's own; nothing is left open then. Shows no message itself: the loading
+  // sequence shows the error under kRhymeFilesProblemTitle. Opening again
+  // closes the files opened before.
+  Status Open(DataFolder& folder);
+
+  // Closes the files; searches then find nothing. Harmless when closed.
+  void Close();
+
+  // Searches the request (Windows-1252; folded here by FoldedLower, so that É
+  // is e) and hands
+  // each word that fits, as the dictionary writes it, with its Numot, to sink,
+  // in index order, until the indexes are done or sink answers Stop. A read
+  // that fails (a damaged file) ends the search quietly; the words delivered
+  // stay delivered.
+  int SearchPattern(std::string_view request, int mode, const WordSink& sink) const;
+
+  struct Mapped;  // the mapped files and the letter tables
+
+ private:
+  std::unique_ptr<Mapped> files_;
+};
 
 }  // namespace wl

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "dict/datafolder.h"
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
 #include "setup/defstore.h"
@@ -37,10 +38,10 @@ class RhymeSearchTest : public ::testing::Test {
     install_.SetFolderValue(install_.folder());
     Open();
   }
-  void TearDown() override { CloseRhymeFiles(); }
+  void TearDown() override { rhymes_.Close(); }
 
   void Open() {
-    const Status s = OpenRhymeFiles();
+    const Status s = rhymes_.Open(folder_);
     ASSERT_TRUE(s.ok()) << s.message();
   }
   std::string Arm(const std::string& name) const { return install_.Path("VUVERURE/ARM/" + name); }
@@ -50,16 +51,16 @@ class RhymeSearchTest : public ::testing::Test {
     int result;
     std::vector<std::pair<std::string, std::string>> words;
   };
-  static Delivered Deliveries(const std::string& request, int mode, size_t stopAfter = 0) {
+  Delivered Deliveries(const std::string& request, int mode, size_t stopAfter = 0) {
     Delivered d;
-    d.result = SearchPattern(Utf8ToCp1252(request), mode, [&](std::string_view word, std::string_view numot) {
+    d.result = rhymes_.SearchPattern(Utf8ToCp1252(request), mode, [&](std::string_view word, std::string_view numot) {
       d.words.emplace_back(Cp1252ToUtf8(word), std::string(numot));
       return d.words.size() == stopAfter ? SearchAnswer::Stop : SearchAnswer::Continue;
     });
     return d;
   }
   // The distinct words delivered, sorted.
-  static std::set<std::string> Found(const std::string& request, int mode) {
+  std::set<std::string> Found(const std::string& request, int mode) {
     std::set<std::string> found;
     for (const auto& [word, numot] : Deliveries(request, mode).words) found.insert(word);
     return found;
@@ -67,7 +68,7 @@ class RhymeSearchTest : public ::testing::Test {
 
   // Leaves only the indexes in keep: the others hold no entry.
   void KeepIndexes(const std::set<int>& keep) {
-    CloseRhymeFiles();
+    rhymes_.Close();
     const std::string arm = install_.Path("VUVERURE/ARM"), whole = arm + ".whole";
     if (!fs::exists(whole)) fs::copy(arm, whole);
     fs::copy(whole, arm, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -81,6 +82,8 @@ class RhymeSearchTest : public ::testing::Test {
   }
 
   test::Installation install_;
+  DataFolder folder_;  // the registry's, which SetUp points at install_
+  RhymeFiles rhymes_;
 };
 
 using Words = std::set<std::string>;
@@ -241,7 +244,7 @@ TEST_F(RhymeSearchTest, AStopEndsTheWholeSearchAtOnce) {
 }
 
 TEST_F(RhymeSearchTest, ADamagedWordFileEndsTheSearchQuietly) {
-  CloseRhymeFiles();
+  rhymes_.Close();
   fs::resize_file(Arm("RM.M05"), 10);  // the six-letter words
   Open();
   const Delivered d = Deliveries("??ur?e", kCrosswordRequest);
@@ -251,7 +254,7 @@ TEST_F(RhymeSearchTest, ADamagedWordFileEndsTheSearchQuietly) {
 }
 
 TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
-  CloseRhymeFiles();
+  rhymes_.Close();
   struct Case {
     std::string file;
     std::function<void(const std::string&)> damage;
@@ -270,7 +273,7 @@ TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
     const std::string path = Arm(c.file), keep = path + ".keep";
     fs::copy_file(path, keep);
     c.damage(path);
-    const Status s = OpenRhymeFiles();
+    const Status s = rhymes_.Open(folder_);
     EXPECT_FALSE(s.ok()) << c.file;
     EXPECT_EQ(s.message(), "Impossible d'ouvrir le fichier « " + path + " » : " + c.reason + ".");
     EXPECT_TRUE(Found("*tion", kRhymeRequest).empty()) << "closed after a failure";
@@ -278,8 +281,8 @@ TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
   }
   Open();
   EXPECT_FALSE(Found("*tion", kRhymeRequest).empty());
-  CloseRhymeFiles();
-  CloseRhymeFiles();
+  rhymes_.Close();
+  rhymes_.Close();
   EXPECT_TRUE(Found("*tion", kRhymeRequest).empty());
 }
 

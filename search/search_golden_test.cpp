@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "dict/indexbinding.h"
 #include "search/anagram.h"
 
@@ -49,7 +49,7 @@ struct Outcome {
   std::vector<std::string> lines;
 };
 
-Outcome Search(const Draw& draw) {
+Outcome Search(AnagramIndex& dictionary, const Draw& draw) {
   Outcome out;
   auto sink = [&](std::string_view word, std::string_view numot) {
     out.lines.push_back(std::string(word) + "\t" + std::string(numot));
@@ -57,13 +57,13 @@ Outcome Search(const Draw& draw) {
   };
   if (draw.length > 0) {
     out.length = draw.length;
-    SearchWordsFromLetters(draw.letters, draw.length, sink);
+    dictionary.SearchWordsFromLetters(draw.letters, draw.length, sink);
     return out;
   }
   const int letters = static_cast<int>(std::string_view(draw.letters).size());
   for (int n = letters < 25 ? letters : 25; n >= 1 && out.lines.empty(); --n) {
     out.length = n;
-    SearchWordsFromLetters(draw.letters, n, sink);
+    dictionary.SearchWordsFromLetters(draw.letters, n, sink);
   }
   return out;
 }
@@ -90,13 +90,13 @@ TEST(SearchOnTheCompleteDictionary, GivesTheRecordedWordsInTheRecordedOrder) {
   const char* folder = std::getenv("WORDLARK_FULL_FOLDER");
   const char* source = std::getenv("WORDLARK_SOURCE");
   if (!folder || !source) GTEST_SKIP() << "WORDLARK_FULL_FOLDER names no complete installed folder";
-  UseInstalledFolder(folder);
-  ASSERT_TRUE(BindIndexLibrary().ok());
-  ASSERT_TRUE(OpenAnagramIndex().ok());
+  DataFolder dataFolder(folder);
+  ASSERT_TRUE(BindIndexLibrary(dataFolder).ok());
+  AnagramIndex dictionary;
+  ASSERT_TRUE(dictionary.Open(dataFolder).ok());
   const std::string recorded = std::string(source) + "/tests/fulldata/search_results.txt";
   std::vector<std::string> summaries;
-  for (const Draw& draw : kDraws) summaries.push_back(Summary(draw, Search(draw)));
-  CloseAnagramIndex();
+  for (const Draw& draw : kDraws) summaries.push_back(Summary(draw, Search(dictionary, draw)));
   if (std::getenv("WORDLARK_RECORD")) {
     std::ofstream out(recorded);
     for (const std::string& s : summaries) out << s << '\n';

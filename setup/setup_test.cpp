@@ -49,14 +49,12 @@ class SetupTest : public ::testing::Test {
     summary = new InstallSummary;
     const Status s = Install(Options(root + "/Wordlark"), *summary);
     ASSERT_TRUE(s.ok()) << s.message();
-    UseInstalledFolder(root + "/Wordlark");
-    ASSERT_TRUE(OpenAnagramIndex().ok());
-    ASSERT_TRUE(OpenDefinitions().ok());
+    opened = new Opened(root + "/Wordlark");
+    ASSERT_TRUE(opened->dictionary.Open(opened->folder).ok());
+    ASSERT_TRUE(opened->definitions.Open(opened->folder).ok());
   }
   static void TearDownTestSuite() {
-    CloseDefinitions();
-    CloseAnagramIndex();
-    ForgetInstalledFolder();
+    delete opened;
     delete summary;
     fs::remove_all(root);
   }
@@ -79,47 +77,37 @@ class SetupTest : public ::testing::Test {
   // The paragraphs shown for numot: type letter of each record and its text.
   static std::vector<std::pair<std::string, std::string>> Records(const std::string& numot) {
     std::vector<std::pair<std::string, std::string>> records;
-    if (FindDefinition(numot) != 0) return records;
-    for (std::string type = NextDefinitionType(); !type.empty(); type = NextDefinitionType()) {
-      records.emplace_back(type, DefinitionText());
+    DefinitionStore& definitions = opened->definitions;
+    if (definitions.Find(numot) != 0) return records;
+    for (std::string type = definitions.NextType(); !type.empty(); type = definitions.NextType()) {
+      records.emplace_back(type, definitions.Text());
     }
     return records;
   }
 
-  // Install and verify read through the process's one definitions store and
-  // anagram index: the
-  // suite's folder is closed around them and opened again after.
-  static Status InstallAside(const InstallOptions& options, InstallSummary& out) {
-    CloseDefinitions();
-    CloseAnagramIndex();
-    const Status s = Install(options, out);
-    UseInstalledFolder(root + "/Wordlark");
-    EXPECT_TRUE(OpenDefinitions().ok());
-    EXPECT_TRUE(OpenAnagramIndex().ok());
-    return s;
-  }
-  static Status Verify(const std::string& folder, VerifyReport& report) {
-    CloseDefinitions();
-    CloseAnagramIndex();
-    const Status s = VerifyFolder(folder, report);
-    UseInstalledFolder(root + "/Wordlark");
-    EXPECT_TRUE(OpenDefinitions().ok());
-    EXPECT_TRUE(OpenAnagramIndex().ok());
-    return s;
-  }
 
   static std::string NumotOfWord(const std::string& word) {
     std::string numot;
-    EXPECT_EQ(FindWordNumot(word, numot), 0) << word;
+    EXPECT_EQ(opened->dictionary.FindWordNumot(word, numot), 0) << word;
     return numot;
   }
 
+  // The suite's installed folder, opened once for its lookups.
+  struct Opened {
+    explicit Opened(const std::string& path) : folder(path) {}
+    DataFolder folder;
+    AnagramIndex dictionary;
+    DefinitionStore definitions;
+  };
+
   static std::string root;
   static InstallSummary* summary;
+  static Opened* opened;
 };
 
 std::string SetupTest::root;
 InstallSummary* SetupTest::summary = nullptr;
+SetupTest::Opened* SetupTest::opened = nullptr;
 
 TEST_F(SetupTest, SummaryAndRegistry) {
   EXPECT_EQ(summary->words, summary->wordsRead - 1)
@@ -163,7 +151,7 @@ TEST_F(SetupTest, AFormPointsToItsLemmasEntry) {
 
 TEST_F(SetupTest, HomographsHaveOneEntryPerMeaning) {
   std::vector<std::string> numots;
-  SearchWordsFromLetters("niche", 5, [&](std::string_view word, std::string_view numot) {
+  opened->dictionary.SearchWordsFromLetters("niche", 5, [&](std::string_view word, std::string_view numot) {
     if (word == "niche") numots.emplace_back(numot);
     return SearchAnswer::Continue;
   });
@@ -192,7 +180,7 @@ TEST_F(SetupTest, DefinitionsSayWhatTheWordIs) {
   // Every meaning of a typed word, as headings, and each meaning's paragraphs.
   auto meaningsOf = [&](const std::string& utf8) {
     std::map<std::string, std::vector<std::pair<char, std::string>>> byHeading;
-    for (const WordMeaning& m : WordMeanings(Utf8ToCp1252(utf8))) {
+    for (const WordMeaning& m : opened->dictionary.WordMeanings(Utf8ToCp1252(utf8))) {
       const auto paragraphs = Paragraphs(Records(m.numot));
       if (!paragraphs.empty()) byHeading[paragraphs.front().second] = paragraphs;
     }
@@ -388,13 +376,13 @@ TEST_F(SetupTest, RhymeIndexesAreSortedAndTheirLetterTablesHold) {
     EXPECT_EQ(i >= first && i < end, keys[i].rfind("an", 0) == 0) << keys[i];
   }
   VerifyReport report;
-  ASSERT_TRUE(Verify(root + "/Wordlark", report).ok());
+  ASSERT_TRUE(VerifyFolder(root + "/Wordlark", report).ok());
   EXPECT_TRUE(report.problems.empty()) << report.problems.front();
 }
 
 TEST_F(SetupTest, TheSameSourcesGiveTheSameBytes) {
   InstallSummary again;
-  ASSERT_TRUE(InstallAside(Options(root + "/Again"), again).ok());
+  ASSERT_TRUE(Install(Options(root + "/Again"), again).ok());
   for (const char* file : {"DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX", "VUVERURE/VUVERURE.IND", "VUVERURE/ARM/RM.I00",
                            "VUVERURE/ARM/RM.M04", "VUVERURE/ARM/RM.L03"}) {
     EXPECT_EQ(test::WholeFile(root + "/Wordlark/" + file), test::WholeFile(root + "/Again/" + file)) << file;
@@ -405,7 +393,7 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   InstallOptions options = Options(root + "/Broken");
   options.sources.thesaurus = root + "/missing.dat";
   InstallSummary broken;
-  const Status s = InstallAside(options, broken);
+  const Status s = Install(options, broken);
   EXPECT_FALSE(s.ok());
   EXPECT_NE(s.message().find("missing.dat"), std::string::npos);
   EXPECT_FALSE(fs::exists(root + "/Broken"));
@@ -426,7 +414,7 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   letters.write("\x05\0\0\0", 4);
   letters.close();
   VerifyReport report;
-  ASSERT_TRUE(Verify(root + "/Corrupt", report).ok());
+  ASSERT_TRUE(VerifyFolder(root + "/Corrupt", report).ok());
   ASSERT_FALSE(report.problems.empty());
   EXPECT_NE(report.problems[0].find("table de lettres 0"), std::string::npos) << report.problems[0];
 }
@@ -460,7 +448,7 @@ TEST_F(SetupTest, VerifyAndShowCarryOnPastDamagedFiles) {
       fs::create_directory(path);
     }
     VerifyReport report;
-    ASSERT_TRUE(Verify(damaged, report).ok()) << c.file;
+    ASSERT_TRUE(VerifyFolder(damaged, report).ok()) << c.file;
     const bool found = std::any_of(report.problems.begin(), report.problems.end(),
                                    [&](const std::string& p) { return p.find(c.problem) != std::string::npos; });
     EXPECT_TRUE(found) << c.file << " : " << (report.problems.empty() ? "" : report.problems.front());
@@ -488,7 +476,7 @@ TEST_F(SetupTest, VerifyChecksEveryBlockOfTheIndexedFiles) {
   data.write(&byte, 1);
   data.close();
   VerifyReport report;
-  ASSERT_TRUE(Verify(root + "/Damaged", report).ok());
+  ASSERT_TRUE(VerifyFolder(root + "/Damaged", report).ok());
   ASSERT_FALSE(report.problems.empty());
   EXPECT_NE(report.problems[0].find(path + " : bloc 0 corrompu"), std::string::npos) << report.problems[0];
   EXPECT_NE(report.problems[0].find("corrompu"), std::string::npos) << report.problems[0];

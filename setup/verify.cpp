@@ -30,7 +30,8 @@ constexpr size_t kMaxProblemsListed = 50;
 
 class Checker {
  public:
-  Checker(const std::string& folder, VerifyReport& report) : folder_(folder), report_(report) {}
+  Checker(const std::string& folder, VerifyReport& report)
+      : folder_(folder), dataFolder_(folder), report_(report) {}
 
   void Problem(const std::string& text) {
     if (report_.problems.size() < kMaxProblemsListed) report_.problems.push_back(text);
@@ -40,7 +41,7 @@ class Checker {
   // 0 when numot's entry exists and shows at least one paragraph.
   void CheckNumot(const std::string& numot, const std::string& where) {
     if (skipNumots_ || !resolved_.insert(numot).second) return;
-    if (FindDefinition(numot) != 0 || NextDefinitionType().empty()) Problem(where + " : numot « " + numot + " » sans définition");
+    if (definitions_.Find(numot) != 0 || definitions_.NextType().empty()) Problem(where + " : numot « " + numot + " » sans définition");
   }
 
   // Every block of every indexed file, whether or not a later check reads it:
@@ -181,7 +182,7 @@ class Checker {
 
   // What the player reads, checked against the blocklist and the dictionary.
   void CheckContent() {
-    if (Status opened = OpenAnagramIndex(); !opened.ok()) {
+    if (Status opened = dictionary_.Open(dataFolder_); !opened.ok()) {
       Problem(opened.message());
       return;
     }
@@ -199,7 +200,7 @@ class Checker {
       if (entry.empty()) continue;
       const std::string& word = entry[0].text;
       if (blocked.Blocks(Cp1252ToUtf8(word))) Blocked("VixoMots", word);
-      if (WordMeanings(word).empty()) {
+      if (dictionary_.WordMeanings(word).empty()) {
         ++report_.puzzlesUnknown;
         Fault("mot de VixoMots « " + Cp1252ToUtf8(word) + " » absent du dictionnaire");
       }
@@ -209,15 +210,16 @@ class Checker {
       if (!folded.empty() && folded[0] >= 'a' && folded[0] <= 'z') ++report_.puzzleInitials[size_t(folded[0] - 'a')];
     }
     for (const auto& entry : quiz_) CheckQuestion(entry, blocked);
-    CloseAnagramIndex();
+    dictionary_.Close();
     for (size_t n = 1; n <= report_.definitionEntries; ++n) {
-      const auto paragraphs = DefinitionParagraphs(NumotOf(static_cast<int>(n)));
+      const auto paragraphs = definitions_.Paragraphs(NumotOf(static_cast<int>(n)));
       report_.headwordOnly += paragraphs.size() == 1 && paragraphs[0].text.find(", ") == std::string::npos;
     }
   }
 
   size_t count() const { return count_; }
   // The definitions cannot be read: numots are not looked up.
+  Status OpenDefinitions() { return definitions_.Open(dataFolder_); }
   void SkipNumots() { skipNumots_ = true; }
 
   // A fault of content (not of form): listed apart, it does not make the folder unreadable.
@@ -340,8 +342,8 @@ class Checker {
   // Whether typed, looked up as a player's typing is, leads to numot: among
   // the meanings of the form written exactly so when there is one (naitre,
   // not naître), else among those of the forms that differ by their accents.
-  static bool FoundUnder(const std::string& typed, const std::string& numot) {
-    const std::vector<WordMeaning> meanings = WordMeanings(typed);
+  bool FoundUnder(const std::string& typed, const std::string& numot) {
+    const std::vector<WordMeaning> meanings = dictionary_.WordMeanings(typed);
     if (meanings.empty()) return false;
     const bool exact = EqualsNoCase1252(meanings.front().word, typed);
     for (const WordMeaning& m : meanings) {
@@ -354,13 +356,13 @@ class Checker {
   struct WordFacts {
     std::set<std::string> synonyms, english, headings;
   };
-  static WordFacts FactsOf(const std::string& word) {
+  WordFacts FactsOf(const std::string& word) {
     WordFacts facts;
-    const std::vector<WordMeaning> meanings = WordMeanings(word);
+    const std::vector<WordMeaning> meanings = dictionary_.WordMeanings(word);
     const bool exact = !meanings.empty() && EqualsNoCase1252(meanings.front().word, word);
     for (const WordMeaning& m : meanings) {
       if (exact && !EqualsNoCase1252(m.word, word)) continue;  // côte asked: not cote
-      for (const DefinitionParagraph& p : DefinitionParagraphs(m.numot)) {
+      for (const DefinitionParagraph& p : definitions_.Paragraphs(m.numot)) {
         std::string text = p.text;
         LowerCaseLatin1(text.data());
         if (p.colour == DefinitionColour::Blue) facts.headings.insert(text);
@@ -443,6 +445,9 @@ class Checker {
   std::vector<std::pair<std::string, std::string>> gridWords_;  // word, Numot
   std::vector<std::vector<SetRecord>> quiz_, puzzles_;
   std::string folder_;
+  DataFolder dataFolder_;
+  DefinitionStore definitions_;
+  AnagramIndex dictionary_;
   VerifyReport& report_;
   std::set<std::string> resolved_;
   size_t count_ = 0;
@@ -456,11 +461,10 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   if (!std::filesystem::is_directory(folder, ec)) {
     return FileError("ouvrir le dossier", folder, ec ? ec : std::make_error_code(std::errc::not_a_directory));
   }
-  UseInstalledFolder(folder);
   Checker checker(folder, report);
   checker.CheckIndexedFiles();
   // Damaged definitions are reported and the other files still checked.
-  if (Status opened = OpenDefinitions(); opened.ok()) {
+  if (Status opened = checker.OpenDefinitions(); opened.ok()) {
     checker.CheckDefinitions();
   } else {
     checker.Problem(opened.message());
@@ -471,8 +475,6 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
   checker.CheckSets();
   checker.CheckGrids();
   checker.CheckContent();
-  CloseDefinitions();
-  ForgetInstalledFolder();
   if (checker.count() > report.problems.size()) {
     report.problems.push_back("… et " + std::to_string(checker.count() - report.problems.size()) + " autres");
   }

@@ -106,12 +106,12 @@ bool VixoMotsEntryPlayable() {
   return word.size() <= static_cast<size_t>(kVixoMotsTiles);
 }
 
-int PickVixoMotsEntry(int& explanationCount) {
-  for (int draw = 0; draw < kVixoMotsMaxDraws && PenduSet().count > 0; ++draw) {
+int PickVixoMotsEntry(NumberedDataSet& set, RandomGenerator& random, int& explanationCount) {
+  for (int draw = 0; draw < kVixoMotsMaxDraws && set.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(PenduSet(), key) != 1) break;
+    if (PickRandomEntry(set, random, key) != 1) break;
     const std::int32_t recordNumber = KeyRecordNumber(key);
-    const int lines = LoadVixoMotsEntry(PenduSet(), recordNumber, explanationCount);
+    const int lines = LoadVixoMotsEntry(set, recordNumber, explanationCount);
     if (lines > 0 && VixoMotsEntryPlayable()) return lines;
   }
   ClearEntry(Entry());
@@ -160,10 +160,10 @@ void RevealVixoMots() { Entry().reveal = kVixoMotsShown; }
 
 const VixoMotsGame& CurrentVixoMotsGame() { return Game(); }
 
-int NewVixoMotsGame() {
+int NewVixoMotsGame(NumberedDataSet& set, RandomGenerator& random) {
   Game() = VixoMotsGame{};
   int explanations = 0;
-  return PickVixoMotsEntry(explanations);
+  return PickVixoMotsEntry(set, random, explanations);
 }
 
 VixoMotsPlay PlayVixoMotsLetter(std::string_view letter) {

@@ -23,6 +23,7 @@
 namespace wl {
 
 struct NumberedDataSet;
+class RandomGenerator;
 
 constexpr int kVixoMotsMaxWordLines = 10;
 constexpr int kVixoMotsMaxExplanations = kVixoMotsMaxExplanationLines;
@@ -66,7 +67,7 @@ const VixoMotsEntry& CurrentVixoMotsEntry();
 // 10) and fills explanationCount; 0 when the set is not open or no playable
 // entry was found (the entry is then empty, and its reveal state
 // kVixoMotsShown so that no letter can be played).
-int PickVixoMotsEntry(int& explanationCount);
+int PickVixoMotsEntry(NumberedDataSet& set, RandomGenerator& random, int& explanationCount);
 
 // Loads the entry whose first record is recordNumber in set, as drawn; the
 // played letters are all cleared. Returns the word-line count, 0 when the
@@ -111,7 +112,7 @@ const VixoMotsGame& CurrentVixoMotsGame();
 
 // Starts a game: stake 400, no wrong letter, a new entry drawn. Returns what
 // PickVixoMotsEntry returns.
-int NewVixoMotsGame();
+int NewVixoMotsGame(NumberedDataSet& set, RandomGenerator& random);
 
 enum class VixoMotsOutcome {
   Ignored,  // not a letter, already played, or the game is over: nothing changed

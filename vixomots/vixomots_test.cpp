@@ -19,7 +19,7 @@ struct Line {
 
 class VixoMotsTest : public ::testing::Test {
  protected:
-  void TearDown() override { CloseNumberedDataSet(PenduSet()); }
+  void TearDown() override { CloseNumberedDataSet(set_); }
 
   // Writes the Pendu set from entries and opens it; returns the record
   // number of each entry's first record.
@@ -31,13 +31,13 @@ class VixoMotsTest : public ::testing::Test {
         entry.push_back(test::SetRecord(static_cast<int>(n + 1), std::string{line.type, ' '}, line.text, '\0'));
       }
     }
-    return install.WriteAndOpenSet(PenduSet(), kPenduLayout, records);
+    return install.WriteAndOpenSet(set_, kPenduLayout, records);
   }
 
   // Writes a set of the one entry and starts a game on it.
   void Play(const std::vector<Line>& entry) {
     WriteSet({entry});
-    ASSERT_GT(NewVixoMotsGame(), 0);
+    ASSERT_GT(NewVixoMotsGame(set_, random_), 0);
   }
 
   // The tiles as a text: '.' nothing shown, '*' hidden, else the character.
@@ -50,6 +50,8 @@ class VixoMotsTest : public ::testing::Test {
   }
 
   test::Installation install;
+  NumberedDataSet set_;
+  RandomGenerator random_;
 };
 
 TEST_F(VixoMotsTest, WordIsCentredOnTheTiles) {
@@ -67,7 +69,7 @@ TEST_F(VixoMotsTest, WordIsCentredOnTheTiles) {
   for (const Case& c : cases) {
     Play({{'Q', c.word}, {'C', "Un mot"}});
     EXPECT_EQ(Tiles(), c.tiles) << c.word;
-    CloseNumberedDataSet(PenduSet());
+    CloseNumberedDataSet(set_);
   }
 }
 
@@ -154,14 +156,14 @@ TEST_F(VixoMotsTest, EntryShapes) {
       {{'Q', "suivant"}, {'C', "Fin"}},
   });
   int explanations = -1;
-  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[0], explanations), 1);
+  EXPECT_EQ(LoadVixoMotsEntry(set_, first[0], explanations), 1);
   EXPECT_EQ(explanations, 1);
   EXPECT_EQ(VixoMotsExplanation(0), "Un animal");
   EXPECT_EQ(VixoMotsExplanation(1), "");
   EXPECT_EQ(VixoMotsLine(1), "");
   EXPECT_EQ(VixoMotsLine(-1), "");
 
-  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[1], explanations), 2);
+  EXPECT_EQ(LoadVixoMotsEntry(set_, first[1], explanations), 2);
   EXPECT_EQ(explanations, 2) << "two explanation lines at most";
   EXPECT_EQ(VixoMotsExplanation(0), "Un l\xe9gume");
   EXPECT_EQ(CurrentVixoMotsBoard().explanation, " Un l\xe9gume cuit");
@@ -170,10 +172,10 @@ TEST_F(VixoMotsTest, EntryShapes) {
   EXPECT_EQ(GuessVixoMotsLetter("r"), 0);
   EXPECT_EQ(VixoMotsLine(1), "** **RR*");
 
-  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), first[2], explanations), 1) << "the next entry's word is not read";
+  EXPECT_EQ(LoadVixoMotsEntry(set_, first[2], explanations), 1) << "the next entry's word is not read";
   EXPECT_EQ(explanations, 0);
   EXPECT_EQ(VixoMotsLine(0), "****");
-  EXPECT_EQ(LoadVixoMotsEntry(PenduSet(), 99, explanations), 0) << "no such record";
+  EXPECT_EQ(LoadVixoMotsEntry(set_, 99, explanations), 0) << "no such record";
 }
 
 TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
@@ -184,23 +186,23 @@ TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
       {{'Q', "lapin"}, {'C', "Un animal"}},
   });
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    SeedRandom(seed);
+    random_.Seed(seed);
     int explanations = 0;
-    ASSERT_EQ(PickVixoMotsEntry(explanations), 1);
+    ASSERT_EQ(PickVixoMotsEntry(set_, random_, explanations), 1);
     EXPECT_EQ(VixoMotsLine(0), "*****");
   }
 }
 
 TEST_F(VixoMotsTest, ClosedSetGivesNone) {
   int explanations = 1;
-  EXPECT_EQ(PickVixoMotsEntry(explanations), 0);
+  EXPECT_EQ(PickVixoMotsEntry(set_, random_, explanations), 0);
   EXPECT_EQ(explanations, 0);
   EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
 }
 
 TEST_F(VixoMotsTest, SetWithoutAPlayableEntryGivesNone) {
   WriteSet({{{'Q', "anticonstitutionnellement"}, {'C', "Trop long"}}});
-  EXPECT_EQ(NewVixoMotsGame(), 0);
+  EXPECT_EQ(NewVixoMotsGame(set_, random_), 0);
   EXPECT_EQ(PlayVixoMotsLetter("a").outcome, VixoMotsOutcome::Ignored);
   EXPECT_EQ(CurrentVixoMotsBoard().word, "");
 }

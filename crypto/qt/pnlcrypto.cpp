@@ -23,7 +23,8 @@ constexpr LineLabel kLineLabels[kCryptoLabelCount] = {
 
 }  // namespace
 
-PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlCrypto") {
+PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random)
+    : GamePanel(host, parent, "PnlCrypto"), quotations_(quotations), random_(random) {
   ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kSectionCrypto));
   ImgCryptoJoker = Picture("ImgCryptoJoker", 6, 5, 150, 26);
   host.WireButton(ImgCryptoJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
@@ -75,7 +76,7 @@ void PnlCrypto::RefreshQuotation() {
 void PnlCrypto::ImgCryptoNouvellePartieClick() {
   Host().SetGameInProgress(false);
   LblCryptoErr->clear();
-  NewQuotation();
+  NewQuotation(quotations_, random_);
   Edit2->clear();
   ShowTurn();
 }

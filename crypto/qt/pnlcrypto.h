@@ -10,13 +10,15 @@
 #include <array>
 
 #include "crypto/zivedidedared.h"
+#include "dict/datasets.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlCrypto : public GamePanel {
  public:
-  PnlCrypto(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random);
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
@@ -36,6 +38,8 @@ class PnlCrypto : public GamePanel {
   std::array<QLabel*, kCryptoLabelCount> CryptoLabels{};
 
  private:
+  NumberedDataSet& quotations_;
+  RandomGenerator& random_;
   // After every action: the labels and the credit shown again, and the
   // keyboard to Edit2 with its text selected, so that the next two keys
   // replace it.

@@ -18,14 +18,14 @@ QColor ColourOf(DefinitionColour colour) {
   return QColor(32, 24, 18);
 }
 
-void ShowDefinition(std::string_view numot, QTextEdit* richEdit) {
+void ShowDefinition(DefinitionStore& definitions, std::string_view numot, QTextEdit* richEdit) {
   richEdit->clear();
   richEdit->setLineWrapMode(QTextEdit::WidgetWidth);
   QTextCursor cursor(richEdit->document());
   QTextBlockFormat block;
   block.setAlignment(Qt::AlignLeft);
   bool first = true;
-  for (const DefinitionParagraph& paragraph : DefinitionParagraphs(numot)) {
+  for (const DefinitionParagraph& paragraph : definitions.Paragraphs(numot)) {
     QTextCharFormat format;
     format.setForeground(ColourOf(paragraph.colour));
     format.setFontWeight(QFont::Normal);

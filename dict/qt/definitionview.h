@@ -13,8 +13,8 @@ namespace wl {
 // well on the panels' cream.
 QColor ColourOf(DefinitionColour colour);
 
-// Clears richEdit and writes the paragraphs of numot's entry into it, each in
+// Clears richEdit and writes the paragraphs of numot's entry in definitions into it, each in
 // its colour (blue, red or black), left-aligned, word-wrapped, never bold.
-void ShowDefinition(std::string_view numot, QTextEdit* richEdit);
+void ShowDefinition(DefinitionStore& definitions, std::string_view numot, QTextEdit* richEdit);
 
 }  // namespace wl

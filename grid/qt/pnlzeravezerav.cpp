@@ -74,7 +74,8 @@ void GrilleControl::mouseMoveEvent(QMouseEvent* event) {
 
 void GrilleControl::mouseReleaseEvent(QMouseEvent*) { panel_.GrilleMouseUp(); }
 
-PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlZeravezErav") {
+PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, RandomGenerator& random)
+    : GamePanel(host, parent, "PnlZeravezErav"), definitions_(definitions), random_(random) {
   ImgFondZeravezErav = AddBackground("ImgFondZeravezErav", art::PanelBackground(1));
   ImgZeravezEravJoker = Picture("ImgZeravezEravJoker", 6, 5, 150, 26);
   host.WireButton(ImgZeravezEravJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
@@ -151,7 +152,7 @@ void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
   Host().ShowScore(0, nullptr);
   Edit3->clear();
   LblZeravezEravErr->clear();
-  const bool started = StartRandomGrid() == 0;
+  const bool started = StartRandomGrid(random_) == 0;
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
   for (int r = 0, rows = PrepareGridDisplay(); r < rows; ++r) (void)GridRowText(r);
@@ -173,7 +174,7 @@ void PnlZeravezErav::ListFoundWord(const std::string& word) {
   item->setSizeHint(QSize(0, 16));  // items 16 pixels high
   ListBox2->insertItem(0, item);
   ListBox2->setCurrentRow(0);
-  if (const auto numot = FoundWordNumot(0); numot && !numot->empty()) ShowDefinition(*numot, RichEdit2);
+  if (const auto numot = FoundWordNumot(0); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
 }
 
 void PnlZeravezErav::ImgZeravezEravOKClick() {
@@ -294,7 +295,7 @@ void PnlZeravezErav::GrilleMouseUp() { DragActive = false; }
 void PnlZeravezErav::ListBox2Click() {
   const int row = ListBox2->currentRow();
   if (row < 0) return;
-  if (const auto numot = FoundWordNumot(row); numot && !numot->empty()) ShowDefinition(*numot, RichEdit2);
+  if (const auto numot = FoundWordNumot(row); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
 }
 
 }  // namespace wl

@@ -13,6 +13,8 @@
 #include <cstdint>
 
 #include "grid/gridfile.h"
+#include "dict/definitions.h"
+#include "dict/random.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
@@ -43,7 +45,8 @@ class GrilleControl : public QWidget {
 
 class PnlZeravezErav : public GamePanel {
  public:
-  PnlZeravezErav(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, RandomGenerator& random);
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
@@ -77,6 +80,8 @@ class PnlZeravezErav : public GamePanel {
   QTimer* Timer3;
 
  private:
+  DefinitionStore& definitions_;
+  RandomGenerator& random_;
   void StartAnimation();
   // Puts a found word (Windows-1252) on top of the list, selected, with the
   // definition of the newest word found.

@@ -11,7 +11,8 @@ constexpr int kRulesTopic = 5;
 
 }  // namespace
 
-PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlQuizz") {
+PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random)
+    : GamePanel(host, parent, "PnlQuizz"), questions_(questions), random_(random) {
   ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kSectionQuizz));
   ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
   host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
@@ -49,7 +50,7 @@ void PnlQuizz::ShowCards(bool shown) {
 
 void PnlQuizz::ImgQuizzNouvellePartieClick() {
   Host().SetGameInProgress(false);
-  ShowQuestion(PickQuizQuestion());
+  ShowQuestion(PickQuizQuestion(questions_, random_));
 }
 
 void PnlQuizz::ShowQuestion(int rightAnswer) {

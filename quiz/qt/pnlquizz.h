@@ -5,13 +5,15 @@
 #include <QLabel>
 #include <array>
 
+#include "dict/datasets.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlQuizz : public GamePanel {
  public:
-  PnlQuizz(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random);
 
   void ShowSection(int section) override;
 
@@ -31,6 +33,8 @@ class PnlQuizz : public GamePanel {
   QLabel *LblQuizzQuestion, *LblQuizzMessage;
 
  private:
+  NumberedDataSet& questions_;
+  RandomGenerator& random_;
   void ShowCards(bool shown);
 };
 

@@ -22,9 +22,11 @@ class PnlQuizzTest : public ::testing::Test {
     form = test::OpenPlaybench(install, kSectionQuizz);
     panel = form->Panel<PnlQuizz>();
     ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(OpenNumberedDataSet(questions, kQuizLayout, folder).ok());
   }
   void TearDown() override {
     form.reset();
+    CloseNumberedDataSet(questions);
     SetMessageHandler({});
   }
 
@@ -32,7 +34,7 @@ class PnlQuizzTest : public ::testing::Test {
   void AskFirst(std::int32_t score) {
     form->PendingPoints[4] = score;
     form->TotalPoints = static_cast<std::uint32_t>(score);
-    panel->ShowQuestion(LoadQuizQuestion(QuizzSet(), 1));
+    panel->ShowQuestion(LoadQuizQuestion(questions, 1));
   }
   bool CardsShown() const {
     for (PictureControl* card : panel->ImgCarte) {
@@ -45,6 +47,8 @@ class PnlQuizzTest : public ::testing::Test {
   }
 
   test::Installation install;
+  DataFolder folder;
+  NumberedDataSet questions;  // the quiz set, opened again for the test's own loads
   std::unique_ptr<TFormPlaybench> form;
   PnlQuizz* panel = nullptr;
 };

@@ -24,7 +24,8 @@ constexpr int kRulesTopic = 1;
 
 }  // namespace
 
-PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlRuviZoru") {
+PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random)
+    : GamePanel(host, parent, "PnlRuviZoru"), dictionary_(dictionary), definitions_(definitions), random_(random) {
   ImgFondRuviZoru = AddBackground("ImgFondRuviZoru", art::PanelBackground(0));
   ImgRuviZoruJoker = Picture("ImgRuviZoruJoker", 6, 5, 150, 26);
   host.WireButton(ImgRuviZoruJoker, ImageListId::ILstJoker, ButtonFamily::RuviZoruJoker);
@@ -124,7 +125,7 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
   ListBox1->clear();
   RichEdit1->clear();
   Edit1->clear();
-  NewDraw();
+  NewDraw(random_);
   ShowDrawnTiles();
   Edit1->setFocus();
 }
@@ -164,11 +165,11 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
   MessageRuviZoru->clear();
   const QString typed = Edit1->text();
   const std::string text = ToText1252(typed);
-  switch (ProposeWord(text)) {
+  switch (ProposeWord(dictionary_, text)) {
     case kAccepted: {
       ListBox1->insertItem(0, typed);
       ListBox1->setCurrentRow(0);
-      ShowDefinition(GivenWordNumot(0), RichEdit1);
+      ShowDefinition(definitions_, GivenWordNumot(0), RichEdit1);
       LastWordPoints = MaxiPoints(static_cast<int>(text.size()));
       Host().AddPoints(kSectionRuviZoru, LastWordPoints);
       Host().ShowScore(LastWordPoints, &text);
@@ -197,7 +198,7 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
 
 bool PnlRuviZoru::SearchDrawInto(int length) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  SearchWordsFromDraw(length, [this](std::string_view word, std::string_view numot) {
+  SearchWordsFromDraw(dictionary_, length, [this](std::string_view word, std::string_view numot) {
     return AddResultWord(SearchResults(), word, numot);
   });
   QApplication::restoreOverrideCursor();
@@ -252,12 +253,12 @@ void PnlRuviZoru::ListBox1Click() {
   const int row = ListBox1->currentRow();
   if (row < 0) return;
   const std::string numot = GivenWordNumot(row);
-  if (!numot.empty()) ShowDefinition(numot, RichEdit1);
+  if (!numot.empty()) ShowDefinition(definitions_, numot, RichEdit1);
 }
 
 void PnlRuviZoru::LstViewRuviZoruClick() {
   const QTreeWidgetItem* item = LstViewRuviZoru->currentItem();
-  if (item) ShowDefinition(NumotOf(item).substr(0, 5), RichEdit1);
+  if (item) ShowDefinition(definitions_, NumotOf(item).substr(0, 5), RichEdit1);
 }
 
 void PnlRuviZoru::LstViewRuviZoruKeyUp(int key) {

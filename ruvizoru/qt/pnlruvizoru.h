@@ -11,13 +11,17 @@
 #include <array>
 #include <cstdint>
 
+#include "dict/definitions.h"
+#include "dict/random.h"
+#include "search/anagram.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlRuviZoru : public GamePanel {
  public:
-  PnlRuviZoru(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random);
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
@@ -48,6 +52,9 @@ class PnlRuviZoru : public GamePanel {
   QTextEdit* RichEdit1;
 
  private:
+  AnagramIndex& dictionary_;
+  DefinitionStore& definitions_;
+  RandomGenerator& random_;
   // Runs the search with the wait cursor; true when the list got words.
   bool SearchDrawInto(int length);
   // Shows a tile in the look of its state (spent or not).

@@ -39,18 +39,18 @@ class DefinitionTest : public ::testing::Test {
         {123, "cent", {{'C', "cent vingt-trois"}}},
     };
     ASSERT_TRUE(WriteDefinitionStore(install.folder(), entries).ok());
-    UseInstalledFolder(install.folder());
-    ASSERT_TRUE(OpenDefinitions().ok());
+    ASSERT_TRUE(definitions.Open(folder).ok());
   }
-  void TearDown() override { CloseDefinitions(); }
 
-  static std::vector<std::pair<DefinitionColour, std::string>> ShownFor(std::string_view numot) {
+  std::vector<std::pair<DefinitionColour, std::string>> ShownFor(std::string_view numot) {
     std::vector<std::pair<DefinitionColour, std::string>> out;
-    for (const DefinitionParagraph& p : DefinitionParagraphs(numot)) out.emplace_back(p.colour, p.text);
+    for (const DefinitionParagraph& p : definitions.Paragraphs(numot)) out.emplace_back(p.colour, p.text);
     return out;
   }
 
   test::Installation install;
+  DataFolder folder{install.folder()};
+  DefinitionStore definitions;
 };
 
 using Paragraphs = std::vector<std::pair<DefinitionColour, std::string>>;
@@ -74,13 +74,13 @@ TEST_F(DefinitionTest, ParagraphsFollowTheTypeLetters) {
 TEST_F(DefinitionTest, ShowDefinitionWritesColouredParagraphs) {
   QTextEdit box;
   box.setPlainText("avant");
-  ShowDefinition("    5", &box);
+  ShowDefinition(definitions, "    5", &box);
   EXPECT_EQ(box.toPlainText(), "bleu aussi\nnoir aussi\nrouge encore");
   const QTextBlock first = box.document()->firstBlock();
   EXPECT_EQ(first.begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Blue));
   EXPECT_EQ(first.next().next().begin().fragment().charFormat().foreground().color(), ColourOf(DefinitionColour::Red));
   EXPECT_NE(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
-  ShowDefinition("    3", &box);
+  ShowDefinition(definitions, "    3", &box);
   EXPECT_TRUE(box.toPlainText().isEmpty());
 }
 

@@ -32,7 +32,8 @@ struct WaitCursor {
 
 }  // namespace
 
-PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlAnagrammes") {
+PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, RhymeFiles& rhymes, DefinitionStore& definitions)
+    : GamePanel(host, parent, "PnlAnagrammes"), dictionary_(dictionary), rhymes_(rhymes), definitions_(definitions) {
   ImgFondAnagrammes = AddBackground("ImgFondAnagrammes", art::PanelBackground(5));
   CbBoxAnagrammes = Combo("CbBoxAnagrammes");
   CbBoxMotsCroises = Combo("CbBoxMotsCroises");
@@ -168,7 +169,7 @@ void PnlAnagrammes::SetMinus(bool usable) {
 }
 
 void PnlAnagrammes::SearchAnagrams(const std::string& letters, int length) {
-  SearchWordsFromLetters(letters, length, [](std::string_view word, std::string_view numot) {
+  dictionary_.SearchWordsFromLetters(letters, length, [](std::string_view word, std::string_view numot) {
     return AddResultWord(SearchResults(), word, numot);
   });
 }
@@ -242,7 +243,7 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       }
       if (!SearchAnagramRequest(request)) return;
     } else {
-      const int refused = SearchPattern(request, mode, [](std::string_view word, std::string_view numot) {
+      const int refused = rhymes_.SearchPattern(request, mode, [](std::string_view word, std::string_view numot) {
         return AddResultWord(SearchResults(), word, numot);
       });
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
@@ -283,7 +284,7 @@ void PnlAnagrammes::ImgAnagrammesPlusClick(PictureControl* sender) {
 
 void PnlAnagrammes::LstViewAnagrammesClick() {
   const QTreeWidgetItem* item = LstViewAnagrammes->currentItem();
-  if (item) ShowDefinition(NumotOf(item).substr(0, 5), REdtAnagrammes);
+  if (item) ShowDefinition(definitions_, NumotOf(item).substr(0, 5), REdtAnagrammes);
 }
 
 void PnlAnagrammes::LstViewAnagrammesKeyUp(int key) {

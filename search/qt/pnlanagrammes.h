@@ -9,13 +9,17 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "dict/definitions.h"
+#include "search/anagram.h"
+#include "search/rhymesearch.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlAnagrammes : public GamePanel {
  public:
-  PnlAnagrammes(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, RhymeFiles& rhymes, DefinitionStore& definitions);
 
   // Resets the panel for the tool of section (5 anagrams, 6 crosswords,
   // 7 rhymes): its background, its combo box emptied and focused, the plus
@@ -61,6 +65,9 @@ class PnlAnagrammes : public GamePanel {
   QTextEdit* REdtAnagrammes;
 
  private:
+  AnagramIndex& dictionary_;
+  RhymeFiles& rhymes_;
+  DefinitionStore& definitions_;
   QComboBox* Combo(const char* name);
   // The combo box of the tool shown.
   QComboBox* CurrentCombo() const;

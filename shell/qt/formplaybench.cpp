@@ -9,22 +9,14 @@
 #include <QScreen>
 
 #include "artwork/artwork.h"
-#include "crypto/qt/pnlcrypto.h"
-#include "dict/datasets.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "platform/qt/singleinstance.h"
 #include "platform/status.h"
-#include "grid/qt/pnlzeravezerav.h"
-#include "quiz/qt/pnlquizz.h"
-#include "shell/qt/pnlpalmares.h"
-#include "vixomots/qt/pnlvixomots.h"
-#include "search/qt/pnlanagrammes.h"
-#include "ruvizoru/qt/pnlruvizoru.h"
 
 namespace wl {
-TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), dataSets_(std::move(dataSets)) {
+TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panels, DataFolder& folder)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), dataSets_(std::move(dataSets)), folder_(folder) {
   setObjectName(QStringLiteral("FormPlaybench"));
   setWindowTitle(QStringLiteral("Playbench"));
   setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
@@ -32,7 +24,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
   setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();
   BuildComponents();
-  BuildPanels();
+  BuildPanels(panels);
 
   if (dataSets_.load() != 0) {
     // The failing step has shown its message; the window is never shown.
@@ -80,6 +72,10 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets)
 TFormPlaybench::~TFormPlaybench() {
   qApp->removeEventFilter(this);
   FormClose();
+  // The panels go before the data they were built on (dataSets_.data).
+  qDeleteAll(Panels);
+  Panels.clear();
+  SectionPanels.fill(nullptr);
 }
 
 void TFormPlaybench::PaintImageLists() {
@@ -175,28 +171,19 @@ void TFormPlaybench::BuildComponents() {
   LblScore = Label("LblScore", QRect(456, 35, 145, 21), 13, true);
 }
 
-void TFormPlaybench::AddPanel(GamePanel* panel, std::initializer_list<int> sections) {
-  Panels.push_back(panel);
-  for (int section : sections) SectionPanels[static_cast<size_t>(section)] = panel;
-}
-
-// The section table: which panel serves each menu item. A new game panel is
-// one line here.
-void TFormPlaybench::BuildPanels() {
-  AddPanel(new PnlRuviZoru(*this, this), {kSectionRuviZoru});
-  AddPanel(new PnlZeravezErav(*this, this), {kSectionZeravezErav});
-  AddPanel(new PnlCrypto(*this, this), {kSectionCrypto});
-  AddPanel(new PnlVixoMots(*this, this), {kSectionVixoMots});
-  AddPanel(new PnlQuizz(*this, this), {kSectionQuizz});
-  AddPanel(new PnlAnagrammes(*this, this), {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes});
-  AddPanel(new PnlPalmares(*this, this), {kSectionPalmares});
+void TFormPlaybench::BuildPanels(const PanelTable& panels) {
+  for (const PanelEntry& entry : panels) {
+    GamePanel* panel = entry.make(*this, this);
+    Panels.push_back(panel);
+    for (int section : entry.sections) SectionPanels.at(static_cast<size_t>(section)) = panel;
+  }
 }
 
 void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames) {
   list = ImageList{size, {}};
   for (const char* relativeName : relativeNames) {
     std::string path;
-    if (Status built = MakeDataPath(path, relativeName); !built.ok()) throw PlatformError(built.message());
+    if (Status built = folder_.MakePath(path, relativeName); !built.ok()) throw PlatformError(built.message());
     const QString file = FromUtf8(path);
     if (file.isEmpty()) throw PlatformError("Extension de fichier graphique inconnue (.)");
     if (!QFileInfo(file).isFile()) throw PlatformError("Impossible d'ouvrir le fichier " + path);

@@ -11,7 +11,7 @@
 // Its handlers are spread by topic: chrome.cpp (button looks, dragging),
 // menu.cpp (menu, help, keys, close), identity.cpp (welcome screen). Each
 // panel is its own class in the folder of its subsystem, registered in the
-// section table (formplaybench.cpp, BuildPanels).
+// table of panels that the program hands to the window (app/panels.h).
 #pragma once
 
 #include <QLabel>
@@ -20,9 +20,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "dict/datafolder.h"
 #include "platform/instancechannel.h"
 #include "platform/qt/gamepanel.h"
 #include "platform/qt/imagelist.h"
@@ -51,11 +53,24 @@ struct LetterHoverState {
 struct DataSetSequence {
   std::function<int()> load;  // 0 when every data set opened, else the failed step
   std::function<void()> close;
+  // What the sequences and the panels work on: the window keeps it until its
+  // panels are gone.
+  std::shared_ptr<void> data;
 };
+
+// One line of the program's table of panels: how to build a panel on the
+// window, and the sections (menu tags) it serves.
+struct PanelEntry {
+  std::function<GamePanel*(PanelHost& host, QWidget* parent)> make;
+  std::vector<int> sections;
+};
+using PanelTable = std::vector<PanelEntry>;
 
 class TFormPlaybench : public QWidget, public PanelHost {
  public:
-  explicit TFormPlaybench(DataSetSequence dataSets);
+  // The window on the installed folder, with the panels of the table; folder
+  // must outlive the window.
+  TFormPlaybench(DataSetSequence dataSets, const PanelTable& panels, DataFolder& folder);
   ~TFormPlaybench() override;
 
   bool loadFailed() const { return loadFailed_; }
@@ -177,9 +192,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
  private:
   void BuildComponents();
-  void BuildPanels();
-  // Adds a panel serving the given sections.
-  void AddPanel(GamePanel* panel, std::initializer_list<int> sections);
+  void BuildPanels(const PanelTable& panels);
   void PaintImageLists();
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);
   PictureControl* Picture(const char* name, int x, int y, int w, int h);
@@ -189,6 +202,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   bool AnimationRunning() const;
 
   DataSetSequence dataSets_;
+  DataFolder& folder_;
   bool loadFailed_ = false;
   bool closed_ = false;
   bool dragging_ = false;

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/loading.h"
+#include "app/panels.h"
 #include "platform/messages.h"
 #include "platform/status.h"
 #include "shell/qt/formpreok.h"
@@ -35,7 +35,8 @@ class FormPlaybenchTest : public ::testing::Test {
 TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
   install.WriteComplete();
   test::WritePictures(install);
-  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  const auto window = MakeProgramWindow();
+  TFormPlaybench& form = *window;
   ASSERT_FALSE(form.loadFailed());
   EXPECT_EQ(form.size(), QSize(640, 480));
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
@@ -93,7 +94,8 @@ TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
 }
 
 TEST_F(FormPlaybenchTest, FailedLoadingLeavesNoWindowToShow) {
-  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  const auto window = MakeProgramWindow();
+  TFormPlaybench& form = *window;
   EXPECT_TRUE(form.loadFailed());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Wordlark\\Chemin"), std::string::npos);
@@ -105,18 +107,18 @@ TEST_F(FormPlaybenchTest, MissingPictureIsAnError) {
   const std::string picture = install.Path("Fonds/palmarès.bmp");
   std::filesystem::remove(picture);
   try {
-    TFormPlaybench form({LoadDataSets, CloseDataSets});
+    const auto window = MakeProgramWindow();
     FAIL() << "no error";
   } catch (const PlatformError& e) {
     EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + picture);
   }
-  CloseDataSets();
 }
 
 TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
   install.WriteComplete();
   test::WritePictures(install);
-  TFormPlaybench form({LoadDataSets, CloseDataSets});
+  const auto window = MakeProgramWindow();
+  TFormPlaybench& form = *window;
   form.move(300, 200);
   form.HandleMessage(TFormPlaybench::kRestoreMessage);
   EXPECT_EQ(form.pos(), QPoint(0, 0)) << "before any minimise the remembered place is the corner";

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "dict/datasets.h"
+#include "dict/datafolder.h"
 #include "platform/messages.h"
 #include "platform/qt/helpwindow.h"
 #include "platform/qt/qtext.h"
@@ -26,9 +26,9 @@ T Saturated(std::int64_t value) {
 
 // The full path of the help file, built on first use; empty (after its
 // message) when the installed folder is not known.
-const std::string& HelpFile(std::string& path) {
+const std::string& HelpFile(DataFolder& folder, std::string& path) {
   if (path.empty()) {
-    if (Status built = MakeDataPath(path, "Verbatoria.html"); !built.ok()) AppMessageBox(built.message());
+    if (Status built = folder.MakePath(path, "Verbatoria.html"); !built.ok()) AppMessageBox(built.message());
   }
   return path;
 }
@@ -127,7 +127,7 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
     CurrentSection = kSectionPalmares;
     SectionPanels[kSectionPalmares]->ShowSection(t);
   } else if (t == kSectionAide) {
-    if (!HelpFile(HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_FORCEFILE, 0);
+    if (!HelpFile(folder_, HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_FORCEFILE, 0);
   }
   // The section shown is highlighted, however it was chosen (a click, a key,
   // "Retour au jeu").
@@ -164,7 +164,7 @@ void TFormPlaybench::ImgChoixUp(PictureControl* sender, Qt::MouseButton, QPoint)
 }
 
 void TFormPlaybench::ShowRules(int topic) {
-  if (!HelpFile(HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_CONTEXT, topic);
+  if (!HelpFile(folder_, HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_CONTEXT, topic);
 }
 
 void TFormPlaybench::ChooseSection(int section) {

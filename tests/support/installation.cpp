@@ -54,7 +54,6 @@ Installation::Installation(const std::string& root) {
   WriteLibrary();
   ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
   if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
-  ForgetInstalledFolder();
 }
 
 void Installation::WriteLibrary() {
@@ -69,7 +68,6 @@ void Installation::WriteLibrary() {
 }
 
 Installation::~Installation() {
-  ForgetInstalledFolder();
   if (keep_) return;
   std::error_code ec;
   fs::remove_all(root_, ec);
@@ -128,7 +126,8 @@ std::vector<std::int32_t> Installation::WriteAndOpenSet(NumberedDataSet& set, co
   }
   SetFolderValue(folder_);
   WriteNumberedSet(layout, entries);
-  const Status opened = OpenNumberedDataSet(set, layout);
+  DataFolder folder(folder_);
+  const Status opened = OpenNumberedDataSet(set, layout, folder);
   if (!opened.ok()) throw std::runtime_error(opened.message());
   return firsts;
 }

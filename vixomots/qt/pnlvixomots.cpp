@@ -26,7 +26,8 @@ QPoint LetterPlace(int letter) {
 
 }  // namespace
 
-PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlVixoMots") {
+PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random)
+    : GamePanel(host, parent, "PnlVixoMots"), words_(words), random_(random) {
   ImgFondVixoMots = AddBackground("ImgFondVixoMots", art::PanelBackground(kSectionVixoMots));
   ImgVixoMotsNouvellePartie = Picture("ImgVixoMotsNouvellePartie", 163, 5, 150, 26);
   host.WireButton(ImgVixoMotsNouvellePartie, ImageListId::ILstNouvellePartie, ButtonFamily::NewGame);
@@ -72,7 +73,7 @@ void PnlVixoMots::ImgVixoMotsNouvellePartieClick() {
   LblVixoMotsTrouve->hide();
   LblVixoMotsErr->clear();
   Host().ShowCredit(kVixoMotsStake);
-  if (NewVixoMotsGame() == 0) LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
+  if (NewVixoMotsGame(words_, random_) == 0) LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
   const bool playing = CurrentVixoMotsEntry().reveal == kVixoMotsPlaying;
   for (PictureControl* button : VixoMotsLetterButtons) {
     button->Tag = button->Tag % kSpentTileTag;

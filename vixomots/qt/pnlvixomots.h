@@ -6,13 +6,15 @@
 #include <QLabel>
 #include <array>
 
+#include "dict/datasets.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlVixoMots : public GamePanel {
  public:
-  PnlVixoMots(PanelHost& host, QWidget* parent);
+  // The panel keeps the references it is given for its whole life.
+  PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random);
 
   void ShowSection(int section) override;
   // Letter keys A to Z play the matching letter button.
@@ -30,6 +32,8 @@ class PnlVixoMots : public GamePanel {
   std::array<PictureControl*, 26> VixoMotsLetterButtons{};  // ImgA..ImgZ, Tag = letter index
 
  private:
+  NumberedDataSet& words_;
+  RandomGenerator& random_;
   // Marks a letter button played: Tag + 2000 and the played look.
   void RetireLetter(PictureControl* button);
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loading.h"
+#include "app/panels.h"
 #include "platform/messages.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
@@ -34,7 +34,7 @@ class WindowFixture : public ::testing::Test {
       return a;
     });
     SetBeepHandler([this] { ++beeps; });
-    form = std::make_unique<TFormPlaybench>(DataSetSequence{LoadDataSets, CloseDataSets});
+    form = MakeProgramWindow();
     ASSERT_FALSE(form->loadFailed());
   }
   void TearDown() override {

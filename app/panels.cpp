@@ -1,0 +1,35 @@
+#include "app/panels.h"
+
+#include "crypto/qt/pnlcrypto.h"
+#include "grid/qt/pnlzeravezerav.h"
+#include "quiz/qt/pnlquizz.h"
+#include "ruvizoru/qt/pnlruvizoru.h"
+#include "search/qt/pnlanagrammes.h"
+#include "shell/qt/pnlpalmares.h"
+#include "vixomots/qt/pnlvixomots.h"
+
+namespace wl {
+
+PanelTable ProgramPanels(ProgramData& d) {
+  return {
+      {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
+       {kSectionRuviZoru}},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.random); },
+       {kSectionZeravezErav}},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); }, {kSectionCrypto}},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlVixoMots(h, p, d.pendu, d.random); }, {kSectionVixoMots}},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlQuizz(h, p, d.quizz, d.random); }, {kSectionQuizz}},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlAnagrammes(h, p, d.anagrams, d.rhymes, d.definitions); },
+       {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes}},
+      {[](PanelHost& h, QWidget* p) { return new PnlPalmares(h, p); }, {kSectionPalmares}},
+  };
+}
+
+std::unique_ptr<TFormPlaybench> MakeProgramWindow() {
+  auto data = std::make_shared<ProgramData>();
+  ProgramData& d = *data;
+  DataSetSequence sequence{[&d] { return LoadDataSets(d); }, [&d] { CloseDataSets(d); }, data};
+  return std::make_unique<TFormPlaybench>(std::move(sequence), ProgramPanels(d), d.folder);
+}
+
+}  // namespace wl
