@@ -10,6 +10,8 @@
 namespace wl {
 namespace {
 
+// Process-wide on purpose: a library loaded with dlopen is loaded into the
+// process, once, until it ends; its entry points are the same for every caller.
 IndexLibrary& BoundLibrary() {
   static IndexLibrary library;
   return library;

@@ -7,15 +7,13 @@
 namespace wl {
 namespace {
 
-ScramblerState state;
-
 // Brings a positive sum into 1..limit by repeated subtraction; 0 stays 0.
 std::uint8_t Reduce(int s, int limit) {
   while (s > limit) s -= limit;
   return static_cast<std::uint8_t>(s);
 }
 
-void StepU(std::uint8_t x) {
+void StepU(ScramblerState& state, std::uint8_t x) {
   std::uint8_t* U = state.U;
   const int t = U[6];
   std::memmove(U + 1, U, 6);
@@ -23,7 +21,7 @@ void StepU(std::uint8_t x) {
   U[3] ^= x;
 }
 
-void StepV(std::uint8_t y) {
+void StepV(ScramblerState& state, std::uint8_t y) {
   std::uint8_t* V = state.V;
   const int t = V[6];
   std::memmove(V + 1, V, 6);
@@ -31,7 +29,7 @@ void StepV(std::uint8_t y) {
   V[5] ^= y;
 }
 
-void StepW(std::uint8_t z) {
+void StepW(ScramblerState& state, std::uint8_t z) {
   std::uint8_t* W = state.W;
   const int t = W[4];
   std::memmove(W + 1, W, 4);
@@ -39,11 +37,11 @@ void StepW(std::uint8_t z) {
   W[2] ^= z;
 }
 
-void XorKeystream(std::uint8_t* bytes, int length) {
+void XorKeystream(ScramblerState& state, std::uint8_t* bytes, int length) {
   for (int i = 0; i < length; ++i) {
-    const int n = ScramblerNibble();
+    const int n = ScramblerNibble(state);
     bytes[i] ^= static_cast<std::uint8_t>(16 * n + n);
-    ClockScrambler(0);
+    ClockScrambler(state, 0);
   }
 }
 
@@ -51,52 +49,52 @@ void XorKeystream(std::uint8_t* bytes, int length) {
 
 std::string_view ScramblePhrase() { return WORDLARK_SCRAMBLE_PHRASE; }
 
-void ClockScrambler(std::uint8_t b) {
-  StepU(b & 31);
-  StepV(static_cast<std::uint8_t>((b >> 5) | ((b & 15) << 3)));
-  StepW(b >> 3);
+void ClockScrambler(ScramblerState& state, std::uint8_t b) {
+  StepU(state, b & 31);
+  StepV(state, static_cast<std::uint8_t>((b >> 5) | ((b & 15) << 3)));
+  StepW(state, b >> 3);
 }
 
-int ScramblerNibble() {
+int ScramblerNibble(const ScramblerState& state) {
   const int a = state.U[0] ^ state.U[4];
   const int c = state.W[0] ^ state.W[3];
   const int v = state.V[0];
   return ((a & ~v) | (c & v)) & 15;
 }
 
-void InitScrambler(std::string_view passPhrase) {
+void InitScrambler(ScramblerState& state, std::string_view passPhrase) {
   std::uint8_t k[19];
   const int L = static_cast<int>(passPhrase.size() < 19 ? passPhrase.size() : 19);
   std::memcpy(k, passPhrase.data(), static_cast<size_t>(L));
   state = ScramblerState{};
   for (int i = 0; i < L; ++i) k[i] = static_cast<std::uint8_t>(k[i] ^ L);
-  for (int i = 0; i < L; ++i) ClockScrambler(k[i]);
+  for (int i = 0; i < L; ++i) ClockScrambler(state, k[i]);
   for (int i = 0; i < L; ++i) {
-    ClockScrambler(k[i]);
-    const int n = ScramblerNibble();
+    ClockScrambler(state, k[i]);
+    const int n = ScramblerNibble(state);
     k[i] = static_cast<std::uint8_t>(k[i] ^ (16 * n + n));
   }
-  for (int i = 0; i < L; ++i) ClockScrambler(k[i]);
+  for (int i = 0; i < L; ++i) ClockScrambler(state, k[i]);
 }
-
-const ScramblerState& CurrentScramblerState() { return state; }
 
 void DescrambleWithPhrase(std::string_view passPhrase, void* buffer, int length) {
   if (length <= 0) return;
-  InitScrambler(passPhrase);
-  XorKeystream(static_cast<std::uint8_t*>(buffer), length);
+  ScramblerState state;
+  InitScrambler(state, passPhrase);
+  XorKeystream(state, static_cast<std::uint8_t*>(buffer), length);
 }
 
 void Descramble(void* buffer, int length) {
   if (length <= 0) return;
-  // The key setup depends only on the build's phrase: run it once and restart
-  // every call from its result.
+  // The key setup depends only on the build's phrase: a constant, computed on
+  // first use, from which every call restarts.
   static const ScramblerState afterSetup = [] {
-    InitScrambler(ScramblePhrase());
-    return state;
+    ScramblerState setup;
+    InitScrambler(setup, ScramblePhrase());
+    return setup;
   }();
-  state = afterSetup;
-  XorKeystream(static_cast<std::uint8_t*>(buffer), length);
+  ScramblerState state = afterSetup;
+  XorKeystream(state, static_cast<std::uint8_t*>(buffer), length);
 }
 
 }  // namespace wl

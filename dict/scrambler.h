@@ -12,9 +12,9 @@ namespace wl {
 
 // The cells of the three registers: U0..U6, V0..V6, W0..W4, unsigned bytes.
 struct ScramblerState {
-  std::uint8_t U[7];
-  std::uint8_t V[7];
-  std::uint8_t W[5];
+  std::uint8_t U[7] = {};
+  std::uint8_t V[7] = {};
+  std::uint8_t W[5] = {};
 };
 
 // The pass phrase the program was built with.
@@ -28,10 +28,11 @@ void Descramble(void* buffer, int length);
 // The same with another pass phrase (the setup program's tests, tools).
 void DescrambleWithPhrase(std::string_view passPhrase, void* buffer, int length);
 
-// The internal steps, on the process-wide state.
-void InitScrambler(std::string_view passPhrase);
-void ClockScrambler(std::uint8_t b);
-int ScramblerNibble();
-const ScramblerState& CurrentScramblerState();
+// The internal steps, on a state of the caller's: the key setup from a pass
+// phrase (the registers cleared first), one clock with an input byte, and the
+// nibble (0 to 15) the registers give now.
+void InitScrambler(ScramblerState& state, std::string_view passPhrase);
+void ClockScrambler(ScramblerState& state, std::uint8_t b);
+int ScramblerNibble(const ScramblerState& state);
 
 }  // namespace wl

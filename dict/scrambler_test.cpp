@@ -92,14 +92,14 @@ TEST(Scrambler, NoLengthChangesNothing) {
 }
 
 TEST(Scrambler, RegisterReductionKeepsCellsInRange) {
-  InitScrambler("Le vent, la mer et le sable");
+  ScramblerState s;
+  InitScrambler(s, "Le vent, la mer et le sable");
   for (int b = 0; b < 256 * 8; ++b) {
-    ClockScrambler(static_cast<std::uint8_t>(b));
-    const ScramblerState& s = CurrentScramblerState();
+    ClockScrambler(s, static_cast<std::uint8_t>(b));
     ASSERT_LE(s.U[0], 31);
     ASSERT_LE(s.V[0], 127);
     ASSERT_LE(s.W[0], 31);
-    ASSERT_LT(ScramblerNibble(), 16);
+    ASSERT_LT(ScramblerNibble(s), 16);
   }
 }
 

@@ -42,8 +42,10 @@ constexpr size_t kLengthAt = 12, kFlagAt = 16, kCountAt = 20, kBlockSizeAt = 24,
 constexpr std::uint32_t kBlockSize = 32768;
 constexpr std::uint32_t kMinBlockSize = 512, kMaxBlockSize = 1u << 20;
 
-// The message of the last failure. The library is used by one thread at a time;
-// a plain static also keeps dynamic TLS out of a library loaded with dlopen.
+// The message of the last failure, which IdxLastError returns as errno gives
+// the last system error: the library's C interface has no other channel for
+// it. The library is used by one thread at a time; a plain static also keeps
+// dynamic TLS out of a library loaded with dlopen.
 std::string lastError;
 
 int Fail(int code, const std::string& path, const std::string& what) {

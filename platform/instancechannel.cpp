@@ -23,7 +23,9 @@ std::string RuntimeFolder() {
   return "/tmp";
 }
 
-// The descriptor holding this process's lock, -1 when none.
+// The descriptor holding this process's lock, -1 when none. Process-wide on
+// purpose: the lock is the process's claim to be the user's one program, held
+// until it ends.
 int& HeldLock() {
   static int fd = -1;
   return fd;

@@ -5,6 +5,9 @@
 namespace wl {
 namespace {
 
+// Process-wide on purpose: every message box of the process goes through the
+// one handler a test (or the Qt side) installs, as every box goes to the one
+// screen.
 MessageHandler& CurrentHandler() {
   static MessageHandler handler;
   return handler;

@@ -93,7 +93,7 @@ PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& diction
   RichEdit1->setReadOnly(true);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setFont(PixelFont(12, false));
-  SearchResults().LstViewRuviZoru = LstViewRuviZoru;
+  Results.LstViewRuviZoru = LstViewRuviZoru;
 }
 
 void PnlRuviZoru::ShowSection(int) { ImgRuviZoruNouvellePartieClick(); }
@@ -199,7 +199,7 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
 bool PnlRuviZoru::SearchDrawInto(int length) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SearchWordsFromDraw(dictionary_, length, [this](std::string_view word, std::string_view numot) {
-    return AddResultWord(SearchResults(), word, numot);
+    return AddResultWord(Results, word, numot);
   });
   QApplication::restoreOverrideCursor();
   return LstViewRuviZoru->topLevelItemCount() > 0;

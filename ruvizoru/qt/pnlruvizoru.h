@@ -14,6 +14,7 @@
 #include "dict/definitions.h"
 #include "dict/random.h"
 #include "search/anagram.h"
+#include "search/qt/resultlist.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
@@ -50,6 +51,8 @@ class PnlRuviZoru : public GamePanel {
   QListWidget* ListBox1;
   QTreeWidget* LstViewRuviZoru;
   QTextEdit* RichEdit1;
+  // Where the solutions of the draw are listed.
+  ResultTargets Results;
 
  private:
   AnagramIndex& dictionary_;

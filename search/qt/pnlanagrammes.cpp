@@ -80,10 +80,10 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dic
   REdtAnagrammes->setFocusPolicy(Qt::ClickFocus);
   REdtAnagrammes->setFont(PixelFont(13, false));
 
-  ResultTargets& targets = SearchResults();
-  targets.LstViewAnagrammes = LstViewAnagrammes;
-  targets.LblAnagrammesMotsTrouves = LblAnagrammesMotsTrouves;
-  targets.PnlAnagrammes = this;
+  Results.SearchMode = kSearchAnagrams;
+  Results.LstViewAnagrammes = LstViewAnagrammes;
+  Results.LblAnagrammesMotsTrouves = LblAnagrammesMotsTrouves;
+  Results.PnlAnagrammes = this;
 }
 
 QComboBox* PnlAnagrammes::Combo(const char* name) {
@@ -103,7 +103,7 @@ QComboBox* PnlAnagrammes::Combo(const char* name) {
 }
 
 QComboBox* PnlAnagrammes::CurrentCombo() const {
-  switch (SearchResults().SearchMode) {
+  switch (Results.SearchMode) {
     case kSearchCrosswords: return CbBoxMotsCroises;
     case kSearchRhymes: return CbBoxRimes;
     default: return CbBoxAnagrammes;
@@ -112,6 +112,8 @@ QComboBox* PnlAnagrammes::CurrentCombo() const {
 
 void PnlAnagrammes::ShowSection(int section) {
   const int tool = section - kSectionAnagrammes;
+  static constexpr int kModes[3] = {kSearchAnagrams, kSearchCrosswords, kSearchRhymes};
+  Results.SearchMode = kModes[tool];
   QComboBox* const combos[3] = {CbBoxAnagrammes, CbBoxMotsCroises, CbBoxRimes};
   QComboBox* combo = combos[tool];
   ShowImageFromList(ImgFondAnagrammes, Host().Images(ImageListId::ILstFondAnaRimes), tool);
@@ -169,8 +171,8 @@ void PnlAnagrammes::SetMinus(bool usable) {
 }
 
 void PnlAnagrammes::SearchAnagrams(const std::string& letters, int length) {
-  dictionary_.SearchWordsFromLetters(letters, length, [](std::string_view word, std::string_view numot) {
-    return AddResultWord(SearchResults(), word, numot);
+  dictionary_.SearchWordsFromLetters(letters, length, [this](std::string_view word, std::string_view numot) {
+    return AddResultWord(Results, word, numot);
   });
 }
 
@@ -209,7 +211,7 @@ bool PnlAnagrammes::SearchAnagramRequest(const std::string& letters) {
 }
 
 void PnlAnagrammes::ImgAnagrammesChercherClick() {
-  const int mode = SearchResults().SearchMode;
+  const int mode = Results.SearchMode;
   const bool anagrams = mode == kSearchAnagrams;
   LblAnagrammesMessages->clear();
   LblAnagrammesMessages->hide();
@@ -243,8 +245,8 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       }
       if (!SearchAnagramRequest(request)) return;
     } else {
-      const int refused = rhymes_.SearchPattern(request, mode, [](std::string_view word, std::string_view numot) {
-        return AddResultWord(SearchResults(), word, numot);
+      const int refused = rhymes_.SearchPattern(request, mode, [this](std::string_view word, std::string_view numot) {
+        return AddResultWord(Results, word, numot);
       });
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
     }

@@ -12,6 +12,7 @@
 #include "dict/definitions.h"
 #include "search/anagram.h"
 #include "search/rhymesearch.h"
+#include "search/qt/resultlist.h"
 #include "platform/qt/gamepanel.h"
 
 namespace wl {
@@ -28,7 +29,7 @@ class PnlAnagrammes : public GamePanel {
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
 
-  // The search of the tool shown (SearchResults().SearchMode): an anagram
+  // The search of the tool shown (Results.SearchMode): an anagram
   // request is searched at its own length, then at each shorter length down
   // to 4 until one gives words, or again at ShownLength when the request is
   // unchanged; a crossword or rhyme request goes to the pattern search. The
@@ -63,6 +64,8 @@ class PnlAnagrammes : public GamePanel {
   PictureControl *ImgAnagrammesPlus, *ImgAnagrammesMoins;
   QTreeWidget* LstViewAnagrammes;
   QTextEdit* REdtAnagrammes;
+  // Where the searches list their words; SearchMode is the tool shown.
+  ResultTargets Results;
 
  private:
   AnagramIndex& dictionary_;

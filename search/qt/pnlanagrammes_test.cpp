@@ -31,7 +31,7 @@ class SearchPanelTest : public test::WindowFixture {
     panel = form->Panel<PnlAnagrammes>();
   }
   QComboBox* Combo() const {
-    switch (SearchResults().SearchMode) {
+    switch (panel->Results.SearchMode) {
       case kSearchCrosswords: return panel->CbBoxMotsCroises;
       case kSearchRhymes: return panel->CbBoxRimes;
       default: return panel->CbBoxAnagrammes;

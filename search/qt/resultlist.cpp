@@ -10,11 +10,6 @@
 
 namespace wl {
 
-ResultTargets& SearchResults() {
-  static ResultTargets targets;
-  return targets;
-}
-
 namespace {
 
 // Captions hold their Windows-1252 bytes in the item's data, so that sorting
@@ -35,6 +30,8 @@ class ResultItem : public QTreeWidgetItem {
   }
 };
 
+// Process-wide on purpose: the guard filters the application's events, and
+// one search at a time runs on the one event loop.
 SearchInputGuard*& CurrentGuard() {
   static SearchInputGuard* guard = nullptr;
   return guard;

@@ -28,8 +28,9 @@ std::string NumotOf(const QTreeWidgetItem* item);
 // Which screen a search serves: -1 RuviZoru, 0 crosswords, 1 rhymes, 2 anagrams.
 enum SearchModes : int { kSearchRuviZoru = -1, kSearchCrosswords = 0, kSearchRhymes = 1, kSearchAnagrams = 2 };
 
-// The widgets a search writes to: the lists of the RuviZoru and search
-// panels, which register them when they are built.
+// The widgets a search writes to: each panel that lists words keeps its own,
+// filled when it builds them; the search panel sets SearchMode to the tool it
+// shows.
 struct ResultTargets {
   int SearchMode = kSearchRuviZoru;
   QTreeWidget* LstViewRuviZoru = nullptr;
@@ -37,10 +38,6 @@ struct ResultTargets {
   QLabel* LblAnagrammesMotsTrouves = nullptr;
   QWidget* PnlAnagrammes = nullptr;
 };
-
-// The one set of targets of the process (the panels fill it, the menu sets
-// SearchMode).
-ResultTargets& SearchResults();
 
 // Files word with its Numot in the list of the screen, unless a line has that
 // caption already (compared exactly); Stop once a click waits on the search

@@ -109,7 +109,6 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
     CurrentSection = t;
     LastGame = t;
     GameInProgress = false;
-    if (t == kSectionRuviZoru) SearchResults().SearchMode = kSearchRuviZoru;
     if (!Pseudo.empty()) ShowImageFromList(ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
     GamePanel* panel = SectionPanels[static_cast<size_t>(t)];
     panel->show();
@@ -120,8 +119,6 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
     LastGame = -1;
     GameInProgress = false;
     if (!Pseudo.empty()) ShowImageFromList(ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
-    static constexpr int kModes[3] = {kSearchAnagrams, kSearchCrosswords, kSearchRhymes};
-    SearchResults().SearchMode = kModes[t - kSectionAnagrammes];
     SectionPanels[static_cast<size_t>(t)]->ShowSection(t);
   } else if (t == kSectionPalmares) {
     CurrentSection = kSectionPalmares;

@@ -157,14 +157,14 @@ TEST_F(ShellTest, ScoreBoardIsRefusedAfterATool) {
   Click(form->ImgVixoMots);
   Click(form->ImgAnagrammes);
   EXPECT_EQ(form->LastGame, -1);
-  EXPECT_EQ(SearchResults().SearchMode, kSearchAnagrams);
+  EXPECT_EQ(form->Panel<PnlAnagrammes>()->Results.SearchMode, kSearchAnagrams);
   EXPECT_TRUE(form->Panel<PnlAnagrammes>()->CbBoxAnagrammes->isVisibleTo(form.get()));
   EXPECT_FALSE(form->Panel<PnlAnagrammes>()->CbBoxRimes->isVisibleTo(form.get()));
   EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
   Click(form->ImgPalmares);
   EXPECT_EQ(form->CurrentSection, 5);
   Click(form->ImgRimes);
-  EXPECT_EQ(SearchResults().SearchMode, kSearchRhymes);
+  EXPECT_EQ(form->Panel<PnlAnagrammes>()->Results.SearchMode, kSearchRhymes);
   EXPECT_FALSE(form->Panel<PnlAnagrammes>()->ImgAnagrammesPlus->isVisibleTo(form.get()));
 }
 
