@@ -1,17 +1,37 @@
 # Helpers shared by every folder.
 
-# wordlark_test(NAME SOURCES... LIBS libs... [DEPENDS targets...] [GUI])
+# The CTest labels; every test carries one, so that a run can pick its tests
+# with ctest -L (scripts/test.sh quick runs unit and gui):
+#   unit         engine tests, no Qt, and the checks of the source tree
+#   gui          widget tests on Qt's offscreen platform
+#   slow         engine tests that take most of a minute (whole installs)
+#   realdisplay  tests on a real X server (Xvfb)
+#   fuzz         the libFuzzer build and its bounded runs
+#   package      the desktop files and the Debian package
+#   fulldata     the complete installed folder from Debian's lexical packages
+set(WORDLARK_TEST_LABELS unit gui slow realdisplay fuzz package fulldata)
+
+# wordlark_test(NAME SOURCES... LIBS libs... [DEPENDS targets...] [GUI] [LABEL label])
 # A GoogleTest executable registered with CTest, built after the DEPENDS
 # targets (programs the test runs). GUI tests run on Qt's offscreen platform;
 # LeakSanitizer is off for them because Qt's own GUI libraries keep
 # allocations alive until exit on purpose. The others are engine tests: the
-# layering check verifies that they link no Qt library. Does nothing unless
+# layering check verifies that they link no Qt library. The test carries the
+# CTest label LABEL, by default "gui" for a GUI test and "unit" for the others
+# (the labels are listed in tests/CMakeLists.txt). Does nothing unless
 # WORDLARK_TESTS is on.
 function(wordlark_test name)
   if(NOT WORDLARK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(NOT T_LABEL)
+    if(T_GUI)
+      set(T_LABEL gui)
+    else()
+      set(T_LABEL unit)
+    endif()
+  endif()
   if(T_GUI)
     add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt/qt_test_main.cpp)
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
@@ -30,7 +50,7 @@ function(wordlark_test name)
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen" "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${T_LABEL})
 endfunction()
 
 # wordlark_engine_binary(TARGET): an executable that must link no Qt library,
