@@ -1,10 +1,8 @@
 // Runs wordlark-dico as a process on the small installed folder.
 #include <gtest/gtest.h>
 #include <regex.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,40 +11,18 @@
 #include <set>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
 #include "search/rhymesearch.h"
+#include "tests/support/dicorun.h"
 #include "tests/support/installation.h"
-#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
 
-struct DicoRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs wordlark-dico with args (quoted for the shell), after the shell
-// assignments of prefix.
-DicoRun Dico(const std::string& args, const std::string& prefix = "") {
-  const std::string err = std::filesystem::temp_directory_path() / ("dico-err-" + std::to_string(::getpid()));
-  const std::string command =
-      prefix + " " + std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-dico " + args + " 2>" + err;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  DicoRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::WholeFile(err)};
-  std::remove(err.c_str());
-  return run;
-}
+using test::Dico;
+using test::DicoRun;
 
 TEST(Dico, CommandsAndTheirAnswers) {
   test::Installation install;

@@ -293,20 +293,18 @@ int Draw(bool seeded, long seed) {
   return kFound;
 }
 
-// The grid that a first game of ZeravezErav draws with the seed.
+// The grid that a first game of ZeravezErav draws with the seed, as the game
+// loads it (its rows as the game first shows them), or the game's reason for
+// refusing it.
 int Grid(Dictionary& d, bool seeded, long seed) {
   wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
-  if (!Reported(wl::OpenGrids(d.folder))) return kNoData;
-  if (wl::StartRandomGrid(random) != 0) {
-    std::fprintf(stderr, "wordlark-dico : grille illisible\n");
-    return kNoData;
-  }
-  for (int r = 0, rows = wl::PrepareGridDisplay(); r < rows; ++r) {
-    std::string row(wl::GridRowText(r).value_or(""));
+  if (!Reported(wl::OpenGrids(d.folder)) || !Reported(wl::LoadRandomGrid(random))) return kNoData;
+  const wl::GridModel& g = wl::Grid();
+  for (int r = 0; r < g.rows; ++r) {
+    std::string row(g.letters[r], strnlen(g.letters[r], static_cast<size_t>(g.cols)));
     std::replace(row.begin(), row.end(), ' ', '.');
     std::printf("%s\n", wl::PrintableText(wl::Cp1252ToUtf8(row)).c_str());
   }
-  const wl::GridModel& g = wl::Grid();
   for (int k = 0; k < g.wordCount; ++k) {
     const wl::HiddenWord& w = g.words[k];
     std::printf("%s %d,%d %d\n", wl::PrintableText(wl::Cp1252ToUtf8(w.text)).c_str(), w.row, w.col, w.direction);

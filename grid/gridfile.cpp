@@ -1,8 +1,6 @@
 #include "grid/gridfile.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +15,120 @@ namespace {
 
 constexpr size_t kBlock = 256;
 
-// Splits text into lines as the game's reader does.
-std::vector<std::string> RecordLines(const std::string& text) {
-  std::vector<std::string> lines;
-  const int length = static_cast<int>(std::min<size_t>(text.size(), INT_MAX));
-  int position = 0;
-  SkipLineEnds(text.data(), length, position);
-  char line[kGridLineLimit + 1];
-  while (ReadRecordLine(text.data(), length, position, line, kGridLineLimit)) lines.emplace_back(line);
-  return lines;  // a last line without its end is not read
+constexpr int kLargestDecimal = 100000;  // far beyond any field; keeps reading free of overflow
+
+// A decimal integer as the format writes it: leading spaces, an optional
+// sign, digits; reading stops at the first other character.
+int ReadDecimal(const char* p) {
+  while (*p == ' ') ++p;
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  int value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) value = std::min(value * 10 + (*p - '0'), kLargestDecimal);
+  return negative ? -value : value;
+}
+
+// The lines of a record of at most kMaxGridRecord bytes, one at a time, each
+// a zero-terminated text that stops at its first NUL byte.
+class RecordLines {
+ public:
+  explicit RecordLines(std::string_view text) : text_(text) { SkipLineEnds(text_.data(), Length(), position_); }
+  // Reads the next line into line(); false at the end of the record.
+  bool Next() { return ReadRecordLine(text_.data(), Length(), position_, line_, kGridLineLimit); }
+  const char* line() const { return line_; }
+
+ private:
+  int Length() const { return static_cast<int>(text_.size()); }
+  std::string_view text_;
+  int position_ = 0;
+  char line_[kGridLineLimit + 1] = {};
+};
+
+Status Refuse(const std::string& why) { return Status::Error("Grille hors format : " + why); }
+
+Status ParseHeader(const char* line, GridRecord& grid) {
+  const int rows = ReadDecimal(line);
+  const char* comma = std::strchr(line, ',');
+  const int cols = comma ? ReadDecimal(comma + 1) : 0;
+  if (rows < 1 || rows > kMaxGridSide || cols < 1 || cols > kMaxGridSide) {
+    return Refuse("dimensions " + std::to_string(rows) + " x " + std::to_string(cols) + " hors de 1 à 13");
+  }
+  grid.rows = rows;
+  grid.cols = cols;
+  return Status::Ok();
+}
+
+// The first cols characters of a row line, '\0' where the line is shorter.
+std::string RowCells(const char* line, int cols) {
+  std::string cells(static_cast<size_t>(cols), '\0');
+  std::memcpy(cells.data(), line, strnlen(line, cells.size()));
+  return cells;
+}
+
+// "WORD r,c d NUMOT": the first space ends the word, the next comma r, the
+// next space c, the next space d; the Numot runs to the end of the line. A
+// missing separator leaves the following numbers at 0.
+Status ParseWordLine(const char* line, const GridRecord& grid, HiddenWordLine& w) {
+  const char* space = std::strchr(line, ' ');
+  const size_t length = space ? static_cast<size_t>(space - line) : std::strlen(line);
+  if (length > static_cast<size_t>(kMaxGridWordChars)) return Refuse("mot de plus de 25 lettres");
+  int row = 0, col = 0, direction = 0;
+  const char* numot = "";
+  if (space) {
+    row = ReadDecimal(space + 1);
+    if (const char* comma = std::strchr(space + 1, ',')) {
+      col = ReadDecimal(comma + 1);
+      if (const char* second = std::strchr(comma + 1, ' ')) {
+        direction = ReadDecimal(second + 1);
+        if (const char* third = std::strchr(second + 1, ' ')) numot = third + 1;
+      }
+    }
+  }
+  w.word.assign(line, length);
+  if (std::strlen(numot) != static_cast<size_t>(kGridNumotChars)) return Refuse("numot incorrect pour " + w.word);
+  if (!WalkWordCells(row, col, direction, static_cast<int>(length), grid.rows, grid.cols, [](int, int) {})) {
+    return Refuse("mot " + w.word + " hors de la grille");
+  }
+  w.row = row;
+  w.col = col;
+  w.direction = direction >= 0 && direction < 8 ? direction : -1;
+  w.numot = numot;
+  return Status::Ok();
+}
+
+// cols numbers, each ended by a comma; a missing one reads as 0.
+Status ParseCoverRow(const char* line, int cols, std::vector<int>& counts) {
+  const char* p = line;
+  for (int c = 0; c < cols; ++c) {
+    const int count = ReadDecimal(p);
+    if (count < 0 || count > kMaxCoverCount) return Refuse("nombre de mots par case incorrect");
+    counts.push_back(count);
+    const char* comma = std::strchr(p, ',');
+    p = comma ? comma + 1 : p + std::strlen(p);
+  }
+  return Status::Ok();
+}
+
+// Header, row lines, word lines, cover lines, into grid.
+Status ParseLines(std::string_view text, GridRecord& grid) {
+  RecordLines lines(text);
+  if (!lines.Next()) return Refuse("en-tête absent");
+  if (Status header = ParseHeader(lines.line(), grid); !header.ok()) return header;
+  for (int r = 0; r < grid.rows; ++r) {
+    if (!lines.Next()) return Refuse("ligne " + std::to_string(r + 1) + " de la grille absente");
+    grid.cells.push_back(RowCells(lines.line(), grid.cols));
+  }
+  bool more = lines.Next();
+  for (; more && lines.line()[0] >= 'A' && lines.line()[0] <= 'Z'; more = lines.Next()) {
+    if (grid.words.size() == static_cast<size_t>(kMaxHiddenWords)) return Refuse("plus de 100 mots cachés");
+    if (Status word = ParseWordLine(lines.line(), grid, grid.words.emplace_back()); !word.ok()) return word;
+  }
+  if (grid.words.empty()) return Refuse("aucun mot caché");
+  for (int r = 0; r < grid.rows; ++r, more = lines.Next()) {
+    if (!more) return Refuse("comptes de la ligne " + std::to_string(r + 1) + " absents");
+    if (Status counts = ParseCoverRow(lines.line(), grid.cols, grid.cover.emplace_back()); !counts.ok()) return counts;
+  }
+  return Status::Ok();
 }
 
 }  // namespace
@@ -50,52 +153,19 @@ std::string GridRecordText(const GridRecord& grid) {
   return text;
 }
 
-GridRecord ParseGridRecord(const std::string& text) {
+Status ParseGridRecord(std::string_view plainRecord, GridRecord& out) {
+  out = GridRecord{};
+  if (plainRecord.size() > static_cast<size_t>(kMaxGridRecord)) return Refuse("plus de 2000 octets");
   GridRecord grid;
-  const std::vector<std::string> lines = RecordLines(text);
-  size_t next = 0;
-  auto line = [&]() -> const std::string* { return next < lines.size() ? &lines[next++] : nullptr; };
-  const std::string* header = line();
-  if (!header) return grid;
-  grid.rows = std::atoi(header->c_str());
-  const size_t comma = header->find(',');
-  grid.cols = comma == std::string::npos ? 0 : std::atoi(header->c_str() + comma + 1);
-  if (grid.rows < 1 || grid.rows > kMaxGridSide || grid.cols < 1 || grid.cols > kMaxGridSide) return grid;
-  for (int r = 0; r < grid.rows; ++r) {
-    const std::string* row = line();
-    grid.cells.push_back(row ? row->substr(0, static_cast<size_t>(grid.cols)) : std::string());
-  }
-  const std::string* current = line();
-  while (current && !current->empty() && (*current)[0] >= 'A' && (*current)[0] <= 'Z' &&
-         grid.words.size() < static_cast<size_t>(kMaxHiddenWords)) {
-    HiddenWordLine w;
-    const std::string& l = *current;
-    const size_t space = l.find(' ');
-    w.word = l.substr(0, space);
-    if (space != std::string::npos) {
-      const size_t c = l.find(',', space), s2 = l.find(' ', space + 1);
-      w.row = std::atoi(l.c_str() + space + 1);
-      if (c != std::string::npos) w.col = std::atoi(l.c_str() + c + 1);
-      if (s2 != std::string::npos) {
-        w.direction = std::atoi(l.c_str() + s2 + 1);
-        const size_t s3 = l.find(' ', s2 + 1);
-        if (s3 != std::string::npos) w.numot = l.substr(s3 + 1);
-      }
-    }
-    grid.words.push_back(std::move(w));
-    current = line();
-  }
-  for (int r = 0; r < grid.rows && current; ++r, current = line()) {
-    std::vector<int> counts;
-    size_t at = 0;
-    for (int c = 0; c < grid.cols; ++c) {
-      counts.push_back(std::atoi(current->c_str() + at));
-      const size_t comma = current->find(',', at);
-      at = comma == std::string::npos ? current->size() : comma + 1;
-    }
-    grid.cover.push_back(std::move(counts));
-  }
-  return grid;
+  Status parsed = ParseLines(plainRecord, grid);
+  if (parsed.ok()) out = std::move(grid);
+  return parsed;
+}
+
+Status ParseStoredGridRecord(int index, std::string_view plainRecord, GridRecord& out) {
+  Status parsed = ParseGridRecord(plainRecord, out);
+  if (!parsed.ok()) return Status::Error("Grille " + std::to_string(index) + " : " + parsed.message());
+  return parsed;
 }
 
 bool ReadRecordLine(const char* record, int length, int& position, char* destination, int limit) {

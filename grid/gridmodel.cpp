@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -20,31 +19,6 @@ constexpr char kOffsetFile[] = "GRILLE\\GRILLES.OFFSET";
 constexpr char kDataFile[] = "GRILLE\\GRILLES.DATA";
 constexpr char kGridsKey[] = "Wordlark\\Grilles";
 constexpr int kOffsetTableBytes = kGridOffsetEntries * 4;
-constexpr int kLargestDecimal = 100000;  // far beyond any field; keeps reading free of overflow
-
-// A decimal integer as the format writes it: leading spaces, an optional
-// sign, digits; reading stops at the first other character.
-int ReadDecimal(const char* p) {
-  while (*p == ' ') ++p;
-  const bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  int value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) value = std::min(value * 10 + (*p - '0'), kLargestDecimal);
-  return negative ? -value : value;
-}
-
-// Visits the cells of a word of length letters from (row, col) in its
-// direction; false as soon as a cell lies outside rows x cols.
-template <typename Visit>
-bool WalkWordCells(int row, int col, int direction, int length, int rows, int cols, Visit visit) {
-  const auto [dr, dc] = DirectionStep(direction);
-  for (int k = 0; k < length; ++k, row += dr, col += dc) {
-    if (row < 0 || row >= rows || col < 0 || col >= cols) return false;
-    visit(row, col);
-  }
-  return true;
-}
-
 // Reads up to length bytes from fd's position; the number read, short at the
 // end of the file or on an error.
 size_t ReadFully(int fd, void* buffer, size_t length) {
@@ -71,106 +45,28 @@ void ClearGrid(GridModel& g) {
   ClearMeltMask(g);
 }
 
-// The next line of the record into line (kGridLineLimit + 1 bytes).
-bool NextLine(GridModel& g, char* line) {
-  int position = g.readPosition;
-  const bool read = ReadRecordLine(g.record, g.recordLength, position, line, kGridLineLimit);
-  g.readPosition = static_cast<std::int16_t>(position);
-  return read;
-}
-
-Status Refuse(const std::string& why) { return Status::Error("Grille hors format : " + why); }
-
-Status ParseHeader(GridModel& g, const char* line) {
-  const int rows = ReadDecimal(line);
-  const char* comma = std::strchr(line, ',');
-  const int cols = comma ? ReadDecimal(comma + 1) : 0;
-  if (rows < 1 || rows > kMaxGridSide || cols < 1 || cols > kMaxGridSide) {
-    return Refuse("dimensions " + std::to_string(rows) + " x " + std::to_string(cols) + " hors de 1 à 13");
-  }
-  g.rows = static_cast<std::int16_t>(rows);
-  g.cols = static_cast<std::int16_t>(cols);
-  return Status::Ok();
-}
-
-// "WORD r,c d NUMOT": the first space ends the word, the next comma r, the
-// next space c, the next space d; the Numot runs to the end of the line. A
-// missing separator leaves the following numbers at 0.
-Status ParseWordLine(const GridModel& g, const char* line, HiddenWord& w) {
-  const char* space = std::strchr(line, ' ');
-  const size_t length = space ? static_cast<size_t>(space - line) : std::strlen(line);
-  if (length > static_cast<size_t>(kMaxGridWordChars)) return Refuse("mot de plus de 25 lettres");
-  int row = 0, col = 0, direction = 0;
-  const char* numot = "";
-  if (space) {
-    row = ReadDecimal(space + 1);
-    if (const char* comma = std::strchr(space + 1, ',')) {
-      col = ReadDecimal(comma + 1);
-      if (const char* second = std::strchr(comma + 1, ' ')) {
-        direction = ReadDecimal(second + 1);
-        if (const char* third = std::strchr(second + 1, ' ')) numot = third + 1;
-      }
+// Puts a parsed record in the model in place of the grid before it; an empty
+// record (one that ParseGridRecord refused) leaves no grid. The arrays fit any
+// record the parser accepts: at most 13 x 13 cells and 100 words of at most
+// 25 letters.
+void CopyRecord(const GridRecord& grid, GridModel& g) {
+  ClearGrid(g);
+  g.rows = static_cast<std::int16_t>(grid.rows);
+  g.cols = static_cast<std::int16_t>(grid.cols);
+  for (int r = 0; r < grid.rows; ++r) {
+    for (int c = 0; c < grid.cols; ++c) {
+      g.letters[r][c] = grid.cells[size_t(r)][size_t(c)];
+      g.coverCounts[r][c] = static_cast<std::uint8_t>(grid.cover[size_t(r)][size_t(c)]);
     }
   }
-  const std::string word(line, length);
-  if (std::strlen(numot) != static_cast<size_t>(kGridNumotChars)) return Refuse("numot incorrect pour " + word);
-  if (!WalkWordCells(row, col, direction, static_cast<int>(length), g.rows, g.cols, [](int, int) {})) {
-    return Refuse("mot " + word + " hors de la grille");
+  for (const HiddenWordLine& line : grid.words) {
+    HiddenWord& w = g.words[g.wordCount++];
+    std::memcpy(w.text, line.word.data(), line.word.size());
+    std::memcpy(w.numot, line.numot.data(), kGridNumotChars);
+    w.row = static_cast<std::int8_t>(line.row);
+    w.col = static_cast<std::int8_t>(line.col);
+    w.direction = static_cast<std::int8_t>(line.direction);
   }
-  std::memcpy(w.text, line, length);
-  std::memcpy(w.numot, numot, kGridNumotChars);
-  w.row = static_cast<std::int8_t>(row);
-  w.col = static_cast<std::int8_t>(col);
-  w.direction = static_cast<std::int8_t>(direction >= 0 && direction < 8 ? direction : -1);
-  return Status::Ok();
-}
-
-// cols numbers, each ended by a comma.
-Status ParseCoverRow(GridModel& g, int r, const char* line) {
-  const char* p = line;
-  for (int c = 0; c < g.cols; ++c) {
-    const int count = ReadDecimal(p);
-    if (count < 0 || count > 255) return Refuse("nombre de mots par case incorrect");
-    g.coverCounts[r][c] = static_cast<std::uint8_t>(count);
-    const char* comma = std::strchr(p, ',');
-    p = comma ? comma + 1 : p + std::strlen(p);
-  }
-  return Status::Ok();
-}
-
-// Parses record[0, recordLength): header, rows, word lines, cover counts.
-Status ParseRecord(GridModel& g) {
-  char line[kGridLineLimit + 1];
-  g.readPosition = 0;
-  int position = 0;
-  SkipLineEnds(g.record, g.recordLength, position);
-  g.readPosition = static_cast<std::int16_t>(position);
-  if (!NextLine(g, line)) return Refuse("en-tête absent");
-  if (Status header = ParseHeader(g, line); !header.ok()) return header;
-  for (int r = 0; r < g.rows; ++r) {
-    if (!NextLine(g, line)) return Refuse("ligne " + std::to_string(r + 1) + " de la grille absente");
-    for (int c = 0; c < g.cols && line[c] != '\0'; ++c) g.letters[r][c] = line[c];
-  }
-  bool more = NextLine(g, line);
-  for (; more && line[0] >= 'A' && line[0] <= 'Z'; more = NextLine(g, line)) {
-    if (g.wordCount == kMaxHiddenWords) return Refuse("plus de 100 mots cachés");
-    if (Status word = ParseWordLine(g, line, g.words[g.wordCount]); !word.ok()) return word;
-    ++g.wordCount;
-  }
-  if (g.wordCount == 0) return Refuse("aucun mot caché");
-  for (int r = 0; r < g.rows; ++r, more = NextLine(g, line)) {
-    if (!more) return Refuse("comptes de la ligne " + std::to_string(r + 1) + " absents");
-    if (Status counts = ParseCoverRow(g, r, line); !counts.ok()) return counts;
-  }
-  return Status::Ok();
-}
-
-// Parses the record buffer; a refused record leaves no grid.
-Status ParseLoadedRecord(GridModel& g) {
-  ClearGrid(g);
-  Status parsed = ParseRecord(g);
-  if (!parsed.ok()) ClearGrid(g);
-  return parsed;
 }
 
 // Reads length bytes at offset begin of the data file into the record buffer.
@@ -258,8 +154,9 @@ Status LoadGridNumber(int i) {
   g.recordLength = 0;
   if (Status read = ReadRecordBytes(g, i, begin, end - begin); !read.ok()) return read;
   ScrambleGridRecord(g.record, static_cast<size_t>(g.recordLength));
-  Status parsed = ParseLoadedRecord(g);
-  if (!parsed.ok()) return Status::Error("Grille " + std::to_string(i) + " : " + parsed.message());
+  GridRecord grid;
+  const Status parsed = ParseStoredGridRecord(i, std::string_view(g.record, size_t(g.recordLength)), grid);
+  CopyRecord(grid, g);
   return parsed;
 }
 
@@ -270,15 +167,10 @@ Status LoadRandomGrid(RandomGenerator& random) {
 }
 
 Status LoadGridRecord(std::string_view plainRecord) {
-  GridModel& g = Grid();
-  if (plainRecord.size() > static_cast<size_t>(kMaxGridRecord)) {
-    ClearGrid(g);
-    return Refuse("plus de 2000 octets");
-  }
-  std::memset(g.record, 0, kMaxGridRecord);
-  std::memcpy(g.record, plainRecord.data(), plainRecord.size());
-  g.recordLength = static_cast<std::int16_t>(plainRecord.size());
-  return ParseLoadedRecord(g);
+  GridRecord grid;
+  const Status parsed = ParseGridRecord(plainRecord, grid);
+  CopyRecord(grid, Grid());
+  return parsed;
 }
 
 int StartRandomGrid(RandomGenerator& random) {

@@ -4,9 +4,12 @@
 // typed word, reveal one, melt the word found, give a row for display).
 //
 // One process-wide model in fixed arrays sized for the largest grid (13 x 13
-// cells, 100 words, a 3000-byte record buffer of which a record uses at most
-// 2000 bytes): a load allocates nothing and never writes past them, whatever
-// the file holds. A record that breaks the format is refused as a failed load.
+// cells, 100 words, a 3000-byte buffer for the record read from the file, of
+// which a record uses at most 2000 bytes). A load reads the record with
+// ParseGridRecord (grid/gridfile.h), which checks every rule of the format,
+// and copies the parsed record into the arrays, which it always fits: nothing
+// is written past them, whatever the file holds. A record that breaks the
+// format is refused as a failed load, with the parser's message.
 // Text is Windows-1252, one byte per character. No Qt.
 #pragma once
 
@@ -23,8 +26,6 @@
 namespace wl {
 
 constexpr int kGridRecordBuffer = 3000;
-constexpr int kMaxGridWordChars = 25;
-constexpr int kGridNumotChars = 5;
 constexpr int kMaxTypedChars = 51;    // longer typed texts are never hidden words
 constexpr int kGridRowTextBytes = 15;  // the cols letters of a row and their terminator
 constexpr int kShortestGridWord = 4;
@@ -62,9 +63,8 @@ struct GridModel {
   std::int16_t gridCount = 0;  // 1 to 1000 once OpenGrids succeeded
   std::string dataPath;        // the grids' data file, built by OpenGrids
   std::uint32_t offsets[kGridOffsetEntries] = {};
-  char record[kGridRecordBuffer] = {};
+  char record[kGridRecordBuffer] = {};  // the record read by LoadGridNumber
   std::int16_t recordLength = 0;
-  std::int16_t readPosition = 0;
   GridState state = NoGrid;
   std::int16_t rows = 0, cols = 0;
   char letters[kMaxGridSide][kMaxGridSide] = {};  // a blank cell holds a space
@@ -100,8 +100,10 @@ int StartRandomGrid(RandomGenerator& random);
 // loads it; LoadGridNumber loads grid i (0 to gridCount - 1) from the data
 // file; LoadGridRecord parses a plain record given in memory. Each reads at
 // most 2000 bytes, sets rows, cols, letters, coverCounts, words and wordCount,
-// and on failure leaves no grid (rows and wordCount 0) with the reason. They do
-// not change state or the words found: StartRandomGrid does.
+// and on failure leaves no grid (rows and wordCount 0) with the reason: the
+// message of ParseGridRecord for a record that breaks the format, named
+// "Grille <i> : ..." by LoadGridNumber as ParseStoredGridRecord names it. They
+// do not change state or the words found: StartRandomGrid does.
 Status LoadRandomGrid(RandomGenerator& random);
 Status LoadGridNumber(int i);
 Status LoadGridRecord(std::string_view plainRecord);

@@ -15,23 +15,16 @@
 #include "grid/gridfile.h"
 #include "grid/gridscore.h"
 #include "platform/registry.h"
+#include "tests/support/gridrecords.h"
 
 namespace wl {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The 4 x 4 grid of the file format's description: CHAT across the top row,
-// COUP down the first column, sharing the top left cell.
-constexpr char kSample[] =
-    "4,4\r\nCHAT\r\nORNE\r\nURES\r\nPIED\r\nCHAT 0,0 2 00012\r\nCOUP 0,0 4 00013\r\n"
-    "2,1,1,1,\r\n1,0,0,0,\r\n1,0,0,0,\r\n1,0,0,0,\r\n";
+using test::Replace;
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+constexpr const auto& kSample = test::kSampleGridRecord;
 
 std::string Rows() {
   std::string rows;
@@ -71,6 +64,44 @@ TEST(ReadRecordLine, LineEndsAndLimits) {
 }
 
 // ---- parsing records ---------------------------------------------------------
+
+// The record the parser gives: cells of exactly rows x cols, directions 0 to
+// 7 or -1, the Numot as written; a refusal leaves an empty record.
+TEST(ParseGridRecord, TheRecordRead) {
+  const GridRecord sample{4, 4, {"CHAT", "ORNE", "URES", "PIED"},
+                          {{"CHAT", 0, 0, 2, "00012"}, {"COUP", 0, 0, 4, "00013"}},
+                          {{2, 1, 1, 1}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}};
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(GridRecord&)> change;  // from the sample
+  };
+  const auto shortRow = [](GridRecord& g) { g.cells[0] = std::string("CH\0\0", 4); };
+  const Case cases[] = {
+      {"the sample", kSample, [](GridRecord&) {}},
+      {"a short row ends in empty cells", Replace(kSample, "CHAT\r\n", "CH\r\n"), shortRow},
+      {"a row stops at a NUL byte", Replace(kSample, "CHAT\r\n", std::string("CH\0T\r\n", 6)), shortRow},
+      {"characters after the columns", Replace(kSample, "CHAT\r\n", "CHATEAU\r\n"), [](GridRecord&) {}},
+      {"an unknown direction", Replace(kSample, "CHAT 0,0 2", "CHAT 3,3 9"),
+       [](GridRecord& g) { g.words[0] = {"CHAT", 3, 3, -1, "00012"}; }},
+      {"a Numot padded with spaces", Replace(kSample, "00013", "   13"), [](GridRecord& g) { g.words[1].numot = "   13"; }},
+      {"lines after the counts", std::string(kSample) + "FIN\r\n", [](GridRecord&) {}},
+  };
+  for (const Case& c : cases) {
+    GridRecord expected = sample, read;
+    c.change(expected);
+    const Status s = ParseGridRecord(c.text, read);
+    ASSERT_TRUE(s.ok()) << c.what << ": " << s.message();
+    EXPECT_EQ(read, expected) << c.what;
+  }
+  GridRecord read;
+  ASSERT_TRUE(ParseGridRecord(GridRecordText(sample), read).ok());
+  EXPECT_EQ(read, sample) << "the text form reads back";
+  const Status refused = ParseGridRecord(Replace(kSample, "00012", "0012"), read);
+  EXPECT_EQ(refused.message(), "Grille hors format : numot incorrect pour CHAT");
+  EXPECT_EQ(read, GridRecord{});
+  EXPECT_EQ(ParseStoredGridRecord(7, "", read).message(), "Grille 7 : Grille hors format : en-tête absent");
+}
 
 TEST(LoadGridRecord, AcceptedRecords) {
   struct Case {
@@ -133,44 +164,7 @@ TEST(LoadGridRecord, AcceptedRecords) {
 }
 
 TEST(LoadGridRecord, RefusedRecordsLeaveNoGrid) {
-  struct Case {
-    std::string text;
-    const char* message;
-  };
-  std::string manyWords = "4,4\r\nCHAT\r\nORNE\r\nURES\r\nPIED\r\n";
-  for (int i = 0; i < 101; ++i) manyWords += "CHAT 0,0 2 00012\r\n";
-  manyWords += "1,1,1,1,\r\n0,0,0,0,\r\n0,0,0,0,\r\n0,0,0,0,\r\n";
-  const std::string sample = kSample;
-  const Case cases[] = {
-      {"", "en-tête absent"},
-      {"\r\n\r\n", "en-tête absent"},
-      {"4,4", "en-tête absent"},
-      {Replace(sample, "4,4", "0,4"), "dimensions 0 x 4"},
-      {Replace(sample, "4,4", "14,4"), "dimensions 14 x 4"},
-      {Replace(sample, "4,4", "4,14"), "dimensions 4 x 14"},
-      {Replace(sample, "4,4", "4"), "dimensions 4 x 0"},
-      {Replace(sample, "4,4", "-4,4"), "dimensions -4 x 4"},
-      {Replace(sample, "4,4", "99999999999999999999,4"), "dimensions"},
-      {"4,4\r\nCHAT\r\nORNE\r\n", "ligne 3 de la grille absente"},
-      {sample.substr(0, sample.size() - 2), "comptes de la ligne 4 absents"},  // no final line break
-      {Replace(sample, "1,0,0,0,\r\n1,0,0,0,\r\n1,0,0,0,\r\n", ""), "comptes de la ligne 2 absents"},
-      {Replace(sample, "2,1,1,1,", "2,1,256,1,"), "nombre de mots par case"},
-      {Replace(sample, "2,1,1,1,", "2,-1,1,1,"), "nombre de mots par case"},
-      {Replace(Replace(sample, "CHAT 0,0 2 00012\r\n", ""), "COUP 0,0 4 00013\r\n", ""), "aucun mot"},
-      {manyWords, "plus de 100 mots"},
-      {Replace(sample, "CHAT 0,0 2", "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0,0 2"), "plus de 25 lettres"},
-      {Replace(sample, "CHAT 0,0 2", "CHAT 0,1 2"), "CHAT hors de la grille"},
-      {Replace(sample, "CHAT 0,0 2", "CHAT -1,0 4"), "CHAT hors de la grille"},
-      {Replace(sample, "COUP 0,0 4", "COUP 1,0 4"), "COUP hors de la grille"},
-      {Replace(sample, "COUP 0,0 4", "COUP 0,300 4"), "COUP hors de la grille"},
-      {Replace(sample, "COUP 0,0 4", "COUP 0,0 1"), "COUP hors de la grille"},
-      {Replace(sample, "CHAT 0,0 2 00012", "CHAT 0,0 2 0012"), "numot incorrect pour CHAT"},
-      {Replace(sample, "CHAT 0,0 2 00012", "CHAT 0,0 2 000123"), "numot incorrect pour CHAT"},
-      {Replace(sample, "CHAT 0,0 2 00012", "CHAT 0,0 2"), "numot incorrect pour CHAT"},
-      {Replace(sample, "CHAT 0,0 2 00012", "CHAT"), "numot incorrect pour CHAT"},
-      {sample + std::string(2001 - sample.size(), '\n'), "plus de 2000 octets"},
-  };
-  for (const Case& c : cases) {
+  for (const test::RefusedGridRecord& c : test::RefusedGridRecords()) {
     ASSERT_TRUE(LoadGridRecord(kSample).ok());
     const Status s = LoadGridRecord(c.text);
     EXPECT_FALSE(s.ok()) << c.text;

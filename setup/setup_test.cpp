@@ -561,7 +561,8 @@ TEST_F(SetupTest, DamagedGridFilesAreReported) {
 TEST_F(SetupTest, GridRecordsParseAndFit) {
   std::string text;
   ASSERT_TRUE(ReadGridRecord(root + "/Wordlark", 0, text).ok());
-  const GridRecord grid = ParseGridRecord(text);
+  GridRecord grid;
+  ASSERT_TRUE(ParseGridRecord(text, grid).ok());
   ASSERT_EQ(grid.rows, 9);
   ASSERT_EQ(grid.cols, 11);
   ASSERT_FALSE(grid.words.empty());
@@ -572,9 +573,12 @@ TEST_F(SetupTest, GridRecordsParseAndFit) {
   EXPECT_GE(covered, 85 * 99 / 100);
   EXPECT_EQ(text.substr(0, 6), "9,11\r\n");
   // The sample record of the file format reads back as written.
-  const GridRecord sample = ParseGridRecord(
-      "4,4\r\nCHAT\r\nORNE\r\nURES\r\nPIED\r\nCHAT 0,0 2    12\r\nCOUP 0,0 4    13\r\n2,1,1,1,\r\n1,0,0,0,\n1,0,0,0,\n"
-      "1,0,0,0,\n");
+  GridRecord sample;
+  ASSERT_TRUE(ParseGridRecord(
+                  "4,4\r\nCHAT\r\nORNE\r\nURES\r\nPIED\r\nCHAT 0,0 2    12\r\nCOUP 0,0 4    13\r\n2,1,1,1,\r\n1,0,0,0,\n"
+                  "1,0,0,0,\n1,0,0,0,\n",
+                  sample)
+                  .ok());
   ASSERT_EQ(sample.words.size(), 2u);
   EXPECT_EQ(sample.words[1].word, "COUP");
   EXPECT_EQ(sample.words[1].direction, 4);
@@ -603,7 +607,9 @@ TEST(GridMaker, DenseGridsInEveryDirection) {
   for (const GridRecord& grid : grids) {
     std::set<std::string> seen;
     for (const HiddenWordLine& w : grid.words) EXPECT_TRUE(seen.insert(w.word).second) << w.word;
-    EXPECT_EQ(ParseGridRecord(GridRecordText(grid)).cover, grid.cover) << "the text form reads back";
+    GridRecord read;
+    ASSERT_TRUE(ParseGridRecord(GridRecordText(grid), read).ok());
+    EXPECT_EQ(read.cover, grid.cover) << "the text form reads back";
   }
 }
 

@@ -172,9 +172,13 @@ class Checker {
         Problem(s.message());
         return;
       }
-      if (text.empty()) return;  // the grids end here
-      ++report_.grids;
-      const GridRecord grid = ParseGridRecord(text);
+      if (text.empty() && i > 0) return;  // the grids end here; the game needs one at least
+      report_.grids += !text.empty();
+      GridRecord grid;
+      if (Status parsed = ParseStoredGridRecord(i, text, grid); !parsed.ok()) {
+        Problem(parsed.message());
+        continue;
+      }
       CheckGrid(i, grid);
       for (const HiddenWordLine& w : grid.words) gridWords_.emplace_back(w.word, w.numot);
     }
@@ -299,23 +303,22 @@ class Checker {
     }
   }
 
+  // What the format leaves free, on a record that ParseGridRecord accepted:
+  // each word listed once, written in the grid's capitals from its first cell
+  // in its direction, with a Numot that has a definition; each cell's cover
+  // count the number of words that cross it; a capital exactly where a word
+  // passes and a small letter elsewhere.
   void CheckGrid(int index, const GridRecord& grid) {
     const std::string where = "grille " + std::to_string(index) + " : ";
-    if (grid.rows < 1 || grid.rows > kMaxGridSide || grid.cols < 1 || grid.cols > kMaxGridSide ||
-        grid.cells.size() != size_t(grid.rows) || grid.cover.size() != size_t(grid.rows)) {
-      Problem(where + "dimensions ou lignes incorrectes");
-      return;
-    }
     std::vector<std::vector<int>> cover(size_t(grid.rows), std::vector<int>(size_t(grid.cols), 0));
     std::set<std::string> seen;
     for (const HiddenWordLine& w : grid.words) {
       const auto [dr, dc] = DirectionStep(w.direction);
       if (!seen.insert(w.word).second) Problem(where + "mot en double " + w.word);
-      if (w.numot.size() != 5) Problem(where + "numot incorrect pour " + w.word);
       CheckNumot(w.numot, where + w.word);
-      for (size_t k = 0; k < w.word.size(); ++k) {
+      for (size_t k = 0; k < w.word.size(); ++k) {  // every cell lies in the grid
         const int r = w.row + int(k) * dr, c = w.col + int(k) * dc;
-        if (r < 0 || r >= grid.rows || c < 0 || c >= grid.cols || grid.cells[size_t(r)][size_t(c)] != w.word[k]) {
+        if (grid.cells[size_t(r)][size_t(c)] != w.word[k]) {
           Problem(where + "mot mal placé " + w.word);
           break;
         }

@@ -1,7 +1,8 @@
-// libFuzzer targets for the readers of outside bytes: the grid record parser,
-// the registry file parser, the indexed-file library's header checks and the
-// rhyme record decoder. One harness, built once per target with
-// WL_FUZZ_TARGET set to the target's number (see tests/fuzz/CMakeLists.txt).
+// libFuzzer targets for the readers of outside bytes: the grid record parser
+// and the game's load on it, the registry file parser, the indexed-file
+// library's header checks and the rhyme record decoder. One harness, built
+// once per target with WL_FUZZ_TARGET set to the target's number (see
+// tests/fuzz/CMakeLists.txt).
 // Each target must accept any input without a crash, an out-of-bounds access
 // or undefined behaviour; the properties below are checked on top.
 #include <sys/mman.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "grid/gridfile.h"
 #include "grid/gridmodel.h"
 #include "index/index.h"
 #include "platform/littleendian.h"
@@ -38,17 +40,28 @@ void Require(bool property) {
   if (!property) std::abort();
 }
 
-// A grid record: a load either gives a grid inside 13 x 13 with 1 to 100 words
-// or no grid at all; a whole game of jokers on it ends the grid.
+// A grid record: the parser refuses it with an empty record or reads a
+// record that its text form gives back; the game's load agrees with the
+// parser, and either gives a grid inside 13 x 13 with 1 to 100 words or no
+// grid at all; a whole game of jokers on it ends the grid.
 void FuzzGridRecord(std::string_view bytes) {
   using namespace wl;
+  GridRecord parsed;
+  const Status read = ParseGridRecord(bytes, parsed);
+  Require(read.ok() || parsed == GridRecord{});
+  if (const std::string text = GridRecordText(parsed); read.ok() && text.size() <= size_t(kMaxGridRecord)) {
+    GridRecord again;
+    Require(ParseGridRecord(text, again).ok() && again == parsed);
+  }
   GridModel& g = Grid();
   const Status loaded = LoadGridRecord(bytes);
+  Require(loaded.ok() == read.ok() && loaded.message() == read.message());
   Require(loaded.ok() == (g.rows > 0));
   if (!loaded.ok()) {
     Require(g.wordCount == 0);
     return;
   }
+  Require(g.rows == parsed.rows && g.cols == parsed.cols && size_t(g.wordCount) == parsed.words.size());
   Require(g.rows <= kMaxGridSide && g.cols >= 1 && g.cols <= kMaxGridSide);
   Require(g.wordCount >= 1 && g.wordCount <= kMaxHiddenWords);
   g.state = GridPlaying;
