@@ -16,7 +16,7 @@ set(WORDLARK_TEST_LABELS unit gui slow realdisplay fuzz package fulldata)
 # targets (programs the test runs). GUI tests run on Qt's offscreen platform;
 # LeakSanitizer is off for them because Qt's own GUI libraries keep
 # allocations alive until exit on purpose. The others are engine tests: the
-# layering check verifies that they link no Qt library. The test carries the
+# layering check verifies that they link no Qt library, nor hunspell outside setup/. The test carries the
 # CTest label LABEL, by default "gui" for a GUI test and "unit" for the others
 # (the labels are listed in tests/CMakeLists.txt). Does nothing unless
 # WORDLARK_TESTS is on.
@@ -38,7 +38,11 @@ function(wordlark_test name)
   else()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-    wordlark_engine_binary(${name})
+    # The setup program's own tests link the lexical sources (hunspell); every
+    # other engine test links neither Qt nor them.
+    if(NOT CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/setup")
+      wordlark_engine_binary(${name})
+    endif()
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(T_DEPENDS)

@@ -1,40 +1,63 @@
 #!/usr/bin/env bash
-# check-layers.sh ROOT [BINARIES]: checks that the layers of the source tree run
-# one way. Each folder may include only the headers of the folders below it;
-# only the Qt side (a qt/ folder, artwork/, app/, the starters) may include a
-# Qt header. A test (*_test.cpp) may also include what builds its fixtures:
-# tests/support, the setup program's writers, the binding of the library it
-# tests, and, for the tests of the window on the Qt side, the window and the
-# loading sequence. With BINARIES (a file listing executables, one a line), each of
-# them must link no Qt library. Prints every fault and exits 1 when there is one.
+# check-layers.sh ROOT [BINARIES]
+# check-layers.sh ROOT --probe FILE 'LINE'
+#
+# Checks that the layers of the source tree run one way. From the bottom:
+#
+#   platform < index < dict < search < each game < shell < app
+#
+# where the games (ruvizoru, grid, crypto, quiz, vixomots) each see only
+# themselves and the layers below them, never another game. Beside them:
+# writers/ (the data writers) sits above the games and below setup/; the
+# command-line programs see the engines; the starters see platform/.
+#
+# A qt/ folder sees its own engine and what that engine sees, the qt/ folders
+# of those layers, the shared game widgets (games/qt), artwork/ and
+# platform/qt. Only the Qt side (a qt/ folder, artwork/, app/, the starters)
+# may include a Qt header.
+#
+# A test (*_test.cpp) sees what its folder sees plus the lean fixture
+# (tests/support); a test on the Qt side also sees the window it is tested in
+# (tests/support/qt, shell/qt, app/).
+#
+# With BINARIES (a file listing executables, one a line), each of them must
+# link neither a Qt library nor libhunspell. With --probe, checks the one
+# include LINE as if FILE held it (exits 1 when it is refused), so that the
+# rules themselves can be tested. Prints every fault and exits 1 when there is
+# one.
 set -uo pipefail
 root=$1
-binaries=${2:-}
 cd "$root"
 
-engines="platform index dict search ruvizoru grid quiz vixomots crypto"
-qt_side="platform/qt artwork dict/qt search/qt ruvizoru/qt grid/qt quiz/qt vixomots/qt crypto/qt"
+games="ruvizoru grid crypto quiz vixomots"
+engines="platform index dict search $games shell"
 
-# The folders whose headers a file of folder $1 may include.
+# The folders whose headers a file of folder $1 may include, besides its own.
 allowed_for() {
   case $1 in
-    platform) echo "platform" ;;
-    index) echo "index platform" ;;
-    dict) echo "dict index platform" ;;
-    search) echo "search dict index platform" ;;
-    ruvizoru|grid|quiz|vixomots|crypto) echo "$1 search dict index platform" ;;
-    shell) echo "shell platform" ;;
-    setup) echo "setup $engines" ;;
-    dico) echo "dico $engines" ;;
-    tests/support) echo "tests/support setup $engines" ;;
-    tests/fuzz) echo "tests/fuzz $engines" ;;
-    platform/qt) echo "platform/qt platform" ;;
-    artwork) echo "artwork platform/qt platform" ;;
+    platform) echo "" ;;
+    index) echo "platform" ;;
+    dict) echo "index platform" ;;
+    search) echo "dict index platform" ;;
+    ruvizoru|grid|crypto|quiz|vixomots) echo "search dict index platform" ;;
+    shell) echo "$games search dict index platform" ;;
+    writers) echo "$games search dict index platform" ;;
+    setup) echo "writers $engines" ;;
+    dico|tests/fuzz) echo "$engines" ;;
+    tests/support) echo "writers $engines" ;;
+    launcher|autorun) echo "platform/qt platform" ;;
+    platform/qt) echo "platform" ;;
+    artwork) echo "platform/qt platform" ;;
+    desktop/qt) echo "artwork platform/qt platform" ;;
+    dict/qt) echo "dict index platform artwork platform/qt" ;;
+    search/qt) echo "search dict index platform dict/qt artwork platform/qt" ;;
+    games/qt) echo "search dict index platform search/qt dict/qt artwork platform/qt" ;;
+    ruvizoru/qt|grid/qt|crypto/qt|quiz/qt|vixomots/qt)
+      echo "${1%/qt} search dict index platform games/qt search/qt dict/qt artwork platform/qt" ;;
+    shell/qt) echo "$engines games/qt search/qt dict/qt artwork platform/qt" ;;
+    setup/qt) echo "setup writers $engines artwork platform/qt" ;;
     app|tests/support/qt|bench) echo "*" ;;
-    shell/qt) echo "shell/qt shell $qt_side $engines" ;;
-    */qt) echo "$1 ${1%/qt} $qt_side $engines" ;;
-    launcher|autorun) echo "$1 platform/qt platform" ;;
-    *) echo "" ;;
+    *) echo "?" ;;
   esac
 }
 
@@ -45,55 +68,86 @@ qt_allowed() {
   esac
 }
 
-faults=0
-fault() {
-  echo "couche : $*" >&2
-  faults=$((faults + 1))
+# One line per folder: the folder, whether it may include Qt, and what it sees.
+rules() {
+  local folder
+  for folder in "$@"; do
+    local qt=0
+    qt_allowed "$folder" && qt=1
+    echo "$folder $qt $(allowed_for "$folder")"
+  done
 }
 
-while IFS= read -r file; do
-  folder=$(dirname "$file")
-  allowed=$(allowed_for "$folder")
-  if [ -z "$allowed" ]; then
-    fault "$file : dossier $folder sans couche connue"
-    continue
-  fi
-  is_test=0
-  case $file in *_test.cpp) is_test=1 ;; esac
-  while IFS= read -r line; do
-    if [[ $line =~ ^#include\ \<(Q[A-Za-z]*)[\>/] ]]; then
-      qt_allowed "$folder" || fault "$file inclut <${BASH_REMATCH[1]}> : Qt est réservé aux dossiers qt/"
-    elif [[ $line =~ ^#include\ \"([^\"]+)\" ]]; then
-      header=${BASH_REMATCH[1]}
-      dir=$(dirname "$header")
-      [ "$dir" = "." ] && continue  # a header beside the file, or a generated one
-      [ "$allowed" = "*" ] && continue
-      if [ $is_test = 1 ]; then
-        case $dir in
-          tests/support|setup|dict) continue ;;
-          tests/support/qt|shell/qt|app) qt_allowed "$folder" && continue ;;
-        esac
-      fi
-      ok=0
-      for a in $allowed; do [ "$dir" = "$a" ] && ok=1; done
-      [ $ok = 1 ] || fault "$file inclut \"$header\" : $folder ne peut pas dépendre de $dir"
-    fi
-  done < <(grep -E '^#include' "$file")
-done < <(git ls-files '*.h' '*.cpp' | grep -v '^bench/')
+# Reads the rules, then lines "file:#include ..." on standard input; prints
+# each fault.
+check_includes() {
+  awk -v rulesFile="$1" '
+    BEGIN {
+      while ((getline line < rulesFile) > 0) {
+        n = split(line, f, " ")
+        qt[f[1]] = f[2]
+        seen[f[1]] = " " f[1] " "
+        for (i = 3; i <= n; i++) seen[f[1]] = seen[f[1]] f[i] " "
+      }
+    }
+    {
+      colon = index($0, ":")
+      file = substr($0, 1, colon - 1)
+      text = substr($0, colon + 1)
+      folder = file
+      sub(/\/[^\/]*$/, "", folder)
+      if (folder == file) folder = "."
+      if (!(folder in seen) || seen[folder] ~ / \? /) { print "couche : " file " : dossier " folder " sans couche connue"; next }
+      if (match(text, /^#include <Q[A-Za-z]*[>\/]/)) {
+        if (qt[folder] != 1) print "couche : " file " inclut " substr(text, 10) " : Qt est réservé au côté Qt"
+        next
+      }
+      if (!match(text, /^#include "[^"]+"/)) next
+      header = substr(text, 11, RLENGTH - 11)
+      dir = header
+      if (!sub(/\/[^\/]*$/, "", dir)) next  # a header beside the file, or a generated one
+      if (seen[folder] ~ / \* / || index(seen[folder], " " dir " ")) next
+      if (file ~ /_test\.cpp$/) {
+        if (dir == "tests/support") next
+        if (qt[folder] == 1 && (dir == "tests/support/qt" || dir == "shell/qt" || dir == "app")) next
+      }
+      print "couche : " file " inclut \"" header "\" : " folder " ne peut pas dépendre de " dir
+    }'
+}
+
+rulesFile=$(mktemp)
+trap 'rm -f "$rulesFile"' EXIT
+
+if [ "${2:-}" = "--probe" ]; then
+  file=$3
+  line=$4
+  rules "$(dirname "$file")" > "$rulesFile"
+  faults=$(printf '%s:%s\n' "$file" "$line" | check_includes "$rulesFile")
+  [ -n "$faults" ] && { echo "$faults" >&2; exit 1; }
+  exit 0
+fi
+binaries=${2:-}
+
+sources=$(git ls-files '*.h' '*.cpp' | grep -v '^bench/')
+rules $(printf '%s\n' "$sources" | xargs -n1 dirname | sort -u) > "$rulesFile"
+faults=$(printf '%s\n' "$sources" | xargs grep -H -E '^#include' | check_includes "$rulesFile")
 
 if [ -n "$binaries" ]; then
   while IFS= read -r binary; do
     [ -z "$binary" ] && continue
     if [ ! -x "$binary" ]; then
-      fault "$binary absent"
-    elif ldd "$binary" | grep -q 'libQt'; then
-      fault "$(basename "$binary") est lié à Qt : $(ldd "$binary" | grep -o 'libQt[^ ]*' | sort -u | tr '\n' ' ')"
+      faults+=$'\n'"couche : $binary absent"
+      continue
     fi
+    linked=$(ldd "$binary" | grep -o -E 'lib(Qt|hunspell)[^ ]*' | sort -u | tr '\n' ' ')
+    [ -n "$linked" ] && faults+=$'\n'"couche : $(basename "$binary") est lié à ${linked% }"
   done < "$binaries"
 fi
 
-if [ $faults -gt 0 ]; then
-  echo "$faults fautes de couches" >&2
+faults=$(printf '%s\n' "$faults" | sed '/^$/d')
+if [ -n "$faults" ]; then
+  echo "$faults" >&2
+  echo "$(printf '%s\n' "$faults" | wc -l) fautes de couches" >&2
   exit 1
 fi
 echo "couches : aucune faute"
