@@ -325,5 +325,26 @@ TEST_F(CryptoGame, ANewQuotationRestoresTheCredit) {
   EXPECT_EQ(game_.Current().hiddenCount, 17);
 }
 
+TEST_F(CryptoGame, TwoGamesSideBySideKeepTheirOwnQuotationAndCredit) {
+  QuotationGame other(set_, random_);
+  ASSERT_EQ(other.NewQuotation(), 1);
+  other.PlayJoker();
+  EXPECT_EQ(other.PlayPair("ZZ").message, "ZZ : lettres incorrectes");
+  EXPECT_EQ(game_.PlayPair("ou").result, PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(0), "** Y A ** ***** *OU* *OU*.");
+  EXPECT_EQ(other.QuoteLineText(0), "IL Y A ** ***** **** ****.");
+  EXPECT_EQ(game_.Credit(), 2000);
+  EXPECT_EQ(other.Credit(), 1480);
+
+  Solve();
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(other.Current().quoteState, QuoteState::QuotePlaying);
+  EXPECT_EQ(other.Current().hiddenCount, 15);
+  for (const char* pair : {"UN", "TE", "MP", "PS", "PO", "UR", "TO"}) other.PlayPair(pair);
+  EXPECT_EQ(other.PlayPair("UT").pointsWon, 1480);
+  EXPECT_EQ(game_.NewQuotation(), 1);
+  EXPECT_EQ(other.QuoteLineText(0), "Il y a un temps pour tout.") << "a new quotation in one game leaves the other";
+}
+
 }  // namespace
 }  // namespace wl
