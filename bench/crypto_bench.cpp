@@ -10,15 +10,24 @@
 #include <vector>
 
 #include "crypto/zivedidedared.h"
+#include "dict/datasets.h"
+#include "dict/random.h"
 #include "setup/content.h"
 #include "setup/defstore.h"
 #include "setup/numberedsets.h"
 
 namespace {
 
-// Loads the quotation held by records (numbered from 1).
-void LoadRecords(const std::vector<std::string>& records) {
-  wl::LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
+// A game that never draws: its quotations are loaded from records in memory.
+struct BenchGame {
+  wl::NumberedDataSet set;
+  wl::RandomGenerator random;
+  wl::QuotationGame game{set, random};
+};
+
+// Loads the quotation held by records (numbered from 1) into game.
+void LoadRecords(wl::QuotationGame& game, const std::vector<std::string>& records) {
+  game.LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
     if (n < 1 || n > std::int32_t(records.size())) return -2;
     std::memcpy(record, records[size_t(n - 1)].data(), wl::LinesRecord::kLength);
     return 1;
@@ -30,15 +39,16 @@ const std::vector<std::string>& LongestQuotation() {
   static const std::vector<std::string> records = [] {
     std::vector<std::string> best;
     int bestLetters = -1;
+    BenchGame b;
     for (const wl::Quote& quote : wl::ReadQuotes()) {
       const std::vector<std::string> lines = wl::WrapText(wl::DataText(quote.text), wl::kSetTextLength);
       if (lines.size() > size_t(wl::kQuoteMaxLines)) continue;
       std::vector<std::string> records;
       for (const std::string& line : lines) records.push_back(std::string("    1Q ") + wl::TextField(line, '\0'));
       records.push_back(std::string("    1C ") + wl::TextField(wl::DataText(quote.author), '\0'));
-      LoadRecords(records);
-      if (wl::CurrentQuotation().hiddenCount > bestLetters) {
-        bestLetters = wl::CurrentQuotation().hiddenCount;
+      LoadRecords(b.game, records);
+      if (b.game.Current().hiddenCount > bestLetters) {
+        bestLetters = b.game.Current().hiddenCount;
         best = records;
       }
     }
@@ -65,13 +75,14 @@ const std::vector<std::string>& Quotation(int which) { return which == 0 ? Longe
 // Every pair of capitals in turn: the first round uncovers, the later ones
 // scan the whole quotation to answer "already shown" or "absent".
 void BM_PairOnLongestQuotation(benchmark::State& state) {
-  LoadRecords(Quotation(int(state.range(0))));
-  state.counters["lignes"] = wl::CurrentQuotation().lineCount;
-  state.counters["etoiles"] = wl::CurrentQuotation().hiddenCount;
+  BenchGame b;
+  LoadRecords(b.game, Quotation(int(state.range(0))));
+  state.counters["lignes"] = b.game.Current().lineCount;
+  state.counters["etoiles"] = b.game.Current().hiddenCount;
   char pair[2] = {'A', 'A'};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wl::PlayPair(std::string_view(pair, 2)));
-    benchmark::DoNotOptimize(wl::QuotationLayout());
+    benchmark::DoNotOptimize(b.game.PlayPair(std::string_view(pair, 2)));
+    benchmark::DoNotOptimize(b.game.Layout());
     if (++pair[1] > 'Z') {
       pair[1] = 'A';
       if (++pair[0] > 'Z') pair[0] = 'A';
@@ -83,7 +94,8 @@ BENCHMARK(BM_PairOnLongestQuotation)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 
 void BM_LoadLongestQuotation(benchmark::State& state) {
   const std::vector<std::string>& records = Quotation(int(state.range(0)));
-  for (auto _ : state) LoadRecords(records);
+  BenchGame b;
+  for (auto _ : state) LoadRecords(b.game, records);
 }
 BENCHMARK(BM_LoadLongestQuotation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -11,9 +11,6 @@
 namespace wl {
 namespace {
 
-Quotation gQuotation{};
-std::int32_t gCredit = kQuoteStartCredit;
-
 constexpr char kStar = '*';
 
 // Folds length bytes (FoldText) and turns a to z into capitals.
@@ -34,23 +31,26 @@ void ReadLineText(const unsigned char* record, char (&line)[kQuoteLineBytes]) {
   std::memset(line + end, 0, kQuoteLineBytes - end);
 }
 
-// Builds ShownLines[n] from SolutionLines[n]: letters become stars, except a
-// letter standing alone between two non-letters (a word of one letter).
-void MaskLine(int n) {
-  const char* solution = gQuotation.SolutionLines[n];
-  char* shown = gQuotation.ShownLines[n];
+Text1252 LineText(const char* line) { return Text1252(line, strnlen(line, kQuoteLineBytes)); }
+
+// Builds ShownLines[n] of quotation from its SolutionLines[n]: letters become
+// stars, except a letter standing alone between two non-letters (a word of one
+// letter).
+void MaskLine(Quotation& quotation, int n) {
+  const char* solution = quotation.SolutionLines[n];
+  char* shown = quotation.ShownLines[n];
   int run = 0;
   auto endRun = [&](int at) {
     if (run == 1) {
       shown[at - 1] = solution[at - 1];
-      --gQuotation.hiddenCount;
+      --quotation.hiddenCount;
     }
     run = 0;
   };
   for (int j = 0; j < kSetTextLength; ++j) {
     if (IsCapital(solution[j])) {
       shown[j] = kStar;
-      ++gQuotation.hiddenCount;
+      ++quotation.hiddenCount;
       ++run;
     } else {
       shown[j] = solution[j];
@@ -60,85 +60,88 @@ void MaskLine(int n) {
   endRun(kSetTextLength);
 }
 
-void TakeQuoteLine(const unsigned char* record) {
-  const int n = gQuotation.lineCount;
-  ReadLineText(record, gQuotation.QuoteLines[n]);
-  std::memcpy(gQuotation.SolutionLines[n], gQuotation.QuoteLines[n], kQuoteLineBytes);
-  char* solution = gQuotation.SolutionLines[n];
+// Appends the quotation line of record to quotation, masked.
+void TakeQuoteLine(Quotation& quotation, const unsigned char* record) {
+  const int n = quotation.lineCount;
+  ReadLineText(record, quotation.QuoteLines[n]);
+  std::memcpy(quotation.SolutionLines[n], quotation.QuoteLines[n], kQuoteLineBytes);
+  char* solution = quotation.SolutionLines[n];
   FoldToCapitals(solution, static_cast<int>(std::strlen(solution)));
-  MaskLine(n);
-  ++gQuotation.lineCount;
+  MaskLine(quotation, n);
+  ++quotation.lineCount;
 }
-
-Text1252 LineText(const char* line) { return Text1252(line, strnlen(line, kQuoteLineBytes)); }
 
 }  // namespace
 
-const Quotation& CurrentQuotation() { return gQuotation; }
+QuotationGame::QuotationGame(NumberedDataSet& quotations, RandomGenerator& random)
+    : quotations_(quotations), random_(random) {}
 
-int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read) {
-  std::memset(&gQuotation, 0, sizeof gQuotation);
+int QuotationGame::LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read) {
+  quotation_ = Quotation{};
   unsigned char record[LinesRecord::kLength];
   std::int32_t r = firstRecord;
   bool readOk = read(r++, record) == 1;
   if (readOk) {
     do {
-      TakeQuoteLine(record);
+      TakeQuoteLine(quotation_, record);
       readOk = read(r++, record) == 1;
-    } while (readOk && record[LinesRecord::kType] == 'Q' && gQuotation.lineCount < kMaxQuoteLines);
+    } while (readOk && record[LinesRecord::kType] == 'Q' && quotation_.lineCount < kMaxQuoteLines);
   }
-  while (readOk && record[LinesRecord::kType] == 'C' && gQuotation.authorCount < kQuoteMaxAuthorLines) {
-    ReadLineText(record, gQuotation.AuthorLines[gQuotation.authorCount]);
-    ++gQuotation.authorCount;
+  while (readOk && record[LinesRecord::kType] == 'C' && quotation_.authorCount < kQuoteMaxAuthorLines) {
+    ReadLineText(record, quotation_.AuthorLines[quotation_.authorCount]);
+    ++quotation_.authorCount;
     readOk = read(r++, record) == 1;
   }
-  gQuotation.quoteState = QuoteState::QuotePlaying;
-  return gQuotation.lineCount;
+  quotation_.quoteState = QuoteState::QuotePlaying;
+  return quotation_.lineCount;
 }
 
-int DrawQuotation(NumberedDataSet& set, RandomGenerator& random, int& authorCount) {
+int QuotationGame::DrawQuotation() {
   IdxKeyEntry key{};
-  const bool drawn = PickRandomEntry(set, random, key) == 1;
+  const bool drawn = PickRandomEntry(quotations_, random_, key) == 1;
   const std::int32_t first = KeyRecordNumber(key);
-  const int lines = LoadQuotation(first, [&](std::int32_t recordNumber, unsigned char* record) {
-    return drawn ? Idx().IdxReadRecord(&set.data, recordNumber, record) : 0;
+  return LoadQuotation(first, [&](std::int32_t recordNumber, unsigned char* record) {
+    return drawn ? Idx().IdxReadRecord(&quotations_.data, recordNumber, record) : 0;
   });
-  authorCount = gQuotation.authorCount;
-  return lines;
 }
 
-Text1252 QuoteLineText(int line) {
-  if (line < 0 || line >= gQuotation.lineCount) return {};
-  const bool playing = gQuotation.quoteState == QuoteState::QuotePlaying;
-  return LineText(playing ? gQuotation.ShownLines[line] : gQuotation.QuoteLines[line]);
+int QuotationGame::NewQuotation() {
+  credit_ = kQuoteStartCredit;
+  return DrawQuotation();
 }
 
-Text1252 AuthorLineText(int line) {
-  if (line < 0 || line >= gQuotation.authorCount) return {};
-  return LineText(gQuotation.AuthorLines[line]);
+Text1252 QuotationGame::QuoteLineText(int line) const {
+  if (line < 0 || line >= quotation_.lineCount) return {};
+  const bool playing = quotation_.quoteState == QuoteState::QuotePlaying;
+  return LineText(playing ? quotation_.ShownLines[line] : quotation_.QuoteLines[line]);
 }
 
-std::array<Text1252, kCryptoLabelCount> QuotationLayout() {
+Text1252 QuotationGame::AuthorLineText(int line) const {
+  if (line < 0 || line >= quotation_.authorCount) return {};
+  return LineText(quotation_.AuthorLines[line]);
+}
+
+std::array<Text1252, kCryptoLabelCount> QuotationGame::Layout() const {
   std::array<Text1252, kCryptoLabelCount> labels;
-  const int shown = std::min<int>(gQuotation.lineCount, kQuoteMaxLines);
+  const int shown = std::min<int>(quotation_.lineCount, kQuoteMaxLines);
   int at = 0;
   for (int i = 0; i < shown; ++i) labels[size_t(at++)] = QuoteLineText(i);
   if (shown < kQuoteMaxLines) ++at;  // one blank line before the author
-  for (int i = 0; i < gQuotation.authorCount && at < kCryptoLabelCount; ++i) {
+  for (int i = 0; i < quotation_.authorCount && at < kCryptoLabelCount; ++i) {
     labels[size_t(at++)] = AuthorLineText(i);
   }
   return labels;
 }
 
-PairResult ProposePair(std::string_view typed) {
+PairResult QuotationGame::ProposePair(std::string_view typed) {
   if (typed.size() != 2) return PairNotTwoLetters;
   char pair[2] = {typed[0], typed[1]};
   FoldToCapitals(pair, 2);
-  const int hiddenBefore = gQuotation.hiddenCount;
+  const int hiddenBefore = quotation_.hiddenCount;
   PairResult result = PairAbsent;
-  for (int n = 0; n < gQuotation.lineCount; ++n) {
-    const char* solution = gQuotation.SolutionLines[n];
-    char* shown = gQuotation.ShownLines[n];
+  for (int n = 0; n < quotation_.lineCount; ++n) {
+    const char* solution = quotation_.SolutionLines[n];
+    char* shown = quotation_.ShownLines[n];
     for (int j = 0; j + 1 < kSetTextLength; ++j) {
       if (solution[j] != pair[0] || solution[j + 1] != pair[1]) continue;
       if (shown[j] == pair[0] && shown[j + 1] == pair[1]) {
@@ -146,41 +149,33 @@ PairResult ProposePair(std::string_view typed) {
         continue;
       }
       result = PairUncovers;
-      gQuotation.hiddenCount -= (shown[j] == kStar) + (shown[j + 1] == kStar);
+      quotation_.hiddenCount -= (shown[j] == kStar) + (shown[j + 1] == kStar);
       shown[j] = pair[0];
       shown[j + 1] = pair[1];
     }
   }
-  if (hiddenBefore > 0 && gQuotation.hiddenCount == 0) {
+  if (hiddenBefore > 0 && quotation_.hiddenCount == 0) {
     result = PairCompletes;
-    gQuotation.quoteState = QuoteState::QuoteSolved;
+    quotation_.quoteState = QuoteState::QuoteSolved;
   }
   return result;
 }
 
-PairResult JokerPair() {
-  for (int n = 0; n < gQuotation.lineCount; ++n) {
-    const char* shown = gQuotation.ShownLines[n];
+PairResult QuotationGame::JokerPair() {
+  for (int n = 0; n < quotation_.lineCount; ++n) {
+    const char* shown = quotation_.ShownLines[n];
     for (int j = 0; j + 1 < kSetTextLength; ++j) {
       if (shown[j] == kStar && shown[j + 1] == kStar) {
-        return ProposePair(std::string_view(gQuotation.SolutionLines[n] + j, 2));
+        return ProposePair(std::string_view(quotation_.SolutionLines[n] + j, 2));
       }
     }
   }
   return NoHiddenPair;
 }
 
-void RevealQuotation() { gQuotation.quoteState = QuoteState::QuoteRevealed; }
+void QuotationGame::RevealQuotation() { quotation_.quoteState = QuoteState::QuoteRevealed; }
 
-std::int32_t QuoteCredit() { return gCredit; }
-
-int NewQuotation(NumberedDataSet& set, RandomGenerator& random) {
-  gCredit = kQuoteStartCredit;
-  int authors = 0;
-  return DrawQuotation(set, random, authors);
-}
-
-CryptoOutcome PlayPair(std::string_view typed) {
+CryptoOutcome QuotationGame::PlayPair(std::string_view typed) {
   CryptoOutcome outcome;
   outcome.result = ProposePair(typed);
   switch (outcome.result) {
@@ -188,22 +183,22 @@ CryptoOutcome PlayPair(std::string_view typed) {
     case PairAlreadyShown: outcome.message = "lettres d\xe9j\xe0 donn\xe9" "es"; break;
     case PairAbsent:
       outcome.message = Text1252(typed) + " : lettres incorrectes";
-      gCredit -= kWrongPairCost;
-      if (gCredit == 0) RevealQuotation();
+      credit_ -= kWrongPairCost;
+      if (credit_ == 0) RevealQuotation();
       break;
-    case PairCompletes: outcome.pointsWon = std::max<std::int32_t>(gCredit, 0); break;
+    case PairCompletes: outcome.pointsWon = std::max<std::int32_t>(credit_, 0); break;
     case PairUncovers:
     case NoHiddenPair: break;
   }
   return outcome;
 }
 
-CryptoOutcome PlayJoker() {
+CryptoOutcome QuotationGame::PlayJoker() {
   CryptoOutcome outcome;
   outcome.result = JokerPair();
-  gCredit -= kJokerCost;
-  if (gCredit <= 0) {
-    gCredit = 0;
+  credit_ -= kJokerCost;
+  if (credit_ <= 0) {
+    credit_ = 0;
     RevealQuotation();
   }
   return outcome;

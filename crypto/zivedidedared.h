@@ -2,8 +2,8 @@
 // shown in capitals without accents, every letter hidden by a star except the
 // words of one letter; the player uncovers it by proposing pairs of adjacent
 // characters, against a credit of 2000 points. Plain C++, no Qt: the panel
-// (crypto/qt/) shows what this module computes. One quotation is in play for
-// the whole process. Text is Windows-1252, one byte per character.
+// (crypto/qt/) owns a QuotationGame and shows what it computes. Text is
+// Windows-1252, one byte per character.
 //
 // The records of "Crypto2\Crypto2.DAT" are laid out in
 // dict/numberedsets_layout.h (LinesRecord). An entry is a run of consecutive
@@ -56,58 +56,14 @@ struct Quotation {
   QuoteState quoteState;
 };
 
-const Quotation& CurrentQuotation();
-
 // Copies record recordNumber (LinesRecord::kLength bytes) into record; 1 when
 // read, anything else when the read failed.
 using QuoteRecordReader = std::function<int(std::int32_t recordNumber, unsigned char* record)>;
-
-// Fills the quotation from the entry whose first record is firstRecord, reading
-// through read: quotation lines (masked), then author lines. A failed read ends
-// the entry there. The state becomes QuotePlaying. Returns lineCount.
-int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read);
-
-// Draws an entry of set (the Crypto set, dict/datasets.h) from random and loads it
-// through the bound INDEX.so. Returns lineCount, and authorCount through its
-// argument; an index that gives no entry leaves an empty quotation (0 and 0).
-int DrawQuotation(NumberedDataSet& set, RandomGenerator& random, int& authorCount);
-
-// The text a quotation line shows: the masked line while playing, the line as
-// written once solved or revealed; empty outside 0 to lineCount - 1.
-Text1252 QuoteLineText(int line);
-
-// An author line; empty outside 0 to authorCount - 1.
-Text1252 AuthorLineText(int line);
-
-// The texts of the nine line labels, by position: the quotation lines (7 at
-// most), one blank line when fewer than 7 were shown, the author lines, then
-// empty texts.
-std::array<Text1252, kCryptoLabelCount> QuotationLayout();
-
-// Uncovers every place where the two characters typed stand side by side in a
-// line. typed must hold exactly 2 characters; each is folded (lower case
-// without accents: é, e and E are all E) and compared in capitals. An accented
-// capital is not folded. Completes (QuoteSolved) only when this call uncovers
-// the last stars.
-PairResult ProposePair(std::string_view typed);
-
-// Proposes the first pair of adjacent stars, line after line: NoHiddenPair
-// when no two stars stand side by side.
-PairResult JokerPair();
-
-// The credit has run out: the quotation is shown as written.
-void RevealQuotation();
 
 // The game's rules of credit, on top of the quotation.
 constexpr std::int32_t kQuoteStartCredit = 2000;
 constexpr std::int32_t kWrongPairCost = 20;
 constexpr std::int32_t kJokerCost = 500;
-
-// The points still to win on this quotation.
-std::int32_t QuoteCredit();
-
-// A new quotation: the credit back to 2000, then DrawQuotation. Returns lineCount.
-int NewQuotation(NumberedDataSet& set, RandomGenerator& random);
 
 // What one proposal or joker did, for the panel.
 struct CryptoOutcome {
@@ -116,16 +72,83 @@ struct CryptoOutcome {
   std::int32_t pointsWon = 0;  // to add to the game's pending points and to the total
 };
 
-// A pair typed by the player. A pair that occurs nowhere costs 20 points and
-// reveals the quotation when the credit reaches exactly 0; the pair that
-// uncovers the last stars wins the credit left. The credit may go below 0
-// after a revelation (wrong pairs still cost), but a completion never wins
-// less than 0 points. Messages: "Il faut donner 2 lettres", "lettres déjà
-// données", the proposal followed by " : lettres incorrectes".
-CryptoOutcome PlayPair(std::string_view typed);
+// One game of quotations: the quotation in play and the credit left on it.
+// Two games are independent of each other; they share only the data set and
+// the generator they are given.
+class QuotationGame {
+ public:
+  // quotations is the Crypto set (dict/datasets.h), random the run's
+  // generator; the game keeps both references for its whole life and draws
+  // nothing until NewQuotation. It starts with an empty quotation (0 lines,
+  // QuotePlaying) and a credit of 2000.
+  QuotationGame(NumberedDataSet& quotations, RandomGenerator& random);
 
-// A joker: 500 points, whatever it uncovers (it never wins points, nor shows a
-// message); at 0 or below the credit becomes 0 and the quotation is revealed.
-CryptoOutcome PlayJoker();
+  // The quotation in play.
+  const Quotation& Current() const { return quotation_; }
+
+  // Fills the quotation from the entry whose first record is firstRecord,
+  // reading through read: quotation lines (masked), then author lines. A
+  // failed read ends the entry there. The state becomes QuotePlaying; the
+  // credit is left as it is. Returns lineCount.
+  int LoadQuotation(std::int32_t firstRecord, const QuoteRecordReader& read);
+
+  // Draws an entry of the set from the generator and loads it through the
+  // bound INDEX.so; the credit is left as it is. Returns lineCount; an index
+  // that gives no entry leaves an empty quotation (0 lines, 0 author lines).
+  int DrawQuotation();
+
+  // A new quotation: the credit back to 2000, then DrawQuotation. Returns
+  // lineCount.
+  int NewQuotation();
+
+  // The text a quotation line shows: the masked line while playing, the line
+  // as written once solved or revealed; empty outside 0 to lineCount - 1.
+  Text1252 QuoteLineText(int line) const;
+
+  // An author line; empty outside 0 to authorCount - 1.
+  Text1252 AuthorLineText(int line) const;
+
+  // The texts of the nine line labels, by position: the quotation lines (7 at
+  // most), one blank line when fewer than 7 were shown, the author lines,
+  // then empty texts.
+  std::array<Text1252, kCryptoLabelCount> Layout() const;
+
+  // Uncovers every place where the two characters typed stand side by side
+  // in a line. typed must hold exactly 2 characters; each is folded (lower
+  // case without accents: é, e and E are all E) and compared in capitals. An
+  // accented capital is not folded. Completes (QuoteSolved) only when this
+  // call uncovers the last stars. Costs nothing: the credit is PlayPair's.
+  PairResult ProposePair(std::string_view typed);
+
+  // Proposes the first pair of adjacent stars, line after line: NoHiddenPair
+  // when no two stars stand side by side. Costs nothing: see PlayJoker.
+  PairResult JokerPair();
+
+  // The credit has run out: the quotation is shown as written.
+  void RevealQuotation();
+
+  // The points still to win on this quotation.
+  std::int32_t Credit() const { return credit_; }
+
+  // A pair typed by the player. A pair that occurs nowhere costs 20 points
+  // and reveals the quotation when the credit reaches exactly 0; the pair
+  // that uncovers the last stars wins the credit left. The credit may go
+  // below 0 after a revelation (wrong pairs still cost), but a completion
+  // never wins less than 0 points. Messages: "Il faut donner 2 lettres",
+  // "lettres déjà données", the proposal followed by " : lettres
+  // incorrectes".
+  CryptoOutcome PlayPair(std::string_view typed);
+
+  // A joker: 500 points, whatever it uncovers (it never wins points, nor
+  // shows a message); at 0 or below the credit becomes 0 and the quotation is
+  // revealed.
+  CryptoOutcome PlayJoker();
+
+ private:
+  NumberedDataSet& quotations_;
+  RandomGenerator& random_;
+  Quotation quotation_{};
+  std::int32_t credit_ = kQuoteStartCredit;
+};
 
 }  // namespace wl

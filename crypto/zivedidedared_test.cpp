@@ -35,17 +35,26 @@ struct Book {
   }
 };
 
-// Loads a quotation of these lines and author lines, at a fresh credit.
-void Play(const std::vector<std::string>& lines, const std::vector<std::string>& authors = {"Proverbe"}) {
-  Book book;
-  for (const std::string& line : lines) book.records.push_back(Record('Q', line));
-  for (const std::string& author : authors) book.records.push_back(Record('C', author));
-  ASSERT_EQ(LoadQuotation(1, book.Reader()), int(lines.size()));
-}
+// A game on quotations held in memory: its data set is never opened, and
+// nothing is drawn.
+class Zivedidedared : public ::testing::Test {
+ protected:
+  // Loads a quotation of these lines and author lines, at a fresh credit.
+  void Play(const std::vector<std::string>& lines, const std::vector<std::string>& authors = {"Proverbe"}) {
+    Book book;
+    for (const std::string& line : lines) book.records.push_back(Record('Q', line));
+    for (const std::string& author : authors) book.records.push_back(Record('C', author));
+    ASSERT_EQ(game_.LoadQuotation(1, book.Reader()), int(lines.size()));
+  }
+
+  NumberedDataSet set_;
+  RandomGenerator random_;
+  QuotationGame game_{set_, random_};
+};
 
 const std::string kTout = "Il y a un temps pour tout";
 
-TEST(Zivedidedared, MasksEveryLetterButTheWordsOfOneLetter) {
+TEST_F(Zivedidedared, MasksEveryLetterButTheWordsOfOneLetter) {
   struct Case {
     std::string line, shown;
     int hidden;
@@ -64,68 +73,68 @@ TEST(Zivedidedared, MasksEveryLetterButTheWordsOfOneLetter) {
   };
   for (const Case& c : cases) {
     Play({c.line});
-    EXPECT_EQ(QuoteLineText(0), c.shown) << c.line;
-    EXPECT_EQ(CurrentQuotation().hiddenCount, c.hidden) << c.line;
-    EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
+    EXPECT_EQ(game_.QuoteLineText(0), c.shown) << c.line;
+    EXPECT_EQ(game_.Current().hiddenCount, c.hidden) << c.line;
+    EXPECT_EQ(game_.Current().quoteState, QuoteState::QuotePlaying);
   }
 }
 
-TEST(Zivedidedared, SolutionLinesAreFoldedCapitals) {
+TEST_F(Zivedidedared, SolutionLinesAreFoldedCapitals) {
   Play({"\xc9t\xe9 \xe0 l'\xeele"});
-  EXPECT_STREQ(CurrentQuotation().SolutionLines[0], "\xc9TE A L'ILE");
-  EXPECT_STREQ(CurrentQuotation().QuoteLines[0], "\xc9t\xe9 \xe0 l'\xeele");
+  EXPECT_STREQ(game_.Current().SolutionLines[0], "\xc9TE A L'ILE");
+  EXPECT_STREQ(game_.Current().QuoteLines[0], "\xc9t\xe9 \xe0 l'\xeele");
 }
 
-TEST(Zivedidedared, PairsUncoverEveryPlaceAtOnce) {
+TEST_F(Zivedidedared, PairsUncoverEveryPlaceAtOnce) {
   Play({kTout});
-  EXPECT_EQ(ProposePair("ou"), PairUncovers);
-  EXPECT_EQ(QuoteLineText(0), "** Y A ** ***** *OU* *OU*");
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
-  EXPECT_EQ(ProposePair("OU"), PairAlreadyShown);
-  EXPECT_EQ(ProposePair("ZZ"), PairAbsent);
-  EXPECT_EQ(ProposePair("o"), PairNotTwoLetters);
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
+  EXPECT_EQ(game_.ProposePair("ou"), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(0), "** Y A ** ***** *OU* *OU*");
+  EXPECT_EQ(game_.Current().hiddenCount, 13);
+  EXPECT_EQ(game_.ProposePair("OU"), PairAlreadyShown);
+  EXPECT_EQ(game_.ProposePair("ZZ"), PairAbsent);
+  EXPECT_EQ(game_.ProposePair("o"), PairNotTwoLetters);
+  EXPECT_EQ(game_.Current().hiddenCount, 13);
 }
 
-TEST(Zivedidedared, PairsCompareAnyNeighboursButNeverSpanTwoLines) {
+TEST_F(Zivedidedared, PairsCompareAnyNeighboursButNeverSpanTwoLines) {
   Play({"Tout va", "bien, merci"});
-  EXPECT_EQ(ProposePair("AB"), PairAbsent) << "the end of a line and the start of the next";
-  EXPECT_EQ(ProposePair(", "), PairAlreadyShown) << "neither character was hidden";
-  EXPECT_EQ(ProposePair("N,"), PairUncovers);
-  EXPECT_EQ(QuoteLineText(1), "***N, *****");
-  EXPECT_EQ(ProposePair("N,"), PairAlreadyShown);
+  EXPECT_EQ(game_.ProposePair("AB"), PairAbsent) << "the end of a line and the start of the next";
+  EXPECT_EQ(game_.ProposePair(", "), PairAlreadyShown) << "neither character was hidden";
+  EXPECT_EQ(game_.ProposePair("N,"), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(1), "***N, *****");
+  EXPECT_EQ(game_.ProposePair("N,"), PairAlreadyShown);
 }
 
-TEST(Zivedidedared, ProposalsAreFoldedButAccentedCapitalsAreNot) {
+TEST_F(Zivedidedared, ProposalsAreFoldedButAccentedCapitalsAreNot) {
   Play({"Vivre et laisser vivre"});
-  EXPECT_EQ(ProposePair("\xe9t"), PairUncovers);
-  EXPECT_EQ(QuoteLineText(0), "***** ET ******* *****");
-  EXPECT_EQ(ProposePair("\xc9R"), PairAbsent);
-  EXPECT_EQ(ProposePair("vI"), PairUncovers);
-  EXPECT_EQ(QuoteLineText(0), "VI*** ET ******* VI***");
+  EXPECT_EQ(game_.ProposePair("\xe9t"), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(0), "***** ET ******* *****");
+  EXPECT_EQ(game_.ProposePair("\xc9R"), PairAbsent);
+  EXPECT_EQ(game_.ProposePair("vI"), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(0), "VI*** ET ******* VI***");
 }
 
-TEST(Zivedidedared, OnlyTheLastStarsComplete) {
+TEST_F(Zivedidedared, OnlyTheLastStarsComplete) {
   Play({"Tout va"});
-  for (const char* pair : {"TO", "UT"}) EXPECT_EQ(ProposePair(pair), PairUncovers) << pair;
-  EXPECT_EQ(ProposePair("VA"), PairCompletes);
-  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteSolved);
-  EXPECT_EQ(QuoteLineText(0), "Tout va") << "shown as written, in its own case";
-  EXPECT_EQ(ProposePair("VA"), PairAlreadyShown) << "never completes twice";
-  EXPECT_EQ(ProposePair("ZZ"), PairAbsent);
+  for (const char* pair : {"TO", "UT"}) EXPECT_EQ(game_.ProposePair(pair), PairUncovers) << pair;
+  EXPECT_EQ(game_.ProposePair("VA"), PairCompletes);
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(game_.QuoteLineText(0), "Tout va") << "shown as written, in its own case";
+  EXPECT_EQ(game_.ProposePair("VA"), PairAlreadyShown) << "never completes twice";
+  EXPECT_EQ(game_.ProposePair("ZZ"), PairAbsent);
 }
 
-TEST(Zivedidedared, JokerTakesTheFirstTwoAdjacentStars) {
+TEST_F(Zivedidedared, JokerTakesTheFirstTwoAdjacentStars) {
   Play({"A b", "un peu"});
-  EXPECT_EQ(JokerPair(), PairUncovers);
-  EXPECT_EQ(QuoteLineText(1), "UN ***");
-  EXPECT_EQ(ProposePair("PE"), PairUncovers);
-  EXPECT_EQ(QuoteLineText(1), "UN PE*");
-  EXPECT_EQ(JokerPair(), NoHiddenPair) << "a star between uncovered letters";
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 1);
+  EXPECT_EQ(game_.JokerPair(), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(1), "UN ***");
+  EXPECT_EQ(game_.ProposePair("PE"), PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(1), "UN PE*");
+  EXPECT_EQ(game_.JokerPair(), NoHiddenPair) << "a star between uncovered letters";
+  EXPECT_EQ(game_.Current().hiddenCount, 1);
 }
 
-TEST(Zivedidedared, LayoutPutsABlankLineBeforeTheAuthor) {
+TEST_F(Zivedidedared, LayoutPutsABlankLineBeforeTheAuthor) {
   struct Case {
     int lines, authors;
     std::vector<std::string> expected;
@@ -142,56 +151,56 @@ TEST(Zivedidedared, LayoutPutsABlankLineBeforeTheAuthor) {
     for (int i = 0; i < c.lines; ++i) lines.push_back("q" + std::to_string(i));
     for (int i = 0; i < c.authors; ++i) authors.push_back("C" + std::to_string(i));
     Play(lines, authors);
-    RevealQuotation();
-    const auto labels = QuotationLayout();
+    game_.RevealQuotation();
+    const auto labels = game_.Layout();
     for (int i = 0; i < kCryptoLabelCount; ++i) {
       EXPECT_EQ(labels[size_t(i)], c.expected[size_t(i)]) << c.lines << " lines, position " << i;
     }
   }
 }
 
-TEST(Zivedidedared, TextsOutsideTheLinesAreEmpty) {
+TEST_F(Zivedidedared, TextsOutsideTheLinesAreEmpty) {
   Play({"Tout va"}, {"Proverbe"});
-  EXPECT_EQ(QuoteLineText(-1), "");
-  EXPECT_EQ(QuoteLineText(1), "");
-  EXPECT_EQ(AuthorLineText(0), "Proverbe");
-  EXPECT_EQ(AuthorLineText(1), "");
-  EXPECT_EQ(AuthorLineText(-1), "");
+  EXPECT_EQ(game_.QuoteLineText(-1), "");
+  EXPECT_EQ(game_.QuoteLineText(1), "");
+  EXPECT_EQ(game_.AuthorLineText(0), "Proverbe");
+  EXPECT_EQ(game_.AuthorLineText(1), "");
+  EXPECT_EQ(game_.AuthorLineText(-1), "");
 }
 
-TEST(Zivedidedared, EntriesEndAtTheirRecordTypesAndBounds) {
+TEST_F(Zivedidedared, EntriesEndAtTheirRecordTypesAndBounds) {
   Book book;
   book.records = {Record('C', "un"), Record('Q', "deux"), Record('C', "auteur"), Record('C', "suite"),
                   Record('C', "de trop"), Record('Q', "autre")};
-  EXPECT_EQ(LoadQuotation(1, book.Reader()), 2) << "the first record is a quotation line whatever its type";
-  EXPECT_EQ(CurrentQuotation().authorCount, 2);
-  EXPECT_EQ(AuthorLineText(1), "suite");
+  EXPECT_EQ(game_.LoadQuotation(1, book.Reader()), 2) << "the first record is a quotation line whatever its type";
+  EXPECT_EQ(game_.Current().authorCount, 2);
+  EXPECT_EQ(game_.AuthorLineText(1), "suite");
 
   book.records.assign(12, Record('Q', "ligne"));
-  EXPECT_EQ(LoadQuotation(1, book.Reader()), 10);
-  EXPECT_EQ(CurrentQuotation().authorCount, 0) << "the eleventh line is not an author line";
+  EXPECT_EQ(game_.LoadQuotation(1, book.Reader()), 10);
+  EXPECT_EQ(game_.Current().authorCount, 0) << "the eleventh line is not an author line";
 
   book.records = {Record('Q', "un"), Record('C', "auteur"), Record('Q', "citation suivante")};
-  EXPECT_EQ(LoadQuotation(1, book.Reader()), 1);
-  EXPECT_EQ(CurrentQuotation().authorCount, 1) << "the next entry's line ends the author";
+  EXPECT_EQ(game_.LoadQuotation(1, book.Reader()), 1);
+  EXPECT_EQ(game_.Current().authorCount, 1) << "the next entry's line ends the author";
 
   book.records = {Record('Q', "un"), Record('X', "inconnu"), Record('C', "auteur")};
-  EXPECT_EQ(LoadQuotation(1, book.Reader()), 1);
-  EXPECT_EQ(CurrentQuotation().authorCount, 0);
+  EXPECT_EQ(game_.LoadQuotation(1, book.Reader()), 1);
+  EXPECT_EQ(game_.Current().authorCount, 0);
 
   book.records = {Record('Q', "un"), Record('Q', "deux")};
-  EXPECT_EQ(LoadQuotation(2, book.Reader()), 1) << "a failed read ends the entry";
-  EXPECT_EQ(LoadQuotation(3, book.Reader()), 0);
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 0);
-  EXPECT_EQ(QuotationLayout()[0], "");
+  EXPECT_EQ(game_.LoadQuotation(2, book.Reader()), 1) << "a failed read ends the entry";
+  EXPECT_EQ(game_.LoadQuotation(3, book.Reader()), 0);
+  EXPECT_EQ(game_.Current().hiddenCount, 0);
+  EXPECT_EQ(game_.Layout()[0], "");
 }
 
-TEST(Zivedidedared, TextEndsAtItsFirstZeroByte) {
+TEST_F(Zivedidedared, TextEndsAtItsFirstZeroByte) {
   std::string record = Record('Q', std::string("ab\0cd", 5));
   Book book{{record}};
-  LoadQuotation(1, book.Reader());
-  EXPECT_EQ(QuoteLineText(0), "**");
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 2);
+  game_.LoadQuotation(1, book.Reader());
+  EXPECT_EQ(game_.QuoteLineText(0), "**");
+  EXPECT_EQ(game_.Current().hiddenCount, 2);
 }
 
 // The credit rules, from a fresh quotation of the data set.
@@ -205,28 +214,28 @@ class CryptoGame : public ::testing::Test {
     install_.SetInteger(kCryptoLayout.registryKey, "Nombres", 1);
     ASSERT_TRUE(OpenNumberedDataSet(set_, kCryptoLayout, folder_).ok());
     random_.Seed(7);
-    ASSERT_EQ(NewQuotation(set_, random_), 1);
-    ASSERT_EQ(QuoteCredit(), 2000);
+    ASSERT_EQ(game_.NewQuotation(), 1);
+    ASSERT_EQ(game_.Credit(), 2000);
   }
   void TearDown() override { CloseNumberedDataSet(set_); }
 
   void Solve() {
-    for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO", "UT"}) PlayPair(pair);
+    for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO", "UT"}) game_.PlayPair(pair);
   }
 
   test::Installation install_;
   DataFolder folder_;
   NumberedDataSet set_;
   RandomGenerator random_;
+  QuotationGame game_{set_, random_};
 };
 
 TEST_F(CryptoGame, DrawsTheQuotationWrittenBySetup) {
-  int authors = 0;
-  EXPECT_EQ(DrawQuotation(set_, random_, authors), 1);
-  EXPECT_EQ(authors, 1);
-  EXPECT_EQ(QuoteLineText(0), "** Y A ** ***** **** ****.");
-  EXPECT_EQ(AuthorLineText(0), "L'Eccl\xe9siaste");
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 17);
+  EXPECT_EQ(game_.DrawQuotation(), 1);
+  EXPECT_EQ(game_.Current().authorCount, 1);
+  EXPECT_EQ(game_.QuoteLineText(0), "** Y A ** ***** **** ****.");
+  EXPECT_EQ(game_.AuthorLineText(0), "L'Eccl\xe9siaste");
+  EXPECT_EQ(game_.Current().hiddenCount, 17);
 }
 
 TEST_F(CryptoGame, VerdictsAndTheirCost) {
@@ -245,75 +254,96 @@ TEST_F(CryptoGame, VerdictsAndTheirCost) {
       {"", "Il faut donner 2 lettres", PairNotTwoLetters, 1960},
   };
   for (const Case& c : cases) {
-    const CryptoOutcome outcome = PlayPair(c.typed);
+    const CryptoOutcome outcome = game_.PlayPair(c.typed);
     EXPECT_EQ(outcome.result, c.result) << c.typed;
     EXPECT_EQ(outcome.message, c.message) << c.typed;
     EXPECT_EQ(outcome.pointsWon, 0) << c.typed;
-    EXPECT_EQ(QuoteCredit(), c.credit) << c.typed;
+    EXPECT_EQ(game_.Credit(), c.credit) << c.typed;
   }
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 13);
+  EXPECT_EQ(game_.Current().hiddenCount, 13);
 }
 
 TEST_F(CryptoGame, TheLastPairWinsTheCreditLeft) {
-  PlayPair("ZZ");
-  PlayPair("IL");
-  for (const char* pair : {"UN", "TE", "MP", "PS", "PO", "UR", "TO"}) EXPECT_EQ(PlayPair(pair).pointsWon, 0);
-  const CryptoOutcome last = PlayPair("UT");
+  game_.PlayPair("ZZ");
+  game_.PlayPair("IL");
+  for (const char* pair : {"UN", "TE", "MP", "PS", "PO", "UR", "TO"}) EXPECT_EQ(game_.PlayPair(pair).pointsWon, 0);
+  const CryptoOutcome last = game_.PlayPair("UT");
   EXPECT_EQ(last.result, PairCompletes);
   EXPECT_EQ(last.pointsWon, 1980);
-  EXPECT_EQ(QuoteLineText(0), "Il y a un temps pour tout.");
-  EXPECT_EQ(PlayPair("UT").pointsWon, 0);
-  EXPECT_EQ(PlayPair("UT").message, "lettres d\xe9j\xe0 donn\xe9" "es");
-  EXPECT_EQ(PlayPair("ZZ").message, "ZZ : lettres incorrectes");
-  EXPECT_EQ(QuoteCredit(), 1960);
+  EXPECT_EQ(game_.QuoteLineText(0), "Il y a un temps pour tout.");
+  EXPECT_EQ(game_.PlayPair("UT").pointsWon, 0);
+  EXPECT_EQ(game_.PlayPair("UT").message, "lettres d\xe9j\xe0 donn\xe9" "es");
+  EXPECT_EQ(game_.PlayPair("ZZ").message, "ZZ : lettres incorrectes");
+  EXPECT_EQ(game_.Credit(), 1960);
 }
 
 TEST_F(CryptoGame, FourJokersSpendTheCreditAndShowTheQuotation) {
   for (std::int32_t credit : {1500, 1000, 500, 0}) {
-    EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
-    const CryptoOutcome outcome = PlayJoker();
+    EXPECT_EQ(game_.Current().quoteState, QuoteState::QuotePlaying);
+    const CryptoOutcome outcome = game_.PlayJoker();
     EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(outcome.pointsWon, 0);
-    EXPECT_EQ(QuoteCredit(), credit);
+    EXPECT_EQ(game_.Credit(), credit);
   }
-  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteRevealed);
-  EXPECT_EQ(QuoteLineText(0), "Il y a un temps pour tout.");
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 9) << "four jokers uncovered IL, UN, TE and MP";
-  PlayJoker();
-  EXPECT_EQ(QuoteCredit(), 0) << "a joker stops at 0";
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteRevealed);
+  EXPECT_EQ(game_.QuoteLineText(0), "Il y a un temps pour tout.");
+  EXPECT_EQ(game_.Current().hiddenCount, 9) << "four jokers uncovered IL, UN, TE and MP";
+  game_.PlayJoker();
+  EXPECT_EQ(game_.Credit(), 0) << "a joker stops at 0";
 }
 
 TEST_F(CryptoGame, AJokerThatCompletesWinsNothing) {
-  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) PlayPair(pair);
-  const CryptoOutcome outcome = PlayJoker();
+  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) game_.PlayPair(pair);
+  const CryptoOutcome outcome = game_.PlayJoker();
   EXPECT_EQ(outcome.result, PairCompletes);
   EXPECT_EQ(outcome.pointsWon, 0);
-  EXPECT_EQ(QuoteCredit(), 1500);
-  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteSolved);
-  EXPECT_EQ(PlayJoker().result, NoHiddenPair);
+  EXPECT_EQ(game_.Credit(), 1500);
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(game_.PlayJoker().result, NoHiddenPair);
 }
 
 TEST_F(CryptoGame, AHundredWrongPairsRevealAndTheCreditGoesOnBelowZero) {
-  for (int i = 0; i < 99; ++i) PlayPair("ZZ");
-  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuotePlaying);
-  PlayPair("ZZ");
-  EXPECT_EQ(QuoteCredit(), 0);
-  EXPECT_EQ(CurrentQuotation().quoteState, QuoteState::QuoteRevealed);
-  PlayPair("ZZ");
-  EXPECT_EQ(QuoteCredit(), -20);
-  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) PlayPair(pair);
-  const CryptoOutcome last = PlayPair("UT");
+  for (int i = 0; i < 99; ++i) game_.PlayPair("ZZ");
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuotePlaying);
+  game_.PlayPair("ZZ");
+  EXPECT_EQ(game_.Credit(), 0);
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteRevealed);
+  game_.PlayPair("ZZ");
+  EXPECT_EQ(game_.Credit(), -20);
+  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) game_.PlayPair(pair);
+  const CryptoOutcome last = game_.PlayPair("UT");
   EXPECT_EQ(last.result, PairCompletes);
   EXPECT_EQ(last.pointsWon, 0) << "completing after a revelation never takes points away";
 }
 
 TEST_F(CryptoGame, ANewQuotationRestoresTheCredit) {
-  PlayJoker();
-  PlayPair("ZZ");
-  EXPECT_EQ(QuoteCredit(), 1480);
-  EXPECT_EQ(NewQuotation(set_, random_), 1);
-  EXPECT_EQ(QuoteCredit(), 2000);
-  EXPECT_EQ(CurrentQuotation().hiddenCount, 17);
+  game_.PlayJoker();
+  game_.PlayPair("ZZ");
+  EXPECT_EQ(game_.Credit(), 1480);
+  EXPECT_EQ(game_.NewQuotation(), 1);
+  EXPECT_EQ(game_.Credit(), 2000);
+  EXPECT_EQ(game_.Current().hiddenCount, 17);
+}
+
+TEST_F(CryptoGame, TwoGamesSideBySideKeepTheirOwnQuotationAndCredit) {
+  QuotationGame other(set_, random_);
+  ASSERT_EQ(other.NewQuotation(), 1);
+  other.PlayJoker();
+  EXPECT_EQ(other.PlayPair("ZZ").message, "ZZ : lettres incorrectes");
+  EXPECT_EQ(game_.PlayPair("ou").result, PairUncovers);
+  EXPECT_EQ(game_.QuoteLineText(0), "** Y A ** ***** *OU* *OU*.");
+  EXPECT_EQ(other.QuoteLineText(0), "IL Y A ** ***** **** ****.");
+  EXPECT_EQ(game_.Credit(), 2000);
+  EXPECT_EQ(other.Credit(), 1480);
+
+  Solve();
+  EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteSolved);
+  EXPECT_EQ(other.Current().quoteState, QuoteState::QuotePlaying);
+  EXPECT_EQ(other.Current().hiddenCount, 15);
+  for (const char* pair : {"UN", "TE", "MP", "PS", "PO", "UR", "TO"}) other.PlayPair(pair);
+  EXPECT_EQ(other.PlayPair("UT").pointsWon, 1480);
+  EXPECT_EQ(game_.NewQuotation(), 1);
+  EXPECT_EQ(other.QuoteLineText(0), "Il y a un temps pour tout.") << "a new quotation in one game leaves the other";
 }
 
 }  // namespace

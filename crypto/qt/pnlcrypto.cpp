@@ -24,7 +24,7 @@ constexpr LineLabel kLineLabels[kCryptoLabelCount] = {
 }  // namespace
 
 PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random)
-    : GamePanel(host, parent, "PnlCrypto"), quotations_(quotations), random_(random) {
+    : GamePanel(host, parent, "PnlCrypto"), game_(quotations, random) {
   ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kSectionCrypto));
   ImgCryptoJoker = Picture("ImgCryptoJoker", 6, 5, 150, 26);
   host.WireButton(ImgCryptoJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
@@ -63,27 +63,27 @@ void PnlCrypto::KeyUp(QObject* target, int key) {
 
 void PnlCrypto::ShowTurn() {
   RefreshQuotation();
-  Host().ShowCredit(QuoteCredit());
+  Host().ShowCredit(game_.Credit());
   Edit2->setFocus();
   Edit2->selectAll();
 }
 
 void PnlCrypto::RefreshQuotation() {
-  const std::array<Text1252, kCryptoLabelCount> texts = QuotationLayout();
+  const std::array<Text1252, kCryptoLabelCount> texts = game_.Layout();
   for (int i = 0; i < kCryptoLabelCount; ++i) CryptoLabels[size_t(i)]->setText(FromText1252(texts[size_t(i)]));
 }
 
 void PnlCrypto::ImgCryptoNouvellePartieClick() {
   Host().SetGameInProgress(false);
   LblCryptoErr->clear();
-  NewQuotation(quotations_, random_);
+  game_.NewQuotation();
   Edit2->clear();
   ShowTurn();
 }
 
 void PnlCrypto::ImgCryptoOKClick() {
   Host().SetGameInProgress(true);
-  const CryptoOutcome outcome = PlayPair(ToText1252(Edit2->text()));
+  const CryptoOutcome outcome = game_.PlayPair(ToText1252(Edit2->text()));
   LblCryptoErr->setText(FromText1252(outcome.message));
   if (outcome.pointsWon != 0) Host().AddPoints(kSectionCrypto, outcome.pointsWon);
   ShowTurn();
@@ -92,7 +92,7 @@ void PnlCrypto::ImgCryptoOKClick() {
 void PnlCrypto::ImgCryptoJokerClick() {
   Host().SetGameInProgress(true);
   LblCryptoErr->clear();
-  PlayJoker();
+  game_.PlayJoker();
   ShowTurn();
 }
 

@@ -1,8 +1,9 @@
 // The ZivediDedared panel: a hidden quotation uncovered two letters at a time,
 // the pair typed in Edit2 (Enter or OK), the joker, and the nine line labels
 // (seven for the quotation, two for its author). The quotation, the verdicts
-// and the credit are the engine's (crypto/zivedidedared.h); the panel shows
-// them and reports the credit and the points won through its host.
+// and the credit are those of the panel's QuotationGame
+// (crypto/zivedidedared.h); the panel shows them and reports the credit and
+// the points won through its host.
 #pragma once
 
 #include <QLabel>
@@ -17,8 +18,12 @@ namespace wl {
 
 class PnlCrypto : public GamePanel {
  public:
-  // The panel keeps the references it is given for its whole life.
+  // The panel's game keeps the references it is given for the panel's whole
+  // life.
   PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random);
+
+  // The game the panel shows.
+  QuotationGame& Game() { return game_; }
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
@@ -27,7 +32,7 @@ class PnlCrypto : public GamePanel {
   void ImgCryptoOKClick();
   void ImgCryptoJokerClick();
   void Edit2KeyUp(int key);
-  // Fills the nine line labels from the quotation in play.
+  // Fills the nine line labels from the game's quotation.
   void RefreshQuotation();
 
   PictureControl* ImgFondCrypto;
@@ -38,8 +43,7 @@ class PnlCrypto : public GamePanel {
   std::array<QLabel*, kCryptoLabelCount> CryptoLabels{};
 
  private:
-  NumberedDataSet& quotations_;
-  RandomGenerator& random_;
+  QuotationGame game_;
   // After every action: the labels and the credit shown again, and the
   // keyboard to Edit2 with its text selected, so that the next two keys
   // replace it.

@@ -132,9 +132,10 @@ std::vector<std::string> QuotationRecords(const std::vector<std::string>& lines,
   return records;
 }
 
-// Loads the quotation of records (numbered from 1) as if it had been drawn.
-void LoadRecords(const std::vector<std::string>& records) {
-  LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
+// Loads the quotation of records (numbered from 1) into game as if it had been
+// drawn.
+void LoadRecords(QuotationGame& game, const std::vector<std::string>& records) {
+  game.LoadQuotation(1, [&](std::int32_t n, unsigned char* record) {
     if (n < 1 || n > std::int32_t(records.size())) return -2;
     std::memcpy(record, records[size_t(n - 1)].data(), LinesRecord::kLength);
     return 1;
@@ -147,20 +148,21 @@ TEST_F(CryptoPanelTest, SevenAndSixLinesPutTheAuthorInTheLastTwoLabels) {
       "A point perdu cette vespr\xe9" "e",  "Les plis de sa robe pourpr\xe9" "e,", "Et son teint au v\xf4tre pareil.",
       "Comme \xe0 cette fleur, la vieillesse fera"};
   for (int lines : {7, 6}) {
-    LoadRecords(QuotationRecords({seven.begin(), seven.begin() + lines}, {"Pierre de Ronsard", "Odes, I, 17"}));
+    LoadRecords(panel->Game(),
+                QuotationRecords({seven.begin(), seven.begin() + lines}, {"Pierre de Ronsard", "Odes, I, 17"}));
     panel->RefreshQuotation();
     EXPECT_EQ(Line(6), lines == 7 ? "***** A ***** *****, ** ********** ****" : "") << lines;
     EXPECT_EQ(panel->CryptoLabels[7]->text(), "Pierre de Ronsard") << lines;
     EXPECT_EQ(panel->CryptoLabels[8]->text(), "Odes, I, 17") << lines;
     Save(lines == 7 ? "panel-crypto-5-seven-lines.png" : "panel-crypto-6-six-lines.png");
   }
-  RevealQuotation();
+  panel->Game().RevealQuotation();
   panel->RefreshQuotation();
   EXPECT_EQ(Line(1), QString::fromUtf8("Qui ce matin avait déclose"));
   Save("panel-crypto-7-six-lines-written.png");
   // The widest texts: uncovered capitals (jokers until only lone stars are left).
-  LoadRecords(QuotationRecords(seven, {"Pierre de Ronsard"}));
-  while (JokerPair() != NoHiddenPair) {
+  LoadRecords(panel->Game(), QuotationRecords(seven, {"Pierre de Ronsard"}));
+  while (panel->Game().JokerPair() != NoHiddenPair) {
   }
   panel->RefreshQuotation();
   for (QLabel* label : panel->CryptoLabels) {
