@@ -73,27 +73,29 @@ Sets& OpenSets() {
 // One letter click: the guess with its penalty, then the board the panel draws.
 void BM_VixoMotsLetter(benchmark::State& state) {
   Sets& sets = OpenSets();
-  wl::NewVixoMotsGame(sets.pendu, sets.random);
+  wl::VixoMotsGame game(sets.pendu, sets.random);
+  game.NewGame();
   int letter = 0;
   for (auto _ : state) {
-    if (wl::CurrentVixoMotsEntry().reveal != wl::kVixoMotsPlaying) {
+    if (game.Entry().reveal != wl::kVixoMotsPlaying) {
       state.PauseTiming();
-      wl::NewVixoMotsGame(sets.pendu, sets.random);
+      game.NewGame();
       letter = 0;
       state.ResumeTiming();
     }
     const char text[2] = {static_cast<char>('A' + (letter++ * 7) % 26), '\0'};
-    benchmark::DoNotOptimize(wl::PlayVixoMotsLetter(text));
-    benchmark::DoNotOptimize(wl::CurrentVixoMotsBoard());
+    benchmark::DoNotOptimize(game.PlayLetter(text));
+    benchmark::DoNotOptimize(game.Board());
   }
 }
 BENCHMARK(BM_VixoMotsLetter)->Unit(benchmark::kMicrosecond);
 
 void BM_VixoMotsNewGame(benchmark::State& state) {
   Sets& sets = OpenSets();
+  wl::VixoMotsGame game(sets.pendu, sets.random);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wl::NewVixoMotsGame(sets.pendu, sets.random));
-    benchmark::DoNotOptimize(wl::CurrentVixoMotsBoard());
+    benchmark::DoNotOptimize(game.NewGame());
+    benchmark::DoNotOptimize(game.Board());
   }
 }
 BENCHMARK(BM_VixoMotsNewGame)->Unit(benchmark::kMicrosecond);
@@ -101,9 +103,10 @@ BENCHMARK(BM_VixoMotsNewGame)->Unit(benchmark::kMicrosecond);
 // A new question: drawn, then its text read from its first record.
 void BM_QuizQuestion(benchmark::State& state) {
   Sets& sets = OpenSets();
+  wl::QuizGame game(sets.quizz, sets.random);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(wl::PickQuizQuestion(sets.quizz, sets.random));
-    benchmark::DoNotOptimize(wl::QuizQuestionText());
+    benchmark::DoNotOptimize(game.PickQuestion());
+    benchmark::DoNotOptimize(game.QuestionText());
   }
 }
 BENCHMARK(BM_QuizQuestion)->Unit(benchmark::kMicrosecond);

@@ -12,52 +12,37 @@ namespace {
 
 constexpr char kPointerSign = 16;
 
-struct QuizState {
-  NumberedDataSet* set = nullptr;
-  unsigned char entryNumber[kSetEntryNumberLength] = {};
-  std::int32_t firstRecord = 0;
-  std::int32_t position = 0;  // the next record NextQuizPart reads
-};
-
-QuizState& State() {
-  static QuizState state;
-  return state;
-}
-
-// Reads the record at the read position and moves past it; false when it
-// cannot be read or belongs to another entry.
-bool ReadNextRecord(unsigned char (&record)[QuizRecord::kLength]) {
-  QuizState& s = State();
-  if (s.set == nullptr || Idx().IdxReadRecord(&s.set->data, s.position++, record) != 1) return false;
-  return std::memcmp(record, s.entryNumber, kSetEntryNumberLength) == 0;
-}
-
 }  // namespace
 
-int LoadQuizQuestion(NumberedDataSet& set, std::int32_t recordNumber) {
+QuizGame::QuizGame(NumberedDataSet& questions, RandomGenerator& random) : questions_(questions), random_(random) {}
+
+bool QuizGame::ReadNextRecord(unsigned char (&record)[QuizRecord::kLength]) {
+  if (!loaded_ || Idx().IdxReadRecord(&questions_.data, position_++, record) != 1) return false;
+  return std::memcmp(record, entryNumber_, kSetEntryNumberLength) == 0;
+}
+
+int QuizGame::LoadQuestion(std::int32_t recordNumber) {
   unsigned char record[QuizRecord::kLength];
-  if (Idx().IdxReadRecord(&set.data, recordNumber, record) != 1) return -1;
-  QuizState& s = State();
-  s.set = &set;
-  std::memcpy(s.entryNumber, record, kSetEntryNumberLength);
-  s.firstRecord = s.position = recordNumber;
+  if (Idx().IdxReadRecord(&questions_.data, recordNumber, record) != 1) return -1;
+  loaded_ = true;
+  std::memcpy(entryNumber_, record, kSetEntryNumberLength);
+  firstRecord_ = position_ = recordNumber;
   return record[QuizRecord::kAnswerDigit] - '0';
 }
 
-int PickQuizQuestion(NumberedDataSet& set, RandomGenerator& random) {
-  for (int draw = 0; draw < kQuizMaxDraws && set.count > 0; ++draw) {
+int QuizGame::PickQuestion() {
+  for (int draw = 0; draw < kQuizMaxDraws && questions_.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(set, random, key) != 1) return -1;
-    const std::int32_t recordNumber = KeyRecordNumber(key);
-    const int right = LoadQuizQuestion(set, recordNumber);
+    if (PickRandomEntry(questions_, random_, key) != 1) return -1;
+    const int right = LoadQuestion(KeyRecordNumber(key));
     if (right < 0 || (right >= 1 && right <= 3)) return right;
   }
   return -1;
 }
 
-void RewindQuizQuestion() { State().position = State().firstRecord; }
+void QuizGame::Rewind() { position_ = firstRecord_; }
 
-std::optional<std::string> NextQuizPart(bool& isAnswer) {
+std::optional<std::string> QuizGame::NextPart(bool& isAnswer) {
   isAnswer = false;
   std::string part;
   bool full = false;
@@ -79,13 +64,13 @@ std::optional<std::string> NextQuizPart(bool& isAnswer) {
   return part;
 }
 
-std::string QuizQuestionText() {
-  RewindQuizQuestion();
+std::string QuizGame::QuestionText() {
+  Rewind();
   bool isAnswer = false;
-  std::optional<std::string> part = NextQuizPart(isAnswer);
-  if (part && !part->empty() && (*part)[0] == kPointerSign) part = NextQuizPart(isAnswer);
+  std::optional<std::string> part = NextPart(isAnswer);
+  if (part && !part->empty() && (*part)[0] == kPointerSign) part = NextPart(isAnswer);
   std::string text;
-  for (; part; part = NextQuizPart(isAnswer)) {
+  for (; part; part = NextPart(isAnswer)) {
     if (isAnswer) text += "\n\n";
     text.append(" ").append(TrimBlanks(*part));
   }

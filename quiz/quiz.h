@@ -7,13 +7,16 @@
 // forming parts that each end with an 'R' record: the question, then the
 // answers, whose text opens with their number and a slash ("1/ ...").
 //
-// The state is one process-wide question. Texts of the data are Windows-1252;
-// messages for the player are UTF-8.
+// A QuizGame holds one question in play; the scoring is a rule of its own
+// (JudgeQuizAnswer). Texts of the data are Windows-1252; messages for the
+// player are UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "dict/numberedsets_layout.h"
 
 namespace wl {
 
@@ -22,41 +25,65 @@ class RandomGenerator;
 
 // A part is gathered in a buffer of this many bytes, its terminator included.
 constexpr size_t kQuizPartBufferBytes = 1000;
-// Draws tried before PickQuizQuestion gives up on a set whose entries carry no
+// Draws tried before QuizGame::PickQuestion gives up on a set whose entries carry no
 // valid answer number.
 constexpr int kQuizMaxDraws = 200;
 
 constexpr std::int32_t kQuizRightPoints = 30;
 constexpr std::int32_t kQuizWrongPoints = 15;
 
-// Draws an entry of set (the Quizz set) from random and returns its right answer number (1 to
-// 3); the read position is not moved (RewindQuizQuestion). Entries whose
-// number is not 1 to 3 are drawn again, kQuizMaxDraws times at most. -1 when
-// the set is not open, the first record of the entry cannot be read, or no
-// entry has a valid number.
-int PickQuizQuestion(NumberedDataSet& set, RandomGenerator& random);
+// One quiz: the question in play and the read position within it. The game
+// reads the Quizz set and draws from the generator it is given; both must
+// outlive it. Several games may share one set and one generator: each keeps
+// its own question and position.
+class QuizGame {
+ public:
+  QuizGame(NumberedDataSet& questions, RandomGenerator& random);
 
-// Takes the entry whose first record is recordNumber in set as the question in
-// play; returns its right answer number as stored (byte 5 minus '0'), or -1
-// when the record cannot be read.
-int LoadQuizQuestion(NumberedDataSet& set, std::int32_t recordNumber);
+  // Draws an entry of the set and returns its right answer number (1 to 3);
+  // the read position is not moved (Rewind). Entries whose number is not 1 to
+  // 3 are drawn again, kQuizMaxDraws times at most. -1 when the set is not
+  // open, the first record of the entry cannot be read, or no entry has a
+  // valid number.
+  int PickQuestion();
 
-// Sets the read position to the first record of the question in play.
-void RewindQuizQuestion();
+  // Takes the entry whose first record is recordNumber in the set as the
+  // question in play; returns its right answer number as stored (byte 5 minus
+  // '0'), or -1 when the record cannot be read (the question in play is then
+  // left as it was).
+  int LoadQuestion(std::int32_t recordNumber);
 
-// The text of the next part: the texts of its records, each without leading
-// and trailing blanks, joined by one space. isAnswer tells whether one of its
-// records opens with a character and a slash. std::nullopt when the entry has
-// no further text. An entry whose last record lacks the 'R' still gives its
-// last part. A part never exceeds kQuizPartBufferBytes - 1 bytes: a record
-// whose text would not fit is left out, with the rest of its part, and the
-// next call starts at the next part.
-std::optional<std::string> NextQuizPart(bool& isAnswer);
+  // Sets the read position to the first record of the question in play.
+  void Rewind();
 
-// The question as the panel shows it, read from the first record: a first
-// part opening with byte 16 (the pointer sign of the DOS code page) is left
-// out; each part is preceded by one space, each answer by a blank line.
-std::string QuizQuestionText();
+  // The text of the next part: the texts of its records, each without leading
+  // and trailing blanks, joined by one space. isAnswer tells whether one of
+  // its records opens with a character and a slash. std::nullopt when the
+  // entry has no further text, or no question was loaded. An entry whose last
+  // record lacks the 'R' still gives its last part. A part never exceeds
+  // kQuizPartBufferBytes - 1 bytes: a record whose text would not fit is left
+  // out, with the rest of its part, and the next call starts at the next part.
+  std::optional<std::string> NextPart(bool& isAnswer);
+
+  // The question as the panel shows it, read from the first record (the read
+  // position is rewound first): a first part opening with byte 16 (the
+  // pointer sign of the DOS code page) is left out; each part is preceded by
+  // one space, each answer by a blank line.
+  std::string QuestionText();
+
+ private:
+  // Reads the record at the read position and moves past it; false when no
+  // question is loaded, or the record cannot be read or belongs to another
+  // entry.
+  bool ReadNextRecord(unsigned char (&record)[QuizRecord::kLength]);
+
+  NumberedDataSet& questions_;
+  RandomGenerator& random_;
+  bool loaded_ = false;
+  unsigned char entryNumber_[kSetEntryNumberLength] = {};
+  std::int32_t firstRecord_ = 0;
+  std::int32_t position_ = 0;  // the next record NextPart reads
+};
 
 // The scoring of a chosen card. quizScore is the quiz's own score before the
 // answer; the grand total changes by totalChange.

@@ -38,18 +38,20 @@ class QuizTest : public ::testing::Test {
     return install.WriteAndOpenSet(set_, kQuizLayout, records);
   }
 
-  // The parts of the question in play, answers marked with a leading '>'.
-  static std::vector<std::string> Parts() {
-    RewindQuizQuestion();
+  // The parts of game's question in play, answers marked with a leading '>'.
+  static std::vector<std::string> Parts(QuizGame& game) {
+    game.Rewind();
     std::vector<std::string> parts;
     bool isAnswer = false;
-    while (std::optional<std::string> part = NextQuizPart(isAnswer)) parts.push_back((isAnswer ? ">" : "") + *part);
+    while (std::optional<std::string> part = game.NextPart(isAnswer)) parts.push_back((isAnswer ? ">" : "") + *part);
     return parts;
   }
+  std::vector<std::string> Parts() { return Parts(game_); }
 
   test::Installation install;
   NumberedDataSet set_;
   RandomGenerator random_;
+  QuizGame game_{set_, random_};
 };
 
 const std::vector<Rec> kAnswers = {{"1/ Lyon"}, {"2/ Paris"}, {"3/ Nice"}};
@@ -61,16 +63,16 @@ std::vector<Rec> With(std::vector<Rec> first, const std::vector<Rec>& then) {
 
 TEST_F(QuizTest, TwoRecordQuestionWithThreeAnswers) {
   const auto first = WriteSet({{'2', With({{"Quelle est la capitale", false}, {"  de la France ?  "}}, kAnswers)}});
-  EXPECT_EQ(LoadQuizQuestion(set_, first[0]), 2);
+  EXPECT_EQ(game_.LoadQuestion(first[0]), 2);
   EXPECT_EQ(Parts(), (std::vector<std::string>{"Quelle est la capitale de la France ?", ">1/ Lyon", ">2/ Paris",
                                                ">3/ Nice"}));
-  EXPECT_EQ(QuizQuestionText(), " Quelle est la capitale de la France ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
+  EXPECT_EQ(game_.QuestionText(), " Quelle est la capitale de la France ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
 }
 
 TEST_F(QuizTest, FirstPartOpeningWithThePointerSignIsLeftOut) {
   const auto first = WriteSet({{'1', With({{"\x10 Voir l'image"}, {"Quelle ville ?"}}, kAnswers)}});
-  EXPECT_EQ(LoadQuizQuestion(set_, first[0]), 1);
-  EXPECT_EQ(QuizQuestionText(), " Quelle ville ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
+  EXPECT_EQ(game_.LoadQuestion(first[0]), 1);
+  EXPECT_EQ(game_.QuestionText(), " Quelle ville ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
 }
 
 TEST_F(QuizTest, EntryWithoutAFinalEndMarkStillShowsItsLastPart) {
@@ -80,7 +82,7 @@ TEST_F(QuizTest, EntryWithoutAFinalEndMarkStillShowsItsLastPart) {
       {'2', {{"La derni\xe8re ?"}, {"1/ Oui"}, {"2/ Non"}, {"3/ Peut-\xeatre", false}}},
   });
   for (std::int32_t record : {first[0], first[2]}) {
-    ASSERT_GT(LoadQuizQuestion(set_, record), 0);
+    ASSERT_GT(game_.LoadQuestion(record), 0);
     const std::vector<std::string> parts = Parts();
     ASSERT_EQ(parts.size(), 4u) << "the next entry is not read";
     EXPECT_EQ(parts[3].substr(0, 3), ">3/");
@@ -92,7 +94,7 @@ TEST_F(QuizTest, PartNeverExceedsItsBuffer) {
   std::vector<Rec> question(30, Rec{std::string(39, 'x'), false});
   question.back().ends = true;
   const auto first = WriteSet({{'1', With(question, kAnswers)}});
-  ASSERT_EQ(LoadQuizQuestion(set_, first[0]), 1);
+  ASSERT_EQ(game_.LoadQuestion(first[0]), 1);
   const std::vector<std::string> parts = Parts();
   ASSERT_EQ(parts.size(), 4u) << "the next part starts at its own first record";
   EXPECT_EQ(parts[0].size(), kQuizPartBufferBytes - 1);
@@ -102,7 +104,7 @@ TEST_F(QuizTest, PartNeverExceedsItsBuffer) {
 
 TEST_F(QuizTest, PartReadingZZZIsText) {
   const auto first = WriteSet({{'1', With({{"ZZZ"}}, kAnswers)}});
-  ASSERT_EQ(LoadQuizQuestion(set_, first[0]), 1);
+  ASSERT_EQ(game_.LoadQuestion(first[0]), 1);
   EXPECT_EQ(Parts().size(), 4u);
 }
 
@@ -112,12 +114,26 @@ TEST_F(QuizTest, PickRefusesEntriesWithoutAValidAnswerNumber) {
             {'3', With({{"Jouable ?"}}, kAnswers)}});
   for (std::uint32_t seed = 1; seed <= 10; ++seed) {
     random_.Seed(seed);
-    ASSERT_EQ(PickQuizQuestion(set_, random_), 3);
-    EXPECT_EQ(QuizQuestionText().substr(0, 10), " Jouable ?");
+    ASSERT_EQ(game_.PickQuestion(), 3);
+    EXPECT_EQ(game_.QuestionText().substr(0, 10), " Jouable ?");
   }
 }
 
-TEST_F(QuizTest, ClosedSetGivesNoQuestion) { EXPECT_EQ(PickQuizQuestion(set_, random_), -1); }
+TEST_F(QuizTest, TwoGamesOnOneSetKeepTheirOwnQuestion) {
+  const auto first =
+      WriteSet({{'2', With({{"Quelle capitale ?"}}, kAnswers)}, {'3', With({{"Quel fleuve ?"}}, kAnswers)}});
+  QuizGame other(set_, random_);
+  ASSERT_EQ(game_.LoadQuestion(first[0]), 2);
+  bool isAnswer = false;
+  EXPECT_EQ(game_.NextPart(isAnswer), "Quelle capitale ?");
+  ASSERT_EQ(other.LoadQuestion(first[1]), 3);
+  EXPECT_EQ(Parts(other), (std::vector<std::string>{"Quel fleuve ?", ">1/ Lyon", ">2/ Paris", ">3/ Nice"}));
+  EXPECT_EQ(game_.NextPart(isAnswer), "1/ Lyon") << "the other game's reads leave this one's position";
+  EXPECT_EQ(game_.QuestionText(), " Quelle capitale ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
+  EXPECT_FALSE(QuizGame(set_, random_).NextPart(isAnswer)) << "a new game holds no question";
+}
+
+TEST_F(QuizTest, ClosedSetGivesNoQuestion) { EXPECT_EQ(game_.PickQuestion(), -1); }
 
 TEST(QuizScoring, WinningCardIsTheStoredDigit) {
   // The answers' own texts do not matter: only the digit stored with the entry.

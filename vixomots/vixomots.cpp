@@ -9,24 +9,13 @@
 namespace wl {
 namespace {
 
-
-VixoMotsEntry& Entry() {
-  static VixoMotsEntry entry;
-  return entry;
-}
-
-VixoMotsGame& Game() {
-  static VixoMotsGame game;
-  return game;
-}
-
 // The word lines line(0) to line(count - 1) without leading and trailing
 // blanks, the empty ones left out, joined by one space.
 template <typename LineOf>
 std::string JoinedWord(int count, LineOf line) {
   std::string word;
   for (int i = 0; i < count; ++i) {
-    const auto held = line(i);  // VixoMotsLine gives a string: keep it while viewed
+    const auto held = line(i);  // Line gives a string: keep it while viewed
     const std::string_view text = TrimBlanks(held);
     if (text.empty()) continue;
     if (!word.empty()) word += ' ';
@@ -76,68 +65,67 @@ int LetterIndex(std::string_view letter) {
 
 }  // namespace
 
-const VixoMotsEntry& CurrentVixoMotsEntry() { return Entry(); }
+VixoMotsGame::VixoMotsGame(NumberedDataSet& words, RandomGenerator& random) : words_(words), random_(random) {}
 
-int LoadVixoMotsEntry(NumberedDataSet& set, std::int32_t recordNumber, int& explanationCount) {
-  VixoMotsEntry& e = Entry();
+int VixoMotsGame::LoadEntry(std::int32_t recordNumber, int& explanationCount) {
+  VixoMotsEntry& e = entry_;
   ClearEntry(e);
   explanationCount = 0;
   unsigned char first[LinesRecord::kLength], record[LinesRecord::kLength];
-  if (!ReadEntryRecord(set, recordNumber, nullptr, first)) return 0;
+  if (!ReadEntryRecord(words_, recordNumber, nullptr, first)) return 0;
   std::memcpy(record, first, sizeof record);
   bool inHand = true;
   while (inHand) {
     StoreWordLine(e, record);
-    inHand = ReadEntryRecord(set, ++recordNumber, first, record);
+    inHand = ReadEntryRecord(words_, ++recordNumber, first, record);
     if (!inHand || record[LinesRecord::kType] != 'Q' || e.wordLineCount == kVixoMotsMaxWordLines) break;
   }
   while (inHand && record[LinesRecord::kType] == 'C' && e.explanationCount < kVixoMotsMaxExplanations) {
     DecodeSetText(record + LinesRecord::kText, e.explanations[e.explanationCount++]);
-    inHand = ReadEntryRecord(set, ++recordNumber, first, record);
+    inHand = ReadEntryRecord(words_, ++recordNumber, first, record);
   }
   explanationCount = e.explanationCount;
   return e.wordLineCount;
 }
 
-bool VixoMotsEntryPlayable() {
-  const VixoMotsEntry& e = Entry();
+bool VixoMotsGame::EntryPlayable() const {
+  const VixoMotsEntry& e = entry_;
   if (e.hiddenLetters == 0) return false;
   const std::string word = JoinedWord(e.wordLineCount, [&e](int i) { return std::string_view(e.masked[i]); });
   return word.size() <= static_cast<size_t>(kVixoMotsTiles);
 }
 
-int PickVixoMotsEntry(NumberedDataSet& set, RandomGenerator& random, int& explanationCount) {
-  for (int draw = 0; draw < kVixoMotsMaxDraws && set.count > 0; ++draw) {
+int VixoMotsGame::PickEntry(int& explanationCount) {
+  for (int draw = 0; draw < kVixoMotsMaxDraws && words_.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(set, random, key) != 1) break;
-    const std::int32_t recordNumber = KeyRecordNumber(key);
-    const int lines = LoadVixoMotsEntry(set, recordNumber, explanationCount);
-    if (lines > 0 && VixoMotsEntryPlayable()) return lines;
+    if (PickRandomEntry(words_, random_, key) != 1) break;
+    const int lines = LoadEntry(KeyRecordNumber(key), explanationCount);
+    if (lines > 0 && EntryPlayable()) return lines;
   }
-  ClearEntry(Entry());
-  Entry().reveal = kVixoMotsShown;
+  ClearEntry(entry_);
+  entry_.reveal = kVixoMotsShown;
   explanationCount = 0;
   return 0;
 }
 
-std::string VixoMotsLine(int i) {
-  const VixoMotsEntry& e = Entry();
-  if (i < 0 || i >= e.wordLineCount) return {};
-  return e.reveal == kVixoMotsPlaying ? e.masked[i] : e.read[i];
+std::string VixoMotsGame::Line(int i) const {
+  if (i < 0 || i >= entry_.wordLineCount) return {};
+  return entry_.reveal == kVixoMotsPlaying ? entry_.masked[i] : entry_.read[i];
 }
 
-std::string VixoMotsExplanation(int i) {
-  const VixoMotsEntry& e = Entry();
-  if (i < 0 || i >= e.explanationCount) return {};
-  return std::string(TrimBlanks(e.explanations[i]));
+std::string VixoMotsGame::Explanation(int i) const {
+  if (i < 0 || i >= entry_.explanationCount) return {};
+  return std::string(TrimBlanks(entry_.explanations[i]));
 }
 
-std::string VixoMotsWord() { return JoinedWord(Entry().wordLineCount, VixoMotsLine); }
+std::string VixoMotsGame::Word() const {
+  return JoinedWord(entry_.wordLineCount, [this](int i) { return Line(i); });
+}
 
-int GuessVixoMotsLetter(std::string_view letter) {
+int VixoMotsGame::GuessLetter(std::string_view letter) {
   const int index = LetterIndex(letter);
   if (index < 0) return -3;
-  VixoMotsEntry& e = Entry();
+  VixoMotsEntry& e = entry_;
   if (e.played[index] == ' ') return -2;
   e.played[index] = ' ';
   const char upper = static_cast<char>('A' + index);
@@ -156,44 +144,42 @@ int GuessVixoMotsLetter(std::string_view letter) {
   return 1;
 }
 
-void RevealVixoMots() { Entry().reveal = kVixoMotsShown; }
+void VixoMotsGame::Reveal() { entry_.reveal = kVixoMotsShown; }
 
-const VixoMotsGame& CurrentVixoMotsGame() { return Game(); }
-
-int NewVixoMotsGame(NumberedDataSet& set, RandomGenerator& random) {
-  Game() = VixoMotsGame{};
+int VixoMotsGame::NewGame() {
+  stake_ = kVixoMotsStake;
+  wrongLetters_ = 0;
   int explanations = 0;
-  return PickVixoMotsEntry(set, random, explanations);
+  return PickEntry(explanations);
 }
 
-VixoMotsPlay PlayVixoMotsLetter(std::string_view letter) {
+VixoMotsPlay VixoMotsGame::PlayLetter(std::string_view letter) {
   VixoMotsPlay play;
-  if (Entry().reveal != kVixoMotsPlaying) return play;
-  const int result = GuessVixoMotsLetter(letter);
-  VixoMotsGame& g = Game();
+  if (entry_.reveal != kVixoMotsPlaying) return play;
+  const int result = GuessLetter(letter);
   if (result == -1) {
-    g.stake -= kVixoMotsPenalties[static_cast<size_t>(g.wrongLetters++)];
+    stake_ -= kVixoMotsPenalties[static_cast<size_t>(wrongLetters_++)];
     play.outcome = VixoMotsOutcome::Wrong;
-    if (g.stake <= 0 || g.wrongLetters == kVixoMotsMaxWrong) {
-      g.stake = 0;
+    if (stake_ <= 0 || wrongLetters_ == kVixoMotsMaxWrong) {
+      stake_ = 0;
       play.outcome = VixoMotsOutcome::Lost;
-      RevealVixoMots();
+      Reveal();
     }
   } else if (result == 0) {
     play.outcome = VixoMotsOutcome::Found;
   } else if (result == 1) {
     play.outcome = VixoMotsOutcome::Won;
-    play.pointsWon = g.stake;
-    RevealVixoMots();
+    play.pointsWon = stake_;
+    Reveal();
   }
   return play;
 }
 
-VixoMotsBoard CurrentVixoMotsBoard() {
+VixoMotsBoard VixoMotsGame::Board() const {
   VixoMotsBoard board;
-  const std::string word = VixoMotsWord();
-  for (int i = 0; i < Entry().explanationCount; ++i) board.explanation += " " + VixoMotsExplanation(i);
-  if (Entry().reveal != kVixoMotsPlaying) {
+  const std::string word = Word();
+  for (int i = 0; i < entry_.explanationCount; ++i) board.explanation += " " + Explanation(i);
+  if (entry_.reveal != kVixoMotsPlaying) {
     board.revealed = true;
     board.word = word;
     return board;

@@ -9,8 +9,8 @@
 // record of an entry carries the entry's number; a record of another entry
 // ends it.
 //
-// The state is one process-wide entry and game, as the panel shows them.
-// Text is Windows-1252.
+// A VixoMotsGame holds one entry and the stake played on it, as the panel
+// shows them. Text is Windows-1252.
 #pragma once
 
 #include <array>
@@ -30,8 +30,8 @@ constexpr int kVixoMotsMaxExplanations = kVixoMotsMaxExplanationLines;
 constexpr int kVixoMotsTiles = kVixoMotsMaxWordLetters;
 constexpr int kVixoMotsStake = 400;
 constexpr int kVixoMotsMaxWrong = 10;
-// Draws tried before PickVixoMotsEntry gives up on a set whose entries cannot
-// be shown (see PickVixoMotsEntry).
+// Draws tried before VixoMotsGame::PickEntry gives up on a set whose entries
+// cannot be shown (see PickEntry).
 constexpr int kVixoMotsMaxDraws = 200;
 
 // The points lost for the 1st to the 10th wrong letter; they add up to the stake.
@@ -42,10 +42,10 @@ enum VixoMotsReveal : int { kVixoMotsPlaying = 0, kVixoMotsShown = 1, kVixoMotsJ
 
 using VixoMotsText = char[kSetTextLength + 1];
 
-// The entry in play. Each word line is kept as read (descrambled, converted),
-// folded (accents removed, A-Z upper case) and masked (every A-Z of the
-// folded line replaced by '*'); all three are zero-terminated and hold the
-// text up to the record's first zero byte.
+// An entry as a game holds it. Each word line is kept as read (descrambled,
+// converted), folded (accents removed, A-Z upper case) and masked (every A-Z
+// of the folded line replaced by '*'); all three are zero-terminated and hold
+// the text up to the record's first zero byte.
 struct VixoMotsEntry {
   VixoMotsText read[kVixoMotsMaxWordLines];
   VixoMotsText folded[kVixoMotsMaxWordLines];
@@ -57,62 +57,6 @@ struct VixoMotsEntry {
   char played[26];                 // 'A'..'Z'; a played letter's cell holds ' '
   int reveal = kVixoMotsPlaying;
 };
-
-const VixoMotsEntry& CurrentVixoMotsEntry();
-
-// Draws an entry of the Pendu set and loads it. Entries that cannot be played
-// are drawn again, kVixoMotsMaxDraws times at most: an entry without a letter
-// to find, or whose word (the word lines trimmed and joined by one space, see
-// VixoMotsWord) is longer than the 17 tiles. Returns the word-line count (1 to
-// 10) and fills explanationCount; 0 when the set is not open or no playable
-// entry was found (the entry is then empty, and its reveal state
-// kVixoMotsShown so that no letter can be played).
-int PickVixoMotsEntry(NumberedDataSet& set, RandomGenerator& random, int& explanationCount);
-
-// Loads the entry whose first record is recordNumber in set, as drawn; the
-// played letters are all cleared. Returns the word-line count, 0 when the
-// first record cannot be read.
-int LoadVixoMotsEntry(NumberedDataSet& set, std::int32_t recordNumber, int& explanationCount);
-
-// True when the loaded entry holds a letter to find and its word fits the tiles.
-bool VixoMotsEntryPlayable();
-
-// Word line i: masked while playing, as read once the reveal state is not
-// kVixoMotsPlaying; empty for i outside 0 to count - 1.
-std::string VixoMotsLine(int i);
-
-// Explanation line i without leading and trailing blanks; empty outside 0 to
-// count - 1.
-std::string VixoMotsExplanation(int i);
-
-// The word the board shows: every word line (VixoMotsLine) without leading
-// and trailing blanks, joined by one space, so that every letter to find has
-// its tile.
-std::string VixoMotsWord();
-
-// Plays letter, a text of one Windows-1252 character, compared folded (é is E).
-// -3 the text is not exactly one letter; -2 the letter was already played;
-// -1 the word does not hold it; 0 it uncovered at least one letter; 1 it
-// uncovered the last hidden letter (the reveal state becomes
-// kVixoMotsJustFound).
-int GuessVixoMotsLetter(std::string_view letter);
-
-// Shows the word in full: the reveal state becomes kVixoMotsShown.
-void RevealVixoMots();
-
-// ---------------------------------------------------------------------------
-// The game around the entry: the points at stake and the wrong letters.
-
-struct VixoMotsGame {
-  int stake = kVixoMotsStake;  // points the word is worth now
-  int wrongLetters = 0;
-};
-
-const VixoMotsGame& CurrentVixoMotsGame();
-
-// Starts a game: stake 400, no wrong letter, a new entry drawn. Returns what
-// PickVixoMotsEntry returns.
-int NewVixoMotsGame(NumberedDataSet& set, RandomGenerator& random);
 
 enum class VixoMotsOutcome {
   Ignored,  // not a letter, already played, or the game is over: nothing changed
@@ -126,12 +70,6 @@ struct VixoMotsPlay {
   VixoMotsOutcome outcome = VixoMotsOutcome::Ignored;
   int pointsWon = 0;  // to add to the VixoMots score and the grand total
 };
-
-// Plays letter (a text of one character) in the game in play: guesses it,
-// takes the next penalty on a wrong letter, and reveals the word when it is
-// won or lost. A letter already played, or any letter once the word is shown,
-// changes nothing.
-VixoMotsPlay PlayVixoMotsLetter(std::string_view letter);
 
 // ---------------------------------------------------------------------------
 // The board the panel draws.
@@ -150,9 +88,84 @@ struct VixoMotsBoard {
   std::string explanation;   // each explanation line preceded by one space
 };
 
-// The board of the entry in play. The word is centred on the 17 tiles: with n
-// characters, the tiles before index (17 - n) / 2 and after the word show
-// nothing.
-VixoMotsBoard CurrentVixoMotsBoard();
+// ---------------------------------------------------------------------------
+// One game: the entry in play, the points at stake and the wrong letters. The
+// game reads the Pendu set and draws from the generator it is given; both
+// must outlive it. Several games may share one set and one generator: each
+// keeps its own entry and stake.
+
+class VixoMotsGame {
+ public:
+  VixoMotsGame(NumberedDataSet& words, RandomGenerator& random);
+
+  // Starts a game: stake 400, no wrong letter, a new entry drawn. Returns what
+  // PickEntry returns.
+  int NewGame();
+
+  // Draws an entry of the set and loads it. Entries that cannot be played are
+  // drawn again, kVixoMotsMaxDraws times at most: an entry without a letter to
+  // find, or whose word (the word lines trimmed and joined by one space, see
+  // Word) is longer than the 17 tiles. Returns the word-line count (1 to 10)
+  // and fills explanationCount; 0 when the set is not open or no playable
+  // entry was found (the entry is then empty, and its reveal state
+  // kVixoMotsShown so that no letter can be played).
+  int PickEntry(int& explanationCount);
+
+  // Loads the entry whose first record is recordNumber in the set, as drawn;
+  // the played letters are all cleared, the stake is left as it is. Returns
+  // the word-line count, 0 when the first record cannot be read.
+  int LoadEntry(std::int32_t recordNumber, int& explanationCount);
+
+  // The entry in play.
+  const VixoMotsEntry& Entry() const { return entry_; }
+
+  // True when the loaded entry holds a letter to find and its word fits the tiles.
+  bool EntryPlayable() const;
+
+  // Word line i: masked while playing, as read once the reveal state is not
+  // kVixoMotsPlaying; empty for i outside 0 to count - 1.
+  std::string Line(int i) const;
+
+  // Explanation line i without leading and trailing blanks; empty outside 0
+  // to count - 1.
+  std::string Explanation(int i) const;
+
+  // The word the board shows: every word line (Line) without leading and
+  // trailing blanks, joined by one space, so that every letter to find has
+  // its tile.
+  std::string Word() const;
+
+  // Plays letter, a text of one Windows-1252 character, compared folded (é is
+  // E), on the entry alone: the stake does not change. -3 the text is not
+  // exactly one letter; -2 the letter was already played; -1 the word does
+  // not hold it; 0 it uncovered at least one letter; 1 it uncovered the last
+  // hidden letter (the reveal state becomes kVixoMotsJustFound).
+  int GuessLetter(std::string_view letter);
+
+  // Shows the word in full: the reveal state becomes kVixoMotsShown.
+  void Reveal();
+
+  // Plays letter (a text of one character) in the game: guesses it, takes the
+  // next penalty on a wrong letter, and reveals the word when it is won or
+  // lost. A letter already played, or any letter once the word is shown,
+  // changes nothing.
+  VixoMotsPlay PlayLetter(std::string_view letter);
+
+  // The points the word is worth now, and the wrong letters played.
+  int Stake() const { return stake_; }
+  int WrongLetters() const { return wrongLetters_; }
+
+  // The board of the entry in play. The word is centred on the 17 tiles: with
+  // n characters, the tiles before index (17 - n) / 2 and after the word show
+  // nothing.
+  VixoMotsBoard Board() const;
+
+ private:
+  NumberedDataSet& words_;
+  RandomGenerator& random_;
+  VixoMotsEntry entry_{};
+  int stake_ = kVixoMotsStake;
+  int wrongLetters_ = 0;
+};
 
 }  // namespace wl

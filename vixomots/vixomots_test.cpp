@@ -37,21 +37,23 @@ class VixoMotsTest : public ::testing::Test {
   // Writes a set of the one entry and starts a game on it.
   void Play(const std::vector<Line>& entry) {
     WriteSet({entry});
-    ASSERT_GT(NewVixoMotsGame(set_, random_), 0);
+    ASSERT_GT(game_.NewGame(), 0);
   }
 
-  // The tiles as a text: '.' nothing shown, '*' hidden, else the character.
-  static std::string Tiles() {
+  // The tiles of game as a text: '.' nothing shown, '*' hidden, else the character.
+  static std::string Tiles(const VixoMotsGame& game) {
     std::string out;
-    for (const VixoMotsTile& t : CurrentVixoMotsBoard().tiles) {
+    for (const VixoMotsTile& t : game.Board().tiles) {
       out += t.kind == VixoMotsTileKind::None ? '.' : t.kind == VixoMotsTileKind::Hidden ? '*' : t.ch;
     }
     return out;
   }
+  std::string Tiles() const { return Tiles(game_); }
 
   test::Installation install;
   NumberedDataSet set_;
   RandomGenerator random_;
+  VixoMotsGame game_{set_, random_};
 };
 
 TEST_F(VixoMotsTest, WordIsCentredOnTheTiles) {
@@ -75,36 +77,36 @@ TEST_F(VixoMotsTest, WordIsCentredOnTheTiles) {
 
 TEST_F(VixoMotsTest, LetterFoundThreeTimesUncoversAllWithOneClick) {
   Play({{'Q', "ananas"}, {'C', "Un fruit"}});
-  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 6);
-  EXPECT_EQ(GuessVixoMotsLetter("a"), 0);
-  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 3);
-  EXPECT_EQ(VixoMotsLine(0), "A*A*A*");
-  EXPECT_EQ(GuessVixoMotsLetter("A"), -2) << "already played, whatever its case";
-  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 3);
+  EXPECT_EQ(game_.Entry().hiddenLetters, 6);
+  EXPECT_EQ(game_.GuessLetter("a"), 0);
+  EXPECT_EQ(game_.Entry().hiddenLetters, 3);
+  EXPECT_EQ(game_.Line(0), "A*A*A*");
+  EXPECT_EQ(game_.GuessLetter("A"), -2) << "already played, whatever its case";
+  EXPECT_EQ(game_.Entry().hiddenLetters, 3);
 }
 
 TEST_F(VixoMotsTest, EUncoversEveryAccentedE) {
   Play({{'Q', "\xe9l\xe8ve-\xeatre-No\xebl"}, {'C', "Pour tester"}});
-  EXPECT_EQ(GuessVixoMotsLetter("\xe9"), 0) << "é plays E";
-  EXPECT_EQ(VixoMotsLine(0), "E*E*E-E**E-**E*");
-  EXPECT_EQ(GuessVixoMotsLetter("e"), -2);
+  EXPECT_EQ(game_.GuessLetter("\xe9"), 0) << "é plays E";
+  EXPECT_EQ(game_.Line(0), "E*E*E-E**E-**E*");
+  EXPECT_EQ(game_.GuessLetter("e"), -2);
   EXPECT_EQ(Tiles(), ".E*E*E-E**E-**E*.");
-  for (const char* letter : {"L", "V", "T", "R", "N"}) EXPECT_EQ(GuessVixoMotsLetter(letter), 0) << letter;
-  EXPECT_EQ(GuessVixoMotsLetter("o"), 1);
-  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsJustFound);
-  RevealVixoMots();
-  const VixoMotsBoard board = CurrentVixoMotsBoard();
+  for (const char* letter : {"L", "V", "T", "R", "N"}) EXPECT_EQ(game_.GuessLetter(letter), 0) << letter;
+  EXPECT_EQ(game_.GuessLetter("o"), 1);
+  EXPECT_EQ(game_.Entry().reveal, kVixoMotsJustFound);
+  game_.Reveal();
+  const VixoMotsBoard board = game_.Board();
   EXPECT_TRUE(board.revealed);
   EXPECT_EQ(board.word, "\xe9l\xe8ve-\xeatre-No\xebl") << "the end label shows the accents";
 }
 
 TEST_F(VixoMotsTest, GuessRefusesAnythingButOneLetter) {
   Play({{'Q', "chat"}, {'C', "Un animal"}});
-  for (const char* text : {"", "ab", "5", "-", " "}) EXPECT_EQ(GuessVixoMotsLetter(text), -3) << '"' << text << '"';
-  EXPECT_EQ(GuessVixoMotsLetter("z"), -1);
-  EXPECT_EQ(GuessVixoMotsLetter("Z"), -2);
-  EXPECT_EQ(CurrentVixoMotsEntry().played[25], ' ');
-  EXPECT_EQ(CurrentVixoMotsEntry().played[0], 'A');
+  for (const char* text : {"", "ab", "5", "-", " "}) EXPECT_EQ(game_.GuessLetter(text), -3) << '"' << text << '"';
+  EXPECT_EQ(game_.GuessLetter("z"), -1);
+  EXPECT_EQ(game_.GuessLetter("Z"), -2);
+  EXPECT_EQ(game_.Entry().played[25], ' ');
+  EXPECT_EQ(game_.Entry().played[0], 'A');
 }
 
 TEST(VixoMotsPenalties, AddUpToTheStake) {
@@ -116,36 +118,36 @@ TEST_F(VixoMotsTest, WordFoundAfterFourWrongLettersIsWorth125) {
   const int stakes[] = {300, 200, 150, 125};
   int k = 0;
   for (const char* wrong : {"b", "d", "e", "f"}) {
-    const VixoMotsPlay play = PlayVixoMotsLetter(wrong);
+    const VixoMotsPlay play = game_.PlayLetter(wrong);
     EXPECT_EQ(play.outcome, VixoMotsOutcome::Wrong);
-    EXPECT_EQ(CurrentVixoMotsGame().stake, stakes[k++]);
+    EXPECT_EQ(game_.Stake(), stakes[k++]);
   }
-  EXPECT_EQ(PlayVixoMotsLetter("b").outcome, VixoMotsOutcome::Ignored) << "a played letter costs nothing";
-  EXPECT_EQ(CurrentVixoMotsGame().stake, 125);
-  for (const char* right : {"c", "h", "a"}) EXPECT_EQ(PlayVixoMotsLetter(right).outcome, VixoMotsOutcome::Found);
-  const VixoMotsPlay last = PlayVixoMotsLetter("t");
+  EXPECT_EQ(game_.PlayLetter("b").outcome, VixoMotsOutcome::Ignored) << "a played letter costs nothing";
+  EXPECT_EQ(game_.Stake(), 125);
+  for (const char* right : {"c", "h", "a"}) EXPECT_EQ(game_.PlayLetter(right).outcome, VixoMotsOutcome::Found);
+  const VixoMotsPlay last = game_.PlayLetter("t");
   EXPECT_EQ(last.outcome, VixoMotsOutcome::Won);
   EXPECT_EQ(last.pointsWon, 125);
-  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
-  EXPECT_EQ(PlayVixoMotsLetter("x").outcome, VixoMotsOutcome::Ignored) << "the word is over";
+  EXPECT_EQ(game_.Entry().reveal, kVixoMotsShown);
+  EXPECT_EQ(game_.PlayLetter("x").outcome, VixoMotsOutcome::Ignored) << "the word is over";
 }
 
 TEST_F(VixoMotsTest, TenthWrongLetterLosesTheWord) {
   Play({{'Q', "chat"}, {'C', "Un animal"}});
   const char* wrong = "bdefgijklm";
   for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(PlayVixoMotsLetter(std::string(1, wrong[i])).outcome, VixoMotsOutcome::Wrong) << i;
+    EXPECT_EQ(game_.PlayLetter(std::string(1, wrong[i])).outcome, VixoMotsOutcome::Wrong) << i;
   }
-  EXPECT_EQ(CurrentVixoMotsGame().stake, 20);
-  const VixoMotsPlay lost = PlayVixoMotsLetter("m");
+  EXPECT_EQ(game_.Stake(), 20);
+  const VixoMotsPlay lost = game_.PlayLetter("m");
   EXPECT_EQ(lost.outcome, VixoMotsOutcome::Lost);
   EXPECT_EQ(lost.pointsWon, 0);
-  EXPECT_EQ(CurrentVixoMotsGame().stake, 0);
-  EXPECT_EQ(CurrentVixoMotsGame().wrongLetters, 10);
-  const VixoMotsBoard board = CurrentVixoMotsBoard();
+  EXPECT_EQ(game_.Stake(), 0);
+  EXPECT_EQ(game_.WrongLetters(), 10);
+  const VixoMotsBoard board = game_.Board();
   EXPECT_TRUE(board.revealed);
   EXPECT_EQ(board.word, "chat");
-  EXPECT_EQ(PlayVixoMotsLetter("c").outcome, VixoMotsOutcome::Ignored);
+  EXPECT_EQ(game_.PlayLetter("c").outcome, VixoMotsOutcome::Ignored);
 }
 
 TEST_F(VixoMotsTest, EntryShapes) {
@@ -156,26 +158,48 @@ TEST_F(VixoMotsTest, EntryShapes) {
       {{'Q', "suivant"}, {'C', "Fin"}},
   });
   int explanations = -1;
-  EXPECT_EQ(LoadVixoMotsEntry(set_, first[0], explanations), 1);
+  EXPECT_EQ(game_.LoadEntry(first[0], explanations), 1);
   EXPECT_EQ(explanations, 1);
-  EXPECT_EQ(VixoMotsExplanation(0), "Un animal");
-  EXPECT_EQ(VixoMotsExplanation(1), "");
-  EXPECT_EQ(VixoMotsLine(1), "");
-  EXPECT_EQ(VixoMotsLine(-1), "");
+  EXPECT_EQ(game_.Explanation(0), "Un animal");
+  EXPECT_EQ(game_.Explanation(1), "");
+  EXPECT_EQ(game_.Line(1), "");
+  EXPECT_EQ(game_.Line(-1), "");
 
-  EXPECT_EQ(LoadVixoMotsEntry(set_, first[1], explanations), 2);
+  EXPECT_EQ(game_.LoadEntry(first[1], explanations), 2);
   EXPECT_EQ(explanations, 2) << "two explanation lines at most";
-  EXPECT_EQ(VixoMotsExplanation(0), "Un l\xe9gume");
-  EXPECT_EQ(CurrentVixoMotsBoard().explanation, " Un l\xe9gume cuit");
-  EXPECT_EQ(VixoMotsWord(), "***** ** *****") << "every word line is on the tiles";
-  EXPECT_EQ(CurrentVixoMotsEntry().hiddenLetters, 12);
-  EXPECT_EQ(GuessVixoMotsLetter("r"), 0);
-  EXPECT_EQ(VixoMotsLine(1), "** **RR*");
+  EXPECT_EQ(game_.Explanation(0), "Un l\xe9gume");
+  EXPECT_EQ(game_.Board().explanation, " Un l\xe9gume cuit");
+  EXPECT_EQ(game_.Word(), "***** ** *****") << "every word line is on the tiles";
+  EXPECT_EQ(game_.Entry().hiddenLetters, 12);
+  EXPECT_EQ(game_.GuessLetter("r"), 0);
+  EXPECT_EQ(game_.Line(1), "** **RR*");
 
-  EXPECT_EQ(LoadVixoMotsEntry(set_, first[2], explanations), 1) << "the next entry's word is not read";
+  EXPECT_EQ(game_.LoadEntry(first[2], explanations), 1) << "the next entry's word is not read";
   EXPECT_EQ(explanations, 0);
-  EXPECT_EQ(VixoMotsLine(0), "****");
-  EXPECT_EQ(LoadVixoMotsEntry(set_, 99, explanations), 0) << "no such record";
+  EXPECT_EQ(game_.Line(0), "****");
+  EXPECT_EQ(game_.LoadEntry(99, explanations), 0) << "no such record";
+}
+
+TEST_F(VixoMotsTest, TwoGamesOnOneSetKeepTheirOwnWordAndStake) {
+  const std::vector<std::int32_t> first =
+      WriteSet({{{'Q', "chat"}, {'C', "Un animal"}}, {{'Q', "lapin"}, {'C', "Un rongeur"}}});
+  VixoMotsGame other(set_, random_);
+  int explanations = 0;
+  ASSERT_EQ(game_.LoadEntry(first[0], explanations), 1);
+  ASSERT_EQ(other.LoadEntry(first[1], explanations), 1);
+  EXPECT_EQ(game_.PlayLetter("a").outcome, VixoMotsOutcome::Found);
+  EXPECT_EQ(game_.PlayLetter("z").outcome, VixoMotsOutcome::Wrong);
+  EXPECT_EQ(other.PlayLetter("z").outcome, VixoMotsOutcome::Wrong) << "played in the other game only";
+  EXPECT_EQ(other.PlayLetter("a").outcome, VixoMotsOutcome::Found);
+  EXPECT_EQ(other.PlayLetter("b").outcome, VixoMotsOutcome::Wrong);
+  EXPECT_EQ(Tiles(), "......**A*.......");
+  EXPECT_EQ(Tiles(other), "......*A***......");
+  EXPECT_EQ(game_.Stake(), 300);
+  EXPECT_EQ(other.Stake(), 200);
+  other.Reveal();
+  EXPECT_FALSE(game_.Board().revealed);
+  EXPECT_EQ(game_.Board().explanation, " Un animal");
+  EXPECT_EQ(other.Board().word, "lapin");
 }
 
 TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
@@ -188,23 +212,23 @@ TEST_F(VixoMotsTest, EntriesThatCannotBeShownAreDrawnAgain) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     random_.Seed(seed);
     int explanations = 0;
-    ASSERT_EQ(PickVixoMotsEntry(set_, random_, explanations), 1);
-    EXPECT_EQ(VixoMotsLine(0), "*****");
+    ASSERT_EQ(game_.PickEntry(explanations), 1);
+    EXPECT_EQ(game_.Line(0), "*****");
   }
 }
 
 TEST_F(VixoMotsTest, ClosedSetGivesNone) {
   int explanations = 1;
-  EXPECT_EQ(PickVixoMotsEntry(set_, random_, explanations), 0);
+  EXPECT_EQ(game_.PickEntry(explanations), 0);
   EXPECT_EQ(explanations, 0);
-  EXPECT_EQ(CurrentVixoMotsEntry().reveal, kVixoMotsShown);
+  EXPECT_EQ(game_.Entry().reveal, kVixoMotsShown);
 }
 
 TEST_F(VixoMotsTest, SetWithoutAPlayableEntryGivesNone) {
   WriteSet({{{'Q', "anticonstitutionnellement"}, {'C', "Trop long"}}});
-  EXPECT_EQ(NewVixoMotsGame(set_, random_), 0);
-  EXPECT_EQ(PlayVixoMotsLetter("a").outcome, VixoMotsOutcome::Ignored);
-  EXPECT_EQ(CurrentVixoMotsBoard().word, "");
+  EXPECT_EQ(game_.NewGame(), 0);
+  EXPECT_EQ(game_.PlayLetter("a").outcome, VixoMotsOutcome::Ignored);
+  EXPECT_EQ(game_.Board().word, "");
 }
 
 }  // namespace

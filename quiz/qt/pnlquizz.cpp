@@ -2,7 +2,6 @@
 
 #include "artwork/artwork.h"
 #include "platform/qt/qtext.h"
-#include "quiz/quiz.h"
 
 namespace wl {
 namespace {
@@ -12,7 +11,7 @@ constexpr int kRulesTopic = 5;
 }  // namespace
 
 PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random)
-    : GamePanel(host, parent, "PnlQuizz"), questions_(questions), random_(random) {
+    : GamePanel(host, parent, "PnlQuizz"), game_(questions, random) {
   ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kSectionQuizz));
   ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
   host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
@@ -50,7 +49,7 @@ void PnlQuizz::ShowCards(bool shown) {
 
 void PnlQuizz::ImgQuizzNouvellePartieClick() {
   Host().SetGameInProgress(false);
-  ShowQuestion(PickQuizQuestion(questions_, random_));
+  ShowQuestion(game_.PickQuestion());
 }
 
 void PnlQuizz::ShowQuestion(int rightAnswer) {
@@ -60,7 +59,7 @@ void PnlQuizz::ShowQuestion(int rightAnswer) {
     LblQuizzMessage->setText(QStringLiteral("Aucune question n'a pu être lue."));
     ShowCards(false);
   } else {
-    LblQuizzQuestion->setText(FromText1252(QuizQuestionText()));
+    LblQuizzQuestion->setText(FromText1252(game_.QuestionText()));
     ShowCards(true);
     LblQuizzMessage->setText(QStringLiteral("Cliquer sur la réponse choisie"));
   }

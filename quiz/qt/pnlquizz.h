@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <array>
 
-#include "dict/datasets.h"
 #include "platform/qt/gamepanel.h"
+#include "quiz/quiz.h"
 
 namespace wl {
 
@@ -17,10 +17,13 @@ class PnlQuizz : public GamePanel {
 
   void ShowSection(int section) override;
 
+  // The game the panel shows.
+  QuizGame& Game() { return game_; }
+
   // Draws a question and shows it with the cards.
   void ImgQuizzNouvellePartieClick();
-  // Shows the question in play (its right answer rightAnswer, -1 when none
-  // could be read) with the cards.
+  // Shows the game's question in play (its right answer rightAnswer, -1
+  // when none could be read) with the cards.
   void ShowQuestion(int rightAnswer);
   // A card's click: sender's Tag (1 to 3) is the answer chosen.
   void ImgCarteClick(PictureControl* sender);
@@ -33,8 +36,7 @@ class PnlQuizz : public GamePanel {
   QLabel *LblQuizzQuestion, *LblQuizzMessage;
 
  private:
-  NumberedDataSet& questions_;
-  RandomGenerator& random_;
+  QuizGame game_;
   void ShowCards(bool shown);
 };
 

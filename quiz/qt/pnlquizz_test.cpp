@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dict/datasets.h"
 #include "platform/messages.h"
 #include "quiz/quiz.h"
 #include "shell/qt/formplaybench.h"
@@ -22,11 +21,9 @@ class PnlQuizzTest : public ::testing::Test {
     form = test::OpenPlaybench(install, kSectionQuizz);
     panel = form->Panel<PnlQuizz>();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(OpenNumberedDataSet(questions, kQuizLayout, folder).ok());
   }
   void TearDown() override {
     form.reset();
-    CloseNumberedDataSet(questions);
     SetMessageHandler({});
   }
 
@@ -34,7 +31,7 @@ class PnlQuizzTest : public ::testing::Test {
   void AskFirst(std::int32_t score) {
     form->PendingPoints[4] = score;
     form->TotalPoints = static_cast<std::uint32_t>(score);
-    panel->ShowQuestion(LoadQuizQuestion(questions, 1));
+    panel->ShowQuestion(panel->Game().LoadQuestion(1));
   }
   bool CardsShown() const {
     for (PictureControl* card : panel->ImgCarte) {
@@ -47,8 +44,6 @@ class PnlQuizzTest : public ::testing::Test {
   }
 
   test::Installation install;
-  DataFolder folder;
-  NumberedDataSet questions;  // the quiz set, opened again for the test's own loads
   std::unique_ptr<TFormPlaybench> form;
   PnlQuizz* panel = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "artwork/artwork.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
-#include "vixomots/vixomots.h"
 
 namespace wl {
 namespace {
@@ -27,7 +26,7 @@ QPoint LetterPlace(int letter) {
 }  // namespace
 
 PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random)
-    : GamePanel(host, parent, "PnlVixoMots"), words_(words), random_(random) {
+    : GamePanel(host, parent, "PnlVixoMots"), game_(words, random) {
   ImgFondVixoMots = AddBackground("ImgFondVixoMots", art::PanelBackground(kSectionVixoMots));
   ImgVixoMotsNouvellePartie = Picture("ImgVixoMotsNouvellePartie", 163, 5, 150, 26);
   host.WireButton(ImgVixoMotsNouvellePartie, ImageListId::ILstNouvellePartie, ButtonFamily::NewGame);
@@ -73,8 +72,8 @@ void PnlVixoMots::ImgVixoMotsNouvellePartieClick() {
   LblVixoMotsTrouve->hide();
   LblVixoMotsErr->clear();
   Host().ShowCredit(kVixoMotsStake);
-  if (NewVixoMotsGame(words_, random_) == 0) LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
-  const bool playing = CurrentVixoMotsEntry().reveal == kVixoMotsPlaying;
+  if (game_.NewGame() == 0) LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
+  const bool playing = game_.Entry().reveal == kVixoMotsPlaying;
   for (PictureControl* button : VixoMotsLetterButtons) {
     button->Tag = button->Tag % kSpentTileTag;
     if (!playing) button->Tag += kSpentTileTag;
@@ -94,13 +93,13 @@ void PnlVixoMots::ImgVixoMotsLettre(PictureControl* sender) {
   if (sender->Tag >= kSpentTileTag) {
     // A played letter changes nothing; while the word is in play it still
     // marks the game as under way.
-    if (CurrentVixoMotsEntry().reveal == kVixoMotsPlaying) Host().SetGameInProgress(true);
+    if (game_.Entry().reveal == kVixoMotsPlaying) Host().SetGameInProgress(true);
     return;
   }
   Host().SetGameInProgress(true);
   LblVixoMotsErr->clear();
   const char letter = static_cast<char>('A' + sender->Tag);
-  const VixoMotsPlay play = PlayVixoMotsLetter(std::string(1, letter));
+  const VixoMotsPlay play = game_.PlayLetter(std::string(1, letter));
   if (play.outcome == VixoMotsOutcome::Wrong || play.outcome == VixoMotsOutcome::Lost) {
     LblVixoMotsErr->setText(QStringLiteral("%1 : Lettre incorrecte").arg(QChar(letter)));
   }
@@ -111,11 +110,11 @@ void PnlVixoMots::ImgVixoMotsLettre(PictureControl* sender) {
   }
   RetireLetter(sender);
   ShowVixoMotsBoard();
-  Host().ShowCredit(CurrentVixoMotsGame().stake);
+  Host().ShowCredit(game_.Stake());
 }
 
 void PnlVixoMots::ShowVixoMotsBoard() {
-  const VixoMotsBoard board = CurrentVixoMotsBoard();
+  const VixoMotsBoard board = game_.Board();
   ExplicationMot->setText(FromText1252(board.explanation));
   if (board.revealed) {
     for (PictureControl* tile : VixoMotsSlots) tile->hide();

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <array>
 
-#include "dict/datasets.h"
 #include "platform/qt/gamepanel.h"
+#include "vixomots/vixomots.h"
 
 namespace wl {
 
@@ -20,10 +20,13 @@ class PnlVixoMots : public GamePanel {
   // Letter keys A to Z play the matching letter button.
   void FormKeyUp(int key) override;
 
+  // The game the panel shows.
+  VixoMotsGame& Game() { return game_; }
+
   void ImgVixoMotsNouvellePartieClick();
   // A letter button's click, or its key.
   void ImgVixoMotsLettre(PictureControl* sender);
-  // Redraws the tiles, the explanation and the end label from the engine.
+  // Redraws the tiles, the explanation and the end label from the game.
   void ShowVixoMotsBoard();
 
   PictureControl *ImgFondVixoMots, *ImgVixoMotsNouvellePartie, *ImgVixoMotsRegle;
@@ -32,8 +35,7 @@ class PnlVixoMots : public GamePanel {
   std::array<PictureControl*, 26> VixoMotsLetterButtons{};  // ImgA..ImgZ, Tag = letter index
 
  private:
-  NumberedDataSet& words_;
-  RandomGenerator& random_;
+  VixoMotsGame game_;
   // Marks a letter button played: Tag + 2000 and the played look.
   void RetireLetter(PictureControl* button);
 };

@@ -31,11 +31,9 @@ class PnlVixoMotsTest : public ::testing::Test {
     form = test::OpenPlaybench(install, kSectionVixoMots);
     panel = form->Panel<PnlVixoMots>();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(OpenNumberedDataSet(words, kPenduLayout, folder).ok());
   }
   void TearDown() override {
     form.reset();
-    CloseNumberedDataSet(words);
     SetMessageHandler({});
   }
 
@@ -43,7 +41,7 @@ class PnlVixoMotsTest : public ::testing::Test {
   void Use(std::int32_t record) {
     panel->ImgVixoMotsNouvellePartieClick();
     int explanations = 0;
-    ASSERT_GT(LoadVixoMotsEntry(words, record, explanations), 0);
+    ASSERT_GT(panel->Game().LoadEntry(record, explanations), 0);
     panel->ShowVixoMotsBoard();
   }
   void Keys(const char* letters) {
@@ -72,8 +70,6 @@ class PnlVixoMotsTest : public ::testing::Test {
   }
 
   test::Installation install;
-  DataFolder folder;
-  NumberedDataSet words;  // the VixoMots set, opened again for the test's own loads
   std::unique_ptr<TFormPlaybench> form;
   PnlVixoMots* panel = nullptr;
   std::vector<std::string> shown;
