@@ -12,7 +12,6 @@
 #include "platform/messages.h"
 #include "search/rhymesearch.h"
 #include "search/anagram.h"
-#include "ruvizoru/draw.h"
 
 namespace wl {
 namespace {
@@ -54,7 +53,6 @@ int LoadDataSets(ProgramData& data) {
   if (!Succeeded(OpenGrids(data.folder))) return kLoadGridsFailed;
   if (!OpenNumberedSets(data) || !OpenRhymes(data)) return kLoadSetsFailed;
   data.random.Seed(RandomSeed());
-  BuildDrawTable();
   return kLoaded;
 }
 

@@ -13,7 +13,6 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "ruvizoru/ruvizoru_game.h"
-#include "ruvizoru/draw.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ void BM_JokerDescent(benchmark::State& state) {
   }
   static std::uint32_t seed = 0;
   wl::RandomGenerator random(++seed);
-  wl::BuildDrawTable();
-  wl::NewDraw(random);
+  wl::RuviZoruGame game(*dictionary, random);
+  game.NewDraw();
   std::vector<std::string> listed;
   for (auto _ : state) {
     listed.clear();
@@ -37,7 +36,7 @@ void BM_JokerDescent(benchmark::State& state) {
       listed.emplace_back(word);
       return listed.size() >= 500 ? wl::SearchAnswer::Stop : wl::SearchAnswer::Continue;
     };
-    for (int n = 10; n >= 4 && listed.empty(); --n) wl::SearchWordsFromDraw(*dictionary, n, sink);
+    for (int n = 10; n >= 4 && listed.empty(); --n) game.SearchWordsFromDraw(n, sink);
   }
   state.counters["words"] = static_cast<double>(listed.size());
 }

@@ -288,8 +288,7 @@ int Define(Dictionary& d, const std::string& request) {
 
 int Draw(bool seeded, long seed) {
   wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
-  wl::BuildDrawTable();
-  std::printf("%s\n", wl::NewDraw(random).c_str());
+  std::printf("%s\n", wl::DrawLetters(random).c_str());
   return kFound;
 }
 

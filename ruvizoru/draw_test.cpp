@@ -6,6 +6,7 @@
 
 #include "dict/random.h"
 #include "ruvizoru/ruvizoru_game.h"
+#include "search/anagram.h"
 
 namespace wl {
 namespace {
@@ -17,7 +18,6 @@ int Vowels(const std::string& draw) {
 }
 
 TEST(Draw, CumulativeTableAndLookups) {
-  BuildDrawTable();
   EXPECT_EQ(CumulativeWeights()[0], 244);
   EXPECT_EQ(CumulativeWeights()[4], 957);
   EXPECT_EQ(CumulativeWeights()[25], 3000);
@@ -28,19 +28,31 @@ TEST(Draw, CumulativeTableAndLookups) {
   }
 }
 
+// A seed gives the same draws from one version of the program to the next:
+// replays of a seeded run depend on it.
+TEST(Draw, ASeedGivesTheSameDraw) {
+  struct Case { std::uint32_t seed; const char* draw; };
+  for (Case c : {Case{1, "UPHNTABAUA"}, Case{42, "EPSRPNIVEA"}, Case{1000, "OEEDUENRRB"},
+                 Case{4294967295u, "REAOLLFMRI"}}) {
+    RandomGenerator random(c.seed);
+    EXPECT_EQ(DrawLetters(random), c.draw) << c.seed;
+  }
+}
+
 TEST(Draw, EveryDrawHasFourOrFiveVowelsAndResetsTheGame) {
-  BuildDrawTable();
   RandomGenerator random(12345);
+  AnagramIndex dictionary;  // never opened: a draw does not read it
+  RuviZoruGame game(dictionary, random);
   int withRepeats = 0;
   int vowelHistogram[11] = {};
   for (int i = 0; i < 20000; ++i) {
-    MaxiGame().GivenCount = 3;
-    MaxiGame().SolutionsShown = true;
-    const std::string draw = NewDraw(random);
+    game.TEST_SetGivenCount(3);
+    game.ShowSolutions();
+    const std::string draw = game.NewDraw();
     ASSERT_EQ(draw.size(), 10u);
-    EXPECT_EQ(std::string(MaxiGame().DrawnLetters), draw);
-    EXPECT_EQ(MaxiGame().GivenCount, 0);
-    EXPECT_FALSE(MaxiGame().SolutionsShown);
+    EXPECT_EQ(game.DrawnLetters(), draw);
+    EXPECT_EQ(game.GivenWords().size(), 0u);
+    EXPECT_FALSE(game.SolutionsShown());
     for (char c : draw) ASSERT_TRUE(c >= 'A' && c <= 'Z');
     ++vowelHistogram[Vowels(draw)];
     for (char c : draw) withRepeats += draw.find(c) != draw.rfind(c);
@@ -56,12 +68,11 @@ TEST(Draw, EveryDrawHasFourOrFiveVowelsAndResetsTheGame) {
 }
 
 TEST(Draw, LetterFrequenciesFollowTheWeights) {
-  BuildDrawTable();
   RandomGenerator random(99);
   int counts[26] = {};
   constexpr int kDraws = 30000;
   for (int i = 0; i < kDraws; ++i) {
-    for (char c : NewDraw(random)) ++counts[c - 'A'];
+    for (char c : DrawLetters(random)) ++counts[c - 'A'];
   }
   // E is the most frequent letter; W, K and Z are rare (weights 1, 4, 4).
   for (int i = 0; i < 26; ++i) {

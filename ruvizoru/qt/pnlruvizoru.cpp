@@ -11,8 +11,6 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "search/qt/resultlist.h"
-#include "ruvizoru/ruvizoru_game.h"
-#include "ruvizoru/draw.h"
 
 namespace wl {
 namespace {
@@ -25,7 +23,7 @@ constexpr int kRulesTopic = 1;
 }  // namespace
 
 PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random)
-    : GamePanel(host, parent, "PnlRuviZoru"), dictionary_(dictionary), definitions_(definitions), random_(random) {
+    : GamePanel(host, parent, "PnlRuviZoru"), definitions_(definitions), game_(dictionary, random) {
   ImgFondRuviZoru = AddBackground("ImgFondRuviZoru", art::PanelBackground(0));
   ImgRuviZoruJoker = Picture("ImgRuviZoruJoker", 6, 5, 150, 26);
   host.WireButton(ImgRuviZoruJoker, ImageListId::ILstJoker, ButtonFamily::RuviZoruJoker);
@@ -117,7 +115,6 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
   for (PictureControl* button : LengthButtons) button->hide();
   MarkListedLength(0);
   LblRuviZoruTrouves->hide();
-  MaxiGame().SolutionsShown = false;
   Host().ShowScore(0, nullptr);
   ImgRuviZoruOK->show();
   LstViewRuviZoru->hide();
@@ -125,7 +122,7 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
   ListBox1->clear();
   RichEdit1->clear();
   Edit1->clear();
-  NewDraw(random_);
+  game_.NewDraw();
   ShowDrawnTiles();
   Edit1->setFocus();
 }
@@ -133,7 +130,7 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
 void PnlRuviZoru::ShowDrawnTiles() {
   for (int k = 1; k <= kDrawnLetterCount; ++k) {
     PictureControl* tile = ImgL[size_t(k - 1)];
-    tile->Tag = 100 * k + (MaxiGame().DrawnLetters[k - 1] - 'A');
+    tile->Tag = 100 * k + (game_.DrawnLetters()[size_t(k - 1)] - 'A');
     ShowTile(tile);
   }
 }
@@ -165,12 +162,12 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
   MessageRuviZoru->clear();
   const QString typed = Edit1->text();
   const std::string text = ToText1252(typed);
-  switch (ProposeWord(dictionary_, text)) {
+  switch (game_.ProposeWord(text)) {
     case kAccepted: {
       ListBox1->insertItem(0, typed);
       ListBox1->setCurrentRow(0);
-      ShowDefinition(definitions_, GivenWordNumot(0), RichEdit1);
-      LastWordPoints = MaxiPoints(static_cast<int>(text.size()));
+      ShowDefinition(definitions_, game_.GivenWordNumot(0), RichEdit1);
+      LastWordPoints = RuviZoruGame::Points(static_cast<int>(text.size()));
       Host().AddPoints(kSectionRuviZoru, LastWordPoints);
       Host().ShowScore(LastWordPoints, &text);
       break;
@@ -182,8 +179,9 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
     case kGameClosed:
       // After the joker the entry is hidden; a full list of a hundred words
       // gets words of its own rather than a misleading "too short".
-      MessageRuviZoru->setText(MaxiGame().GivenCount >= kMaxGivenWords ? QStringLiteral("Cent mots donnés : partie finie")
-                                                                        : QStringLiteral("Mot trop court"));
+      MessageRuviZoru->setText(game_.GivenWords().size() >= size_t(kMaxGivenWords)
+                                   ? QStringLiteral("Cent mots donnés : partie finie")
+                                   : QStringLiteral("Mot trop court"));
       break;
   }
   for (PictureControl* tile : ImgL) {
@@ -198,7 +196,7 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
 
 bool PnlRuviZoru::SearchDrawInto(int length) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  SearchWordsFromDraw(dictionary_, length, [this](std::string_view word, std::string_view numot) {
+  game_.SearchWordsFromDraw(length, [this](std::string_view word, std::string_view numot) {
     return AddResultWord(Results, word, numot);
   });
   QApplication::restoreOverrideCursor();
@@ -207,7 +205,7 @@ bool PnlRuviZoru::SearchDrawInto(int length) {
 
 void PnlRuviZoru::ImgRuviZoruJokerClick() {
   Host().SetGameInProgress(true);
-  MaxiGame().SolutionsShown = true;
+  game_.ShowSolutions();
   ListBox1->hide();
   LstViewRuviZoru->clear();
   LstViewRuviZoru->show();
@@ -252,7 +250,7 @@ void PnlRuviZoru::ImgLenClick(PictureControl* sender) {
 void PnlRuviZoru::ListBox1Click() {
   const int row = ListBox1->currentRow();
   if (row < 0) return;
-  const std::string numot = GivenWordNumot(row);
+  const std::string numot = game_.GivenWordNumot(row);
   if (!numot.empty()) ShowDefinition(definitions_, numot, RichEdit1);
 }
 

@@ -13,9 +13,10 @@
 
 #include "dict/definitions.h"
 #include "dict/random.h"
+#include "platform/qt/gamepanel.h"
+#include "ruvizoru/ruvizoru_game.h"
 #include "search/anagram.h"
 #include "search/qt/resultlist.h"
-#include "platform/qt/gamepanel.h"
 
 namespace wl {
 
@@ -23,6 +24,9 @@ class PnlRuviZoru : public GamePanel {
  public:
   // The panel keeps the references it is given for its whole life.
   PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random);
+
+  // The game the panel plays (for tests).
+  RuviZoruGame& Game() { return game_; }
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
@@ -55,9 +59,8 @@ class PnlRuviZoru : public GamePanel {
   ResultTargets Results;
 
  private:
-  AnagramIndex& dictionary_;
   DefinitionStore& definitions_;
-  RandomGenerator& random_;
+  RuviZoruGame game_;
   // Runs the search with the wait cursor; true when the list got words.
   bool SearchDrawInto(int length);
   // Shows a tile in the look of its state (spent or not).

@@ -16,7 +16,6 @@
 #include "shell/qt/formplaybench.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
 #include "search/qt/resultlist.h"
-#include "ruvizoru/ruvizoru_game.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
@@ -96,7 +95,7 @@ class RuviZoruTest : public test::WindowFixture {
     ASSERT_NE(panel, nullptr);
   }
   void Draw(const char* letters) {
-    std::strcpy(MaxiGame().DrawnLetters, letters);
+    ASSERT_TRUE(panel->Game().StartOn(letters).ok()) << letters;
     panel->ShowDrawnTiles();
   }
   void Propose(const std::string& utf8) {
@@ -163,11 +162,11 @@ TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {
   p.ListBox1->setCurrentRow(1);
   p.ListBox1Click();
   EXPECT_TRUE(p.RichEdit1->toPlainText().startsWith(QString::fromUtf8("élan")));
-  MaxiGame().GivenCount = kMaxGivenWords;
+  p.Game().TEST_SetGivenCount(kMaxGivenWords);
   Propose("amis");
   EXPECT_EQ(p.MessageRuviZoru->text(), QString::fromUtf8("Cent mots donnés : partie finie"));
   EXPECT_EQ(f.PendingPoints[0], 5) << "the 101st word scores nothing";
-  MaxiGame().GivenCount = 2;
+  p.Game().TEST_SetGivenCount(2);
   Draw("INVENTAIRE");
   Propose("inventaire");
   EXPECT_EQ(f.LblScore->text(), " inventaire : 96");

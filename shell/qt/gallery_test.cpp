@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "tests/support/installation.h"
 #include "tests/support/qt/windowfixture.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
-#include "ruvizoru/ruvizoru_game.h"
 
 namespace wl {
 namespace {
@@ -69,7 +67,7 @@ TEST_F(GalleryTest, EveryScreenInEachState) {
 
   f.ImgChoixClick(f.ImgRuviZoru);
   PnlRuviZoru& p = *f.Panel<PnlRuviZoru>();
-  std::strcpy(MaxiGame().DrawnLetters, "ELANMAISON");
+  ASSERT_TRUE(p.Game().StartOn("ELANMAISON").ok());
   p.ShowDrawnTiles();
   Shoot("05-ruvizoru-vide");
   Propose(p, "maison");
