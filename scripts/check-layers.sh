@@ -13,7 +13,7 @@ binaries=${2:-}
 cd "$root"
 
 engines="platform index dict search ruvizoru grid quiz vixomots crypto"
-qt_side="platform/qt artwork dict/qt search/qt ruvizoru/qt grid/qt quiz/qt vixomots/qt crypto/qt"
+qt_side="platform/qt artwork games/qt dict/qt search/qt ruvizoru/qt grid/qt quiz/qt vixomots/qt crypto/qt"
 
 # The folders whose headers a file of folder $1 may include.
 allowed_for() {
@@ -30,6 +30,7 @@ allowed_for() {
     tests/fuzz) echo "tests/fuzz $engines" ;;
     platform/qt) echo "platform/qt platform" ;;
     artwork) echo "artwork platform/qt platform" ;;
+    games/qt) echo "games/qt platform/qt platform artwork" ;;
     app|tests/support/qt|bench) echo "*" ;;
     shell/qt) echo "shell/qt shell $qt_side $engines" ;;
     */qt) echo "$1 ${1%/qt} $qt_side $engines" ;;

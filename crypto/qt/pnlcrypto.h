@@ -10,7 +10,7 @@
 #include <array>
 
 #include "crypto/zivedidedared.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

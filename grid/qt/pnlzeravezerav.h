@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "grid/gridfile.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <string>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

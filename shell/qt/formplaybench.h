@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/instancechannel.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 #include "platform/qt/imagelist.h"
 #include "platform/qt/picturecontrol.h"
 

@@ -1,5 +1,6 @@
 // The panels of the main window and the narrow interface through which they
-// reach the window that owns them.
+// reach the window that owns them: the widgets that every game shares. This
+// folder sits below the games (and the search panel) and above platform/qt.
 //
 // A panel is a 481 x 348 widget at (147, 86) of the main window, hidden until
 // the menu shows it. It owns its components and their handlers. It never
@@ -129,7 +130,5 @@ PictureControl* MakePicture(QWidget* parent, const char* name, QRect geometry);
 // A label named name on parent at geometry, DejaVu Sans of pixelHeight,
 // centred, transparent, letting the mouse through.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight, bool bold);
-// Sets the colour of a widget's text.
-void SetTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace wl
