@@ -16,6 +16,10 @@ namespace wl {
 
 class PnlCrypto : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 2;
+
   PnlCrypto(PanelHost& host, QWidget* parent);
 
   void ShowSection(int section) override;

@@ -8,6 +8,10 @@
 // points, mark the game in progress, open a help topic, give a picture button
 // its looks, or hand over an image list. The window calls a panel through the
 // virtual hooks below, from its table of sections, never by its type.
+//
+// Games and sections are plain ints here: a panel that needs its own number
+// holds it as a constant of its game; the session model (shell/session.h)
+// names them all.
 #pragma once
 
 #include <QImage>
@@ -33,24 +37,6 @@ enum class ButtonFamily {
   Tagged,         // search button, identity choice, yes and no, board buttons: k = Tag
   PlusMinus,
 };
-
-// Game numbers and sections: the menu items' tags.
-enum Section : int {
-  kSectionRuviZoru = 0,
-  kSectionZeravezErav = 1,
-  kSectionCrypto = 2,
-  kSectionVixoMots = 3,
-  kSectionQuizz = 4,
-  kSectionAnagrammes = 5,
-  kSectionMotsCroises = 6,
-  kSectionRimes = 7,
-  kSectionPalmares = 8,
-  kSectionAide = 9,
-  kSectionQuitter = 10,
-};
-constexpr int kSectionCount = 9;  // the sections a panel can serve (0 to 8)
-constexpr bool IsGameSection(int section) { return section >= kSectionRuviZoru && section <= kSectionQuizz; }
-constexpr bool IsSearchSection(int section) { return section >= kSectionAnagrammes && section <= kSectionRimes; }
 
 // Added to a letter tile's Tag while it is spent (its letter used in the
 // word being typed, or the game over): the tile then ignores the mouse.

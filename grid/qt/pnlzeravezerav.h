@@ -43,6 +43,10 @@ class GrilleControl : public QWidget {
 
 class PnlZeravezErav : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 1;
+
   PnlZeravezErav(PanelHost& host, QWidget* parent);
 
   void ShowSection(int section) override;

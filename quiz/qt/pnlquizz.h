@@ -11,6 +11,10 @@ namespace wl {
 
 class PnlQuizz : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 4;
+
   PnlQuizz(PanelHost& host, QWidget* parent);
 
   void ShowSection(int section) override;

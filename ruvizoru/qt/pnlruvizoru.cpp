@@ -170,7 +170,7 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
       ListBox1->setCurrentRow(0);
       ShowDefinition(GivenWordNumot(0), RichEdit1);
       LastWordPoints = MaxiPoints(static_cast<int>(text.size()));
-      Host().AddPoints(kSectionRuviZoru, LastWordPoints);
+      Host().AddPoints(kGame, LastWordPoints);
       Host().ShowScore(LastWordPoints, &text);
       break;
     }

@@ -17,6 +17,10 @@ namespace wl {
 
 class PnlRuviZoru : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 0;
+
   PnlRuviZoru(PanelHost& host, QWidget* parent);
 
   void ShowSection(int section) override;

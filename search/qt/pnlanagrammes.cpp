@@ -110,11 +110,11 @@ QComboBox* PnlAnagrammes::CurrentCombo() const {
 }
 
 void PnlAnagrammes::ShowSection(int section) {
-  const int tool = section - kSectionAnagrammes;
+  const int tool = section - kFirstSection;
   QComboBox* const combos[3] = {CbBoxAnagrammes, CbBoxMotsCroises, CbBoxRimes};
   QComboBox* combo = combos[tool];
   ShowImageFromList(ImgFondAnagrammes, Host().Images(ImageListId::ILstFondAnaRimes), tool);
-  const bool plusMinus = section == kSectionAnagrammes;
+  const bool plusMinus = section == kFirstSection;
   ImgAnagrammesPlus->setVisible(plusMinus);
   ImgAnagrammesMoins->setVisible(plusMinus);
   SetPlus(false);

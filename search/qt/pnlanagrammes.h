@@ -15,6 +15,9 @@ namespace wl {
 
 class PnlAnagrammes : public GamePanel {
  public:
+  // The menu tags of its three tools: anagrams, then crosswords and rhymes.
+  static constexpr int kFirstSection = 5;
+
   PnlAnagrammes(PanelHost& host, QWidget* parent);
 
   // Resets the panel for the tool of section (5 anagrams, 6 crosswords,

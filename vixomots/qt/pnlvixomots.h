@@ -12,6 +12,10 @@ namespace wl {
 
 class PnlVixoMots : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 3;
+
   PnlVixoMots(PanelHost& host, QWidget* parent);
 
   void ShowSection(int section) override;
