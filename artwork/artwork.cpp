@@ -1,7 +1,5 @@
 #include "artwork/artwork.h"
 
-#include "platform/qt/gamepanel.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>

@@ -29,7 +29,7 @@ inline TFormPlaybench* Form() {
   if (!form) {
     form = MakeProgramWindow();
     if (form->loadFailed()) std::abort();
-    form->ImgPseudoClick(form->ImgPseudo2);
+    form->ImgPseudoClick(form->components().ImgPseudo2);
   }
   return form.get();
 }

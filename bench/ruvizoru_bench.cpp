@@ -16,7 +16,7 @@ namespace {
 wl::TFormPlaybench* Form() {
   static wl::TFormPlaybench* form = [] {
     wl::TFormPlaybench* f = wl::bench::Form();
-    f->ImgChoixClick(f->ImgRuviZoru);
+    f->ImgChoixClick(f->components().ImgRuviZoru);
     return f;
   }();
   return form;

@@ -15,7 +15,7 @@ namespace {
 wl::PnlZeravezErav* Panel() {
   static wl::PnlZeravezErav* panel = [] {
     wl::TFormPlaybench* f = wl::bench::Form();
-    f->ImgChoixClick(f->ImgZeravezErav);
+    f->ImgChoixClick(f->components().ImgZeravezErav);
     f->show();
     return f->Panel<wl::PnlZeravezErav>();
   }();

@@ -12,8 +12,8 @@
 # command-line programs see the engines; the starters see platform/.
 #
 # A qt/ folder sees its own engine and what that engine sees, the qt/ folders
-# of those layers, the shared game widgets (games/qt), artwork/ and
-# platform/qt. Only the Qt side (a qt/ folder, artwork/, app/, the starters)
+# of those layers, the panel contract that every panel shares (games/qt, which
+# sees only artwork/ and platform/qt), artwork/ and platform/qt. Only the Qt side (a qt/ folder, artwork/, app/, the starters)
 # may include a Qt header.
 #
 # A test (*_test.cpp) sees what its folder sees plus the lean fixture
@@ -50,8 +50,8 @@ allowed_for() {
     artwork) echo "platform/qt platform" ;;
     desktop/qt) echo "artwork platform/qt platform" ;;
     dict/qt) echo "dict index platform artwork platform/qt" ;;
-    search/qt) echo "search dict index platform dict/qt artwork platform/qt" ;;
-    games/qt) echo "search dict index platform search/qt dict/qt artwork platform/qt" ;;
+    games/qt) echo "artwork platform/qt platform" ;;
+    search/qt) echo "search dict index platform games/qt dict/qt artwork platform/qt" ;;
     ruvizoru/qt|grid/qt|crypto/qt|quiz/qt|vixomots/qt)
       echo "${1%/qt} search dict index platform games/qt search/qt dict/qt artwork platform/qt" ;;
     shell/qt) echo "$engines games/qt search/qt dict/qt artwork platform/qt" ;;

@@ -1,7 +1,6 @@
 #include "shell/scoreboard.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/cp1252.h"
 #include "platform/registry.h"
@@ -35,14 +34,6 @@ bool ReadBoardKey(std::string_view gameName, reg::Hive& hive, const reg::Key*& k
   return true;
 }
 
-// a + b within the range of a 32-bit signed score.
-std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = std::int64_t{a} + b;
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
-
 // Runs visit on the game's key under the registry lock, creating the key.
 // False when the registry cannot be opened or written.
 template <typename Visit>
@@ -61,7 +52,7 @@ bool WithBoardKey(std::string_view gameName, Visit visit) {
 Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points) {
   const bool saved = WithBoardKey(gameName, [&](reg::Key& key) {
     reg::Value* line = key.Find(pseudo);  // the first listed name equal to pseudo
-    const std::int32_t sum = line ? SaturatedSum(IntegerOf(*line), points) : points;
+    const std::int32_t sum = line ? Saturated<std::int32_t>(std::int64_t{IntegerOf(*line)} + points) : points;
     if (line) {
       line->integer = static_cast<std::uint32_t>(sum);
     } else {
@@ -83,7 +74,7 @@ std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
       if (EqualsNoCase1252(value.name, pseudo)) total += IntegerOf(value);
     }
   }
-  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::uint32_t>::max()));
+  return Saturated<std::uint32_t>(total);
 }
 
 Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
@@ -101,7 +92,7 @@ Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints,
   auto current = std::find_if(lines.begin(), lines.end(),
                               [&](const BoardLine& l) { return EqualsNoCase1252(l.name, pseudo); });
   if (current != lines.end()) {
-    current->score = SaturatedSum(current->score, currentPoints);
+    current->score = Saturated<std::int32_t>(std::int64_t{current->score} + currentPoints);
   } else if (lines.size() < kBoardWithCurrent) {
     lines.push_back({std::string(pseudo), currentPoints});
   }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,15 @@
 #include "platform/status.h"
 
 namespace wl {
+
+// Points are 32-bit: a player's points in a game signed, a total unsigned.
+// Sums are computed on 64 bits, then brought back into range: the value
+// clamped to the range of T.
+template <typename T>
+constexpr T Saturated(std::int64_t value) {
+  constexpr std::int64_t low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max();
+  return static_cast<T>(value < low ? low : value > high ? high : value);
+}
 
 constexpr int kGameCount = 5;
 // Game numbers 0 to 4: the menu tags, the PendingPoints indices.

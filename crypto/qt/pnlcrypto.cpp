@@ -25,7 +25,7 @@ constexpr LineLabel kLineLabels[kCryptoLabelCount] = {
 
 PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random)
     : GamePanel(host, parent, "PnlCrypto"), game_(quotations, random) {
-  ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kSectionCrypto));
+  ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kGame));
   ImgCryptoJoker = Picture("ImgCryptoJoker", 6, 5, 150, 26);
   host.WireButton(ImgCryptoJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
   ImgCryptoJoker->onClick = [this](PictureControl*) { ImgCryptoJokerClick(); };
@@ -85,7 +85,7 @@ void PnlCrypto::ImgCryptoOKClick() {
   Host().SetGameInProgress(true);
   const CryptoOutcome outcome = game_.PlayPair(ToText1252(Edit2->text()));
   LblCryptoErr->setText(FromText1252(outcome.message));
-  if (outcome.pointsWon != 0) Host().AddPoints(kSectionCrypto, outcome.pointsWon);
+  if (outcome.pointsWon != 0) Host().AddPoints(kGame, outcome.pointsWon);
   ShowTurn();
 }
 

@@ -12,12 +12,16 @@
 
 #include "crypto/zivedidedared.h"
 #include "dict/datasets.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlCrypto : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 2;
+
   // The panel's game keeps the references it is given for the panel's whole
   // life.
   PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random);

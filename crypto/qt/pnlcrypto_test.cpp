@@ -24,8 +24,8 @@ class CryptoPanelTest : public test::WindowFixture {
     WindowFixture::SetUp();
     form->show();  // key events reach the panel through the focus widget
     QApplication::setActiveWindow(form.get());
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-    form->ImgChoixClick(form->ImgCrypto);
+    form->ImgPseudoClick(ui().ImgPseudo2);  // anonymous
+    form->ImgChoixClick(ui().ImgCrypto);
     panel = form->Panel<PnlCrypto>();
     ASSERT_NE(panel, nullptr);
   }
@@ -51,8 +51,8 @@ TEST_F(CryptoPanelTest, TheMenuStartsAMaskedQuotation) {
   EXPECT_EQ(Line(1), "") << "one blank line before the author";
   EXPECT_EQ(Line(2), "Proverbe");
   for (int i = 3; i < kCryptoLabelCount; ++i) EXPECT_EQ(Line(i), "") << i;
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 2000"));
-  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : 2000"));
+  EXPECT_FALSE(form->session().gameInProgress());
   EXPECT_EQ(QApplication::focusWidget(), panel->Edit2);
   const char* names[] = {"LblCrypto1", "LblCrypto2", "LblCrypto3", "LblCrypto4", "LblCrypto5",
                          "LblCrypto6", "LblCrypto7", "LblCryptoAuteur1", "LblCryptoAuteur2"};
@@ -65,7 +65,7 @@ TEST_F(CryptoPanelTest, EnterInEdit2ProposesThePair) {
   Propose("oi");
   EXPECT_EQ(Line(0), "***** A *****, L'OI**** **** *** ***.");
   EXPECT_EQ(panel->LblCryptoErr->text(), "");
-  EXPECT_TRUE(form->GameInProgress);
+  EXPECT_TRUE(form->session().gameInProgress());
   EXPECT_EQ(panel->Edit2->selectedText(), "oi") << "the next two keys replace the pair";
   struct Case {
     const char* typed;
@@ -82,7 +82,7 @@ TEST_F(CryptoPanelTest, EnterInEdit2ProposesThePair) {
   for (const Case& c : cases) {
     Propose(QString::fromUtf8(c.typed));
     EXPECT_EQ(panel->LblCryptoErr->text(), QString::fromUtf8(c.message)) << c.typed;
-    EXPECT_EQ(form->LblScore->text(), QString::fromUtf8(c.credit)) << c.typed;
+    EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8(c.credit)) << c.typed;
   }
   Propose(QString::fromUtf8("Ét"));
   EXPECT_EQ(panel->LblCryptoErr->text(), QString::fromUtf8("Ét : lettres incorrectes"));
@@ -96,31 +96,31 @@ TEST_F(CryptoPanelTest, TheLastPairWinsTheCredit) {
   Propose("zz");
   for (const char* pair : kSolution) Propose(pair);
   EXPECT_EQ(Line(0), kWritten) << "shown as written once solved";
-  EXPECT_EQ(form->PendingPoints[kSectionCrypto], 1980);
-  EXPECT_EQ(form->TotalPoints, 1980u);
+  EXPECT_EQ(form->session().pendingPoints(PnlCrypto::kGame), 1980);
+  EXPECT_EQ(form->session().totalPoints(), 1980u);
   Propose("ID");
   EXPECT_EQ(panel->LblCryptoErr->text(), QString::fromUtf8("lettres déjà données"));
-  EXPECT_EQ(form->PendingPoints[kSectionCrypto], 1980) << "won once";
+  EXPECT_EQ(form->session().pendingPoints(PnlCrypto::kGame), 1980) << "won once";
   Save("panel-crypto-3-solved.png");
   panel->ImgCryptoNouvellePartieClick();
   EXPECT_EQ(Line(0), kMasked);
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 2000"));
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : 2000"));
   EXPECT_EQ(panel->LblCryptoErr->text(), "");
-  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_FALSE(form->session().gameInProgress());
 }
 
 TEST_F(CryptoPanelTest, FourJokersShowTheQuotationAndWinNothing) {
   panel->ImgCryptoJokerClick();
   EXPECT_EQ(Line(0), "PE*** A PE***, L'****** **** *** ***.");
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 1500"));
-  EXPECT_TRUE(form->GameInProgress);
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : 1500"));
+  EXPECT_TRUE(form->session().gameInProgress());
   for (int i = 0; i < 3; ++i) panel->ImgCryptoJokerClick();
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 0"));
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : 0"));
   EXPECT_EQ(Line(0), kWritten);
   EXPECT_EQ(panel->LblCryptoErr->text(), "");
   for (const char* pair : kSolution) Propose(pair);
-  EXPECT_EQ(form->PendingPoints[kSectionCrypto], 0) << "nothing is won once the credit ran out";
-  EXPECT_EQ(form->TotalPoints, 0u);
+  EXPECT_EQ(form->session().pendingPoints(PnlCrypto::kGame), 0) << "nothing is won once the credit ran out";
+  EXPECT_EQ(form->session().totalPoints(), 0u);
   Save("panel-crypto-4-revealed.png");
 }
 

@@ -188,7 +188,7 @@ void PnlZeravezErav::ImgZeravezEravOKClick() {
       StartAnimation();
       ListFoundWord(typed);
       const std::int32_t points = GridWordPoints(typed);
-      Host().AddPoints(kSectionZeravezErav, points);
+      Host().AddPoints(kGame, points);
       GridPoints += points;
       Host().ShowScore(points, &typed);
       break;
@@ -209,8 +209,8 @@ void PnlZeravezErav::ImgZeravezEravJokerClick() {
   if (revealed) {
     StartAnimation();
     ListFoundWord(std::string(*revealed));
-    const std::int32_t cost = JokerCost(FoundWordNumot(0).value_or(""), Host().PendingPointsOf(kSectionZeravezErav));
-    Host().AddPoints(kSectionZeravezErav, -cost);
+    const std::int32_t cost = JokerCost(FoundWordNumot(0).value_or(""), Host().PendingPointsOf(kGame));
+    Host().AddPoints(kGame, -cost);
     GridPoints -= cost;
     Host().ShowScore(-cost, nullptr);
   } else {

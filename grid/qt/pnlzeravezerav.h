@@ -15,7 +15,7 @@
 #include "grid/gridfile.h"
 #include "dict/definitions.h"
 #include "dict/random.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 
@@ -45,6 +45,10 @@ class GrilleControl : public QWidget {
 
 class PnlZeravezErav : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 1;
+
   // The panel keeps the references it is given for its whole life.
   PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, RandomGenerator& random);
 

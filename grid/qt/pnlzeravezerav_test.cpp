@@ -23,19 +23,20 @@
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/playbench.h"
 #include "tests/support/qt/windowfixture.h"
 
 namespace wl {
 namespace {
 
-constexpr int kGame = kSectionZeravezErav;
+constexpr int kGame = PnlZeravezErav::kGame;
 
 class ZeravezEravTest : public test::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-    form->ImgChoixClick(form->ImgZeravezErav);
+    form->ImgPseudoClick(ui().ImgPseudo2);  // anonymous
+    form->ImgChoixClick(ui().ImgZeravezErav);
     panel = form->Panel<PnlZeravezErav>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(GetGridState(), GridPlaying);
@@ -85,8 +86,8 @@ TEST_F(ZeravezEravTest, NewGameShowsTheGrid) {
   EXPECT_FALSE(p.LblGrilleTerminee->isVisibleTo(&p));
   EXPECT_EQ(Row(0), "MAISON     ") << "the small letters of the file were blanked by the first reading";
   EXPECT_EQ(Row(8), "O     EHCIN");
-  EXPECT_EQ(form->LblScore->text(), " 0");
-  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_EQ(ui().LblScore->text(), " 0");
+  EXPECT_FALSE(form->session().gameInProgress());
   EXPECT_TRUE(requests.empty());
   const QImage grid = GrabGrid();
   EXPECT_EQ(grid.pixelColor(GrilleControl::CellRect(7, 0).topLeft()), QColor(255, 255, 255)) << "a blank cell";
@@ -98,13 +99,13 @@ TEST_F(ZeravezEravTest, AWordTypedFlashesThenMelts) {
   TFormPlaybench& f = *form;
   Type("maison");
   EXPECT_TRUE(p.LblZeravezEravErr->text().isEmpty());
-  EXPECT_TRUE(f.GameInProgress);
+  EXPECT_TRUE(f.session().gameInProgress());
   EXPECT_EQ(Listed(), QStringList{"maison"});
   EXPECT_EQ(p.ListBox2->currentRow(), 0);
   EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("maison, mot d'essai")) << p.RichEdit2->toPlainText().toStdString();
-  EXPECT_EQ(f.LblScore->text(), " maison : 24");
-  EXPECT_EQ(f.PendingPoints[kGame], 24);
-  EXPECT_EQ(f.TotalPoints, 24u);
+  EXPECT_EQ(ui().LblScore->text(), " maison : 24");
+  EXPECT_EQ(f.session().pendingPoints(kGame), 24);
+  EXPECT_EQ(f.session().totalPoints(), 24u);
   EXPECT_EQ(p.GridPoints, 24);
   EXPECT_EQ(p.Edit3->selectedText(), "maison") << "the next key replaces the word";
   ASSERT_TRUE(p.Timer3->isActive());
@@ -151,8 +152,8 @@ TEST_F(ZeravezEravTest, VerdictsAndTypedCharactersCount) {
     EXPECT_EQ(p.LblZeravezEravErr->text(), QString::fromUtf8(c.message)) << c.typed;
     Melt();
   }
-  EXPECT_EQ(form->PendingPoints[kGame], 20) << "ÉCRAN: five characters";
-  EXPECT_TRUE(form->GameInProgress) << "a refused word marks the game as started";
+  EXPECT_EQ(form->session().pendingPoints(kGame), 20) << "ÉCRAN: five characters";
+  EXPECT_TRUE(form->session().gameInProgress()) << "a refused word marks the game as started";
   p.Edit3->setText(QString(60, QChar('A')));
   p.ImgZeravezEravOKClick();
   EXPECT_EQ(p.LblZeravezEravErr->text(), "Mot incorrect");
@@ -167,16 +168,15 @@ TEST_F(ZeravezEravTest, JokerCostsFollowTheRunPoints) {
   for (const Case& c : {Case{0, 0}, Case{30, 30}, Case{100, 50}}) {
     Melt();
     p.ImgZeravezEravNouvellePartieClick();
-    f.PendingPoints[kGame] = c.runPoints;
-    f.TotalPoints = 1000;
+    test::SetPoints(f, kGame, c.runPoints, 1000);
     p.ImgZeravezEravJokerClick();
     EXPECT_EQ(Listed(), QStringList{"MAISON"}) << "the first word of the grid";
     EXPECT_TRUE(p.RichEdit2->toPlainText().startsWith("maison")) << "with its definition";
-    EXPECT_EQ(f.PendingPoints[kGame], c.runPoints - c.cost) << c.runPoints;
+    EXPECT_EQ(f.session().pendingPoints(kGame), c.runPoints - c.cost) << c.runPoints;
     EXPECT_EQ(p.GridPoints, -c.cost) << c.runPoints;
-    EXPECT_EQ(f.TotalPoints, 1000u - std::uint32_t(c.cost)) << c.runPoints;
-    EXPECT_EQ(f.LblScore->text(), QString(" %1").arg(-c.cost)) << c.runPoints;
-    EXPECT_TRUE(f.GameInProgress);
+    EXPECT_EQ(f.session().totalPoints(), 1000u - std::uint32_t(c.cost)) << c.runPoints;
+    EXPECT_EQ(ui().LblScore->text(), QString(" %1").arg(-c.cost)) << c.runPoints;
+    EXPECT_TRUE(f.session().gameInProgress());
   }
 }
 
@@ -195,11 +195,12 @@ TEST_F(ZeravezEravTest, EndOfTheGrid) {
   };
   for (const Case& c : cases) {
     p.ImgZeravezEravNouvellePartieClick();
-    f.PendingPoints[kGame] = c.runPoints;
+    f.ClearPendingPoints(kGame);
+    f.AddPoints(kGame, c.runPoints);
     if (*c.typed) {
       Type(c.typed);
       Melt();
-      f.PendingPoints[kGame] = 0;
+      f.ClearPendingPoints(kGame);
     }
     JokerToTheEnd();
     EXPECT_FALSE(p.Grille->isVisibleTo(&p)) << c.text;
@@ -293,7 +294,7 @@ TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
   requests.clear();
   p.ImgZeravezEravJokerClick();
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Plus de Joker"});
-  EXPECT_EQ(form->PendingPoints[kGame], 0);
+  EXPECT_EQ(form->session().pendingPoints(kGame), 0);
 }
 
 }  // namespace

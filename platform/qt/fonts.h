@@ -1,8 +1,12 @@
-// The program's fonts: DejaVu Sans at a height in pixels, standing in for the
-// sans-serif faces of the original design.
+// How the program's text looks: DejaVu Sans at a height given in pixels (the
+// window is drawn at a fixed 640 x 480, so sizes are pixels, not points), and
+// the colour of a widget's text.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 
 namespace wl {
 
@@ -11,6 +15,13 @@ inline QFont PixelFont(int pixelHeight, bool bold) {
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   return font;
+}
+
+// Sets the colour of a widget's text.
+inline void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
 }
 
 }  // namespace wl

@@ -12,7 +12,7 @@ constexpr int kRulesTopic = 5;
 
 PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random)
     : GamePanel(host, parent, "PnlQuizz"), game_(questions, random) {
-  ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kSectionQuizz));
+  ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kGame));
   ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
   host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
   ImgQuizzRegle->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
@@ -63,22 +63,22 @@ void PnlQuizz::ShowQuestion(int rightAnswer) {
     ShowCards(true);
     LblQuizzMessage->setText(QStringLiteral("Cliquer sur la réponse choisie"));
   }
-  Host().ShowScore(Host().PendingPointsOf(kSectionQuizz), nullptr);
+  Host().ShowScore(Host().PendingPointsOf(kGame), nullptr);
 }
 
 void PnlQuizz::ImgCarteClick(PictureControl* sender) {
   Host().SetGameInProgress(false);
   if (RightAnswer < 0) return;  // the question is already answered
   ShowCards(false);
-  const QuizAnswer answer = JudgeQuizAnswer(sender->Tag, RightAnswer, Host().PendingPointsOf(kSectionQuizz));
+  const QuizAnswer answer = JudgeQuizAnswer(sender->Tag, RightAnswer, Host().PendingPointsOf(kGame));
   if (answer.totalChange != 0) {
-    Host().AddPoints(kSectionQuizz, answer.totalChange);
+    Host().AddPoints(kGame, answer.totalChange);
   } else if (!answer.right) {
-    Host().ClearPendingPoints(kSectionQuizz);
+    Host().ClearPendingPoints(kGame);
   }
   LblQuizzMessage->setText(FromUtf8(answer.message));
   RightAnswer = -1;
-  Host().ShowScore(Host().PendingPointsOf(kSectionQuizz), nullptr);
+  Host().ShowScore(Host().PendingPointsOf(kGame), nullptr);
 }
 
 }  // namespace wl

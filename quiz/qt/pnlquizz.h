@@ -5,13 +5,17 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 #include "quiz/quiz.h"
 
 namespace wl {
 
 class PnlQuizz : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 4;
+
   // The panel keeps the references it is given for its whole life.
   PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random);
 

@@ -18,7 +18,7 @@ class PnlQuizzTest : public ::testing::Test {
   void SetUp() override {
     install.WriteComplete();
     SetMessageHandler([](const MessageRequest& r) { return r.defaultAnswer; });
-    form = test::OpenPlaybench(install, kSectionQuizz);
+    form = test::OpenPlaybench(install, PnlQuizz::kGame);
     panel = form->Panel<PnlQuizz>();
     ASSERT_NE(panel, nullptr);
   }
@@ -29,8 +29,7 @@ class PnlQuizzTest : public ::testing::Test {
 
   // Shows the first question (right answer 2) with the given quiz score.
   void AskFirst(std::int32_t score) {
-    form->PendingPoints[4] = score;
-    form->TotalPoints = static_cast<std::uint32_t>(score);
+    test::SetPoints(*form, PnlQuizz::kGame, score, static_cast<std::uint32_t>(score));
     panel->ShowQuestion(panel->Game().LoadQuestion(1));
   }
   bool CardsShown() const {
@@ -53,7 +52,7 @@ TEST_F(PnlQuizzTest, MenuAsksAQuestionWithItsCards) {
   EXPECT_LE(panel->RightAnswer, 3);
   EXPECT_TRUE(CardsShown());
   EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Cliquer sur la réponse choisie"));
-  EXPECT_EQ(form->LblScore->text(), " 0");
+  EXPECT_EQ(form->components().LblScore->text(), " 0");
   const ImageList& cards = form->Images(ImageListId::ILstCarte);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(panel->ImgCarte[size_t(k)]->pixmap().toImage(), cards.images[size_t(3 * k)].toImage())
@@ -68,15 +67,15 @@ TEST_F(PnlQuizzTest, RightCardWinsThirtyPoints) {
   Save("panel-quizz-question.png");
   panel->ImgCarteClick(panel->ImgCarte[1]);
   EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Bravo, vous avez gagné 30 points"));
-  EXPECT_EQ(form->PendingPoints[4], 30);
-  EXPECT_EQ(form->TotalPoints, 30u);
-  EXPECT_EQ(form->LblScore->text(), " 30");
+  EXPECT_EQ(form->session().pendingPoints(4), 30);
+  EXPECT_EQ(form->session().totalPoints(), 30u);
+  EXPECT_EQ(form->components().LblScore->text(), " 30");
   EXPECT_FALSE(CardsShown());
   EXPECT_TRUE(panel->ImgQuizzNouvellePartie->isVisibleTo(panel));
-  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_FALSE(form->session().gameInProgress());
   Save("panel-quizz-right.png");
   panel->ImgCarteClick(panel->ImgCarte[1]);
-  EXPECT_EQ(form->PendingPoints[4], 30) << "an answered question scores once";
+  EXPECT_EQ(form->session().pendingPoints(4), 30) << "an answered question scores once";
 }
 
 TEST_F(PnlQuizzTest, WrongCardLosesFifteenOrWhatIsLeft) {
@@ -88,8 +87,8 @@ TEST_F(PnlQuizzTest, WrongCardLosesFifteenOrWhatIsLeft) {
   for (const Case& c : cases) {
     AskFirst(c.score);
     panel->ImgCarteClick(panel->ImgCarte[0]);
-    EXPECT_EQ(form->PendingPoints[4], c.after) << c.score;
-    EXPECT_EQ(form->TotalPoints, c.total) << c.score;
+    EXPECT_EQ(form->session().pendingPoints(4), c.after) << c.score;
+    EXPECT_EQ(form->session().totalPoints(), c.total) << c.score;
     EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8(c.message));
   }
   Save("panel-quizz-wrong.png");

@@ -168,7 +168,7 @@ void PnlRuviZoru::ImgRuviZoruOKClick() {
       ListBox1->setCurrentRow(0);
       ShowDefinition(definitions_, game_.GivenWordNumot(0), RichEdit1);
       LastWordPoints = RuviZoruGame::Points(static_cast<int>(text.size()));
-      Host().AddPoints(kSectionRuviZoru, LastWordPoints);
+      Host().AddPoints(kGame, LastWordPoints);
       Host().ShowScore(LastWordPoints, &text);
       break;
     }

@@ -13,7 +13,7 @@
 
 #include "dict/definitions.h"
 #include "dict/random.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 #include "ruvizoru/ruvizoru_game.h"
 #include "search/anagram.h"
 #include "search/qt/resultlist.h"
@@ -22,6 +22,10 @@ namespace wl {
 
 class PnlRuviZoru : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 0;
+
   // The panel keeps the references it is given for its whole life.
   PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random);
 

@@ -89,8 +89,8 @@ class RuviZoruTest : public test::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-    form->ImgChoixClick(form->ImgRuviZoru);
+    form->ImgPseudoClick(ui().ImgPseudo2);  // anonymous
+    form->ImgChoixClick(ui().ImgRuviZoru);
     panel = form->Panel<PnlRuviZoru>();
     ASSERT_NE(panel, nullptr);
   }
@@ -148,13 +148,13 @@ TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {
   EXPECT_TRUE(p.MessageRuviZoru->text().isEmpty());
   EXPECT_EQ(p.ListBox1->item(0)->text(), QString::fromUtf8("élan"));
   EXPECT_EQ(p.RichEdit1->toPlainText(), QString::fromUtf8("élan, mot d'essai\nNuméro 9"));
-  EXPECT_EQ(f.LblScore->text(), QString::fromUtf8(" élan : 4"));
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8(" élan : 4"));
   for (const char* again : {"ELAN", "Élan", "elan"}) {
     Propose(again);
     EXPECT_EQ(p.MessageRuviZoru->text(), QString::fromUtf8("Mot déjà donné")) << again;
   }
   Propose("mai");
-  EXPECT_EQ(f.LblScore->text(), " mai : 1");
+  EXPECT_EQ(ui().LblScore->text(), " mai : 1");
   Propose("lande");
   EXPECT_EQ(p.MessageRuviZoru->text(), "Lettres incorrectes");
   Propose("mano");
@@ -165,14 +165,14 @@ TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {
   p.Game().TEST_SetGivenCount(kMaxGivenWords);
   Propose("amis");
   EXPECT_EQ(p.MessageRuviZoru->text(), QString::fromUtf8("Cent mots donnés : partie finie"));
-  EXPECT_EQ(f.PendingPoints[0], 5) << "the 101st word scores nothing";
+  EXPECT_EQ(f.session().pendingPoints(0), 5) << "the 101st word scores nothing";
   p.Game().TEST_SetGivenCount(2);
   Draw("INVENTAIRE");
   Propose("inventaire");
-  EXPECT_EQ(f.LblScore->text(), " inventaire : 96");
-  EXPECT_EQ(f.PendingPoints[0], 4 + 1 + 96);
-  EXPECT_EQ(f.TotalPoints, 101u);
-  EXPECT_EQ(f.LblTTPoints->text(), "101");
+  EXPECT_EQ(ui().LblScore->text(), " inventaire : 96");
+  EXPECT_EQ(f.session().pendingPoints(0), 4 + 1 + 96);
+  EXPECT_EQ(f.session().totalPoints(), 101u);
+  EXPECT_EQ(ui().LblTTPoints->text(), "101");
 }
 
 TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
@@ -190,7 +190,7 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
   EXPECT_FALSE(p.Edit1->isVisibleTo(&p));
   EXPECT_EQ(p.RichEdit1->toPlainText().left(7), "bateaux") << "the top word's definition";
   Propose("bateau");
-  EXPECT_EQ(f.PendingPoints[0], 0) << "no more words after the joker";
+  EXPECT_EQ(f.session().pendingPoints(0), 0) << "no more words after the joker";
   p.ImgLenClick(p.LengthButtons[4]);  // six letters
   EXPECT_EQ(Solutions(), std::vector<std::string>{"bateau"});
   EXPECT_TRUE(barUnder(4));
@@ -207,15 +207,15 @@ TEST_F(RuviZoruTest, JokerListsTheLongestWordsAndTheLengthsBelow) {
 }
 
 TEST_F(RuviZoruTest, AbandonQuestionOnlyOnceTheGameHasStarted) {
-  form->ImgChoixClick(form->ImgZeravezErav);
+  form->ImgChoixClick(ui().ImgZeravezErav);
   EXPECT_TRUE(shown.empty()) << "right after a new game nothing is asked";
-  form->ImgChoixClick(form->ImgRuviZoru);
+  form->ImgChoixClick(ui().ImgRuviZoru);
   panel->ImgLClick(panel->ImgL[0]);
   answers = {MsgAnswer::No};
-  form->ImgChoixClick(form->ImgQuizz);
+  form->ImgChoixClick(ui().ImgQuizz);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(requests[0].text, "Voulez-vous abandonner cette partie ?");
-  EXPECT_EQ(form->CurrentSection, 0);
+  EXPECT_EQ(form->session().currentSection(), 0);
   form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/panel-ruvizoru.png"));
 }
 

@@ -111,13 +111,13 @@ QComboBox* PnlAnagrammes::CurrentCombo() const {
 }
 
 void PnlAnagrammes::ShowSection(int section) {
-  const int tool = section - kSectionAnagrammes;
+  const int tool = section - kFirstSection;
   static constexpr int kModes[3] = {kSearchAnagrams, kSearchCrosswords, kSearchRhymes};
   Results.SearchMode = kModes[tool];
   QComboBox* const combos[3] = {CbBoxAnagrammes, CbBoxMotsCroises, CbBoxRimes};
   QComboBox* combo = combos[tool];
   ShowImageFromList(ImgFondAnagrammes, Host().Images(ImageListId::ILstFondAnaRimes), tool);
-  const bool plusMinus = section == kSectionAnagrammes;
+  const bool plusMinus = section == kFirstSection;
   ImgAnagrammesPlus->setVisible(plusMinus);
   ImgAnagrammesMoins->setVisible(plusMinus);
   SetPlus(false);

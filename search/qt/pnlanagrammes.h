@@ -13,12 +13,15 @@
 #include "search/anagram.h"
 #include "search/rhymesearch.h"
 #include "search/qt/resultlist.h"
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 
 class PnlAnagrammes : public GamePanel {
  public:
+  // The menu tags of its three tools: anagrams, then crosswords and rhymes.
+  static constexpr int kFirstSection = 5;
+
   // The panel keeps the references it is given for its whole life.
   PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, RhymeFiles& rhymes, DefinitionStore& definitions);
 

@@ -22,12 +22,12 @@ namespace {
 class SearchPanelTest : public test::WindowFixture {
  protected:
   // Plays anonymously and shows the tool.
-  void Open(PictureControl* TFormPlaybench::*tool) {
-    form->ImgPseudoClick(form->ImgPseudo2);
+  void Open(PictureControl* PlaybenchComponents::*tool) {
+    form->ImgPseudoClick(ui().ImgPseudo2);
     Choose(tool);
   }
-  void Choose(PictureControl* TFormPlaybench::*tool) {
-    form->ImgChoixClick((*form).*tool);
+  void Choose(PictureControl* PlaybenchComponents::*tool) {
+    form->ImgChoixClick(ui().*tool);
     panel = form->Panel<PnlAnagrammes>();
   }
   QComboBox* Combo() const {
@@ -69,7 +69,7 @@ class SearchPanelTest : public test::WindowFixture {
 const char kLongest5[] = "Le mot le plus long réalisable avec ce tirage est de 5 lettres.";
 
 TEST_F(SearchPanelTest, AnagramsStartWithTheLongestWords) {
-  Open(&TFormPlaybench::ImgAnagrammes);
+  Open(&PlaybenchComponents::ImgAnagrammes);
   PnlAnagrammes& p = *panel;
   EXPECT_EQ(p.ImgAnagrammesPlus->Tag, 10) << "nothing to move before a search";
   EXPECT_EQ(p.ImgAnagrammesMoins->Tag, 11);
@@ -103,7 +103,7 @@ TEST_F(SearchPanelTest, AnagramsStartWithTheLongestWords) {
 }
 
 TEST_F(SearchPanelTest, EnterInTheComboBoxSearchesOnce) {
-  Open(&TFormPlaybench::ImgAnagrammes);
+  Open(&PlaybenchComponents::ImgAnagrammes);
   form->show();
   form->activateWindow();
   panel->CbBoxAnagrammes->setFocus();
@@ -127,7 +127,7 @@ TEST_F(SearchPanelTest, EnterInTheComboBoxSearchesOnce) {
 }
 
 TEST_F(SearchPanelTest, AnagramRequestsAreCutAtTheirFirstNonLetter) {
-  Open(&TFormPlaybench::ImgAnagrammes);
+  Open(&PlaybenchComponents::ImgAnagrammes);
   PnlAnagrammes& p = *panel;
   Request("chien");
   Request("ab?cd");
@@ -148,7 +148,7 @@ TEST_F(SearchPanelTest, AnagramRequestsAreCutAtTheirFirstNonLetter) {
 }
 
 TEST_F(SearchPanelTest, TwentySixLettersAreSearchedAndTwentySevenRefused) {
-  Open(&TFormPlaybench::ImgAnagrammes);
+  Open(&PlaybenchComponents::ImgAnagrammes);
   Request("maisonmaisonmaisonmaisonma");
   EXPECT_EQ(Words(), (std::vector<std::string>{"aimons", "maison"}));
   EXPECT_EQ(UpDown(), "6");
@@ -158,7 +158,7 @@ TEST_F(SearchPanelTest, TwentySixLettersAreSearchedAndTwentySevenRefused) {
 }
 
 TEST_F(SearchPanelTest, PlusAndMinusMoveThroughTheLengths) {
-  Open(&TFormPlaybench::ImgAnagrammes);
+  Open(&PlaybenchComponents::ImgAnagrammes);
   PnlAnagrammes& p = *panel;
   Request("chien");
   p.ImgAnagrammesPlusClick(p.ImgAnagrammesPlus);
@@ -201,7 +201,7 @@ TEST_F(SearchPanelTest, PlusAndMinusMoveThroughTheLengths) {
 }
 
 TEST_F(SearchPanelTest, CrosswordsAndRhymesShowTheirWordsAndRefusals) {
-  Open(&TFormPlaybench::ImgMotsCroises);
+  Open(&PlaybenchComponents::ImgMotsCroises);
   PnlAnagrammes& p = *panel;
   EXPECT_FALSE(p.ImgAnagrammesPlus->isVisibleTo(&p));
   Request("ch?en");
@@ -215,7 +215,7 @@ TEST_F(SearchPanelTest, CrosswordsAndRhymesShowTheirWordsAndRefusals) {
   EXPECT_EQ(Count(), "(0)");
   EXPECT_TRUE(Words().empty());
   EXPECT_TRUE(p.REdtAnagrammes->toPlainText().isEmpty());
-  Choose(&TFormPlaybench::ImgRimes);
+  Choose(&PlaybenchComponents::ImgRimes);
   EXPECT_TRUE(p.CbBoxRimes->currentText().isEmpty());
   EXPECT_TRUE(Words().empty());
   Request("ab?");
@@ -241,7 +241,7 @@ class LongSearchTest : public SearchPanelTest {
   }
   void SetUp() override {
     SearchPanelTest::SetUp();
-    Open(&TFormPlaybench::ImgMotsCroises);
+    Open(&PlaybenchComponents::ImgMotsCroises);
   }
 };
 

@@ -60,22 +60,22 @@ void TFormPlaybench::WireBackground(PictureControl* picture) {
 }
 
 bool TFormPlaybench::AnimationRunning() const {
-  return std::any_of(Panels.begin(), Panels.end(), [](const GamePanel* panel) { return panel->Animating(); });
+  return std::any_of(panels_.begin(), panels_.end(), [](const GamePanel* panel) { return panel->Animating(); });
 }
 
 void TFormPlaybench::ResetButtonHover() {
-  if (ButtonHover.picture) ShowImageFromList(ButtonHover.picture, *ButtonHover.list, ButtonHover.normalIndex);
-  ButtonHover.picture = nullptr;
-  ButtonHover.hoverIndex = -1;
+  if (buttonHover_.picture) ShowImageFromList(buttonHover_.picture, *buttonHover_.list, buttonHover_.normalIndex);
+  buttonHover_.picture = nullptr;
+  buttonHover_.hoverIndex = -1;
 }
 
 void TFormPlaybench::ResetLetterHover() {
   // A tile spent while it was highlighted (its key typed) keeps its spent look.
-  if (LetterHover.tile && LetterHover.tile->Tag < kSpentTileTag) {
-    ShowImageFromList(LetterHover.tile, Images(ImageListId::ILstLettres), LetterHover.letter);
+  if (letterHover_.tile && letterHover_.tile->Tag < kSpentTileTag) {
+    ShowImageFromList(letterHover_.tile, Images(ImageListId::ILstLettres), letterHover_.letter);
   }
-  LetterHover.tile = nullptr;
-  LetterHover.letter = -1;
+  letterHover_.tile = nullptr;
+  letterHover_.letter = -1;
 }
 
 void TFormPlaybench::ButtonMouseDown(PictureControl* sender, ButtonFamily family) {
@@ -95,21 +95,21 @@ void TFormPlaybench::ButtonMouseMove(PictureControl* sender, ButtonFamily family
   bool highlighted = false;
   switch (family) {
     case ButtonFamily::RuviZoruJoker:
-      highlighted = ButtonHover.picture == sender || ButtonHover.hoverIndex == looks.hover;
+      highlighted = buttonHover_.picture == sender || buttonHover_.hoverIndex == looks.hover;
       break;
     case ButtonFamily::NewQuestion:
     case ButtonFamily::Card:
     case ButtonFamily::Tagged:
     case ButtonFamily::PlusMinus:
-      highlighted = ButtonHover.hoverIndex == looks.hover;
+      highlighted = buttonHover_.hoverIndex == looks.hover;
       break;
     default:
-      highlighted = ButtonHover.hoverIndex == looks.hover && ButtonHover.picture == sender;
+      highlighted = buttonHover_.hoverIndex == looks.hover && buttonHover_.picture == sender;
   }
   if (highlighted) return;
   ResetButtonHover();
   ShowImageFromList(sender, *sender->Looks, looks.hover);
-  ButtonHover = {sender, looks.hover, sender->Looks, looks.normal};
+  buttonHover_ = {sender, looks.hover, sender->Looks, looks.normal};
 }
 
 void TFormPlaybench::ButtonMouseUp(PictureControl* sender, ButtonFamily family) {
@@ -128,10 +128,10 @@ void TFormPlaybench::ImgLMouseDown(PictureControl* sender, Qt::MouseButton, QPoi
 void TFormPlaybench::ImgLMouseMove(PictureControl* sender, Qt::MouseButton, QPoint) {
   if (sender->Tag >= kSpentTileTag) return;
   const int letter = sender->Tag % 100;
-  if (letter == LetterHover.letter) return;
+  if (letter == letterHover_.letter) return;
   ResetLetterHover();
   ShowImageFromList(sender, Images(ImageListId::ILstLettresRoll), letter);
-  LetterHover = {sender, letter};
+  letterHover_ = {sender, letter};
 }
 
 void TFormPlaybench::ImgLMouseUp(PictureControl* sender, Qt::MouseButton, QPoint) {
@@ -163,7 +163,7 @@ void TFormPlaybench::ImgFondMouseUp(PictureControl*, Qt::MouseButton, QPoint pos
 }
 
 void TFormPlaybench::ImgReduireClick(PictureControl*) {
-  RememberedPosition = pos();
+  rememberedPosition_ = pos();
   showMinimized();
 }
 

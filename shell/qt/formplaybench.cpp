@@ -33,14 +33,12 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
     return;
   }
 
-  for (QWidget* label : {static_cast<QWidget*>(LblTTPoints), static_cast<QWidget*>(LblScore)}) {
+  for (QWidget* label : {static_cast<QWidget*>(ui_.LblTTPoints), static_cast<QWidget*>(ui_.LblScore)}) {
     art::SetScoreColour(label);
   }
 
-  MenuItems = {ImgRuviZoru, ImgZeravezErav, ImgCrypto, ImgVixoMots, ImgQuizz, ImgAnagrammes,
-               ImgMotsCroises, ImgRimes, ImgPalmares, ImgAide, ImgQuitter};
-  for (int tag = 0; tag < static_cast<int>(MenuItems.size()); ++tag) {
-    PictureControl* item = MenuItems[static_cast<size_t>(tag)];
+  for (int tag = 0; tag < kMenuItemCount; ++tag) {
+    PictureControl* item = ui_.MenuItems[static_cast<size_t>(tag)];
     item->Tag = tag;
     ShowImageFromList(item, Images(ImageListId::ILstMotsChoix), 3 * tag);
     item->onClick = [this](PictureControl* s) { ImgChoixClick(s); };
@@ -50,9 +48,9 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
   }
   setFixedSize(640, 480);
 
-  LoadPictureList(WelcomeBackgrounds, QSize(640, 480),
+  LoadPictureList(welcomeBackgrounds_, QSize(640, 480),
                   {"Fonds\\Fond-bienvenue-anonyme.bmp", "Fonds\\Fond-bienvenue-pseudo.bmp"});
-  LoadPictureList(SectionBanners, QSize(481, 44),
+  LoadPictureList(sectionBanners_, QSize(481, 44),
                   {"Fonds\\RuviZoru.bmp", "Fonds\\ZeravezErav.bmp", "Fonds\\Zivedidedared.bmp",
                    "Fonds\\vixomots.bmp", "Fonds\\vizozirire.bmp", "Fonds\\vixoanagrammes.bmp",
                    "Fonds\\vixomotscrois\xe9s.bmp", "Fonds\\vixorimes.bmp", "Fonds\\palmar\xe8s.bmp"});
@@ -73,13 +71,13 @@ TFormPlaybench::~TFormPlaybench() {
   qApp->removeEventFilter(this);
   FormClose();
   // The panels go before the data they were built on (dataSets_.data).
-  qDeleteAll(Panels);
-  Panels.clear();
-  SectionPanels.fill(nullptr);
+  qDeleteAll(panels_);
+  panels_.clear();
+  sectionPanels_.fill(nullptr);
 }
 
 void TFormPlaybench::PaintImageLists() {
-  for (int i = 0; i < kImageListCount; ++i) ImageLists[size_t(i)] = art::PaintImageList(static_cast<ImageListId>(i));
+  for (int i = 0; i < kImageListCount; ++i) imageLists_[size_t(i)] = art::PaintImageList(static_cast<ImageListId>(i));
 }
 
 PictureControl* TFormPlaybench::Picture(const char* name, int x, int y, int w, int h) {
@@ -91,92 +89,97 @@ QLabel* TFormPlaybench::Label(const char* name, QRect geometry, int pixelHeight,
 }
 
 void TFormPlaybench::BuildComponents() {
-  ImgFond = Picture("ImgFond", 0, 0, 640, 480);
-  ImgFond->setPixmap(QPixmap::fromImage(art::MainBackground()));
-  WireBackground(ImgFond);
+  ui_.ImgFond = Picture("ImgFond", 0, 0, 640, 480);
+  ui_.ImgFond->setPixmap(QPixmap::fromImage(art::MainBackground()));
+  WireBackground(ui_.ImgFond);
 
-  ImgRuviZoru = Picture("ImgRuviZoru", 8, 85, 122, 24);
-  ImgZeravezErav = Picture("ImgZeravezErav", 8, 115, 122, 24);
-  ImgCrypto = Picture("ImgCrypto", 8, 141, 122, 24);
-  ImgVixoMots = Picture("ImgVixoMots", 10, 167, 122, 24);
-  ImgQuizz = Picture("ImgQuizz", 10, 195, 122, 24);
-  ImgAnagrammes = Picture("ImgAnagrammes", 8, 247, 122, 24);
-  ImgMotsCroises = Picture("ImgMotsCroises", 9, 274, 122, 24);
-  ImgRimes = Picture("ImgRimes", 9, 300, 122, 24);
-  ImgPalmares = Picture("ImgPalmares", 8, 353, 122, 24);
-  ImgAide = Picture("ImgAide", 8, 379, 122, 24);
-  ImgQuitter = Picture("ImgQuitter", 8, 407, 122, 24);
-  for (PictureControl* item : {ImgRuviZoru, ImgZeravezErav, ImgCrypto, ImgVixoMots, ImgQuizz, ImgAnagrammes,
-                               ImgMotsCroises, ImgRimes, ImgPalmares, ImgAide, ImgQuitter}) {
-    item->hide();
-  }
+  ui_.ImgRuviZoru = Picture("ImgRuviZoru", 8, 85, 122, 24);
+  ui_.ImgZeravezErav = Picture("ImgZeravezErav", 8, 115, 122, 24);
+  ui_.ImgCrypto = Picture("ImgCrypto", 8, 141, 122, 24);
+  ui_.ImgVixoMots = Picture("ImgVixoMots", 10, 167, 122, 24);
+  ui_.ImgQuizz = Picture("ImgQuizz", 10, 195, 122, 24);
+  ui_.ImgAnagrammes = Picture("ImgAnagrammes", 8, 247, 122, 24);
+  ui_.ImgMotsCroises = Picture("ImgMotsCroises", 9, 274, 122, 24);
+  ui_.ImgRimes = Picture("ImgRimes", 9, 300, 122, 24);
+  ui_.ImgPalmares = Picture("ImgPalmares", 8, 353, 122, 24);
+  ui_.ImgAide = Picture("ImgAide", 8, 379, 122, 24);
+  ui_.ImgQuitter = Picture("ImgQuitter", 8, 407, 122, 24);
+  ui_.MenuItems = {ui_.ImgRuviZoru, ui_.ImgZeravezErav, ui_.ImgCrypto,   ui_.ImgVixoMots,
+                   ui_.ImgQuizz,    ui_.ImgAnagrammes,  ui_.ImgMotsCroises, ui_.ImgRimes,
+                   ui_.ImgPalmares, ui_.ImgAide,        ui_.ImgQuitter};
+  for (PictureControl* item : ui_.MenuItems) item->hide();
 
-  ImgReduire = Picture("ImgReduire", 612, 4, 10, 10);
-  WireButton(ImgReduire, ImageListId::ILstMin, ButtonFamily::Chrome);
-  ImgReduire->onClick = [this](PictureControl* s) { ImgReduireClick(s); };
-  ImgFermer = Picture("ImgFermer", 625, 4, 10, 10);
-  WireButton(ImgFermer, ImageListId::ILstFermer, ButtonFamily::Chrome);
-  ImgFermer->onClick = [this](PictureControl* s) { ImgFermerClick(s); };
+  ui_.ImgReduire = Picture("ImgReduire", 612, 4, 10, 10);
+  WireButton(ui_.ImgReduire, ImageListId::ILstMin, ButtonFamily::Chrome);
+  ui_.ImgReduire->onClick = [this](PictureControl* s) { ImgReduireClick(s); };
+  ui_.ImgFermer = Picture("ImgFermer", 625, 4, 10, 10);
+  WireButton(ui_.ImgFermer, ImageListId::ILstFermer, ButtonFamily::Chrome);
+  ui_.ImgFermer->onClick = [this](PictureControl* s) { ImgFermerClick(s); };
 
-  LblPseudo = Label("LblPseudo", QRect(13, 19, 113, 20), 11, true);
-  LblTTPoints = Label("LblTTPoints", QRect(13, 40, 113, 20), 16, true);
+  ui_.LblPseudo = Label("LblPseudo", QRect(13, 19, 113, 20), 11, true);
+  ui_.LblTTPoints = Label("LblTTPoints", QRect(13, 40, 113, 20), 16, true);
 
-  ImgPseudo1 = Picture("ImgPseudo1", 248, 225, 262, 25);
-  ImgPseudo1->Tag = 0;
-  ImgPseudo2 = Picture("ImgPseudo2", 248, 259, 262, 25);
-  ImgPseudo2->Tag = 1;
-  for (PictureControl* choice : {ImgPseudo1, ImgPseudo2}) {
+  ui_.ImgPseudo1 = Picture("ImgPseudo1", 248, 225, 262, 25);
+  ui_.ImgPseudo1->Tag = 0;
+  ui_.ImgPseudo2 = Picture("ImgPseudo2", 248, 259, 262, 25);
+  ui_.ImgPseudo2->Tag = 1;
+  for (PictureControl* choice : {ui_.ImgPseudo1, ui_.ImgPseudo2}) {
     WireButton(choice, ImageListId::ILstPseudo, ButtonFamily::Tagged);
     choice->onClick = [this](PictureControl* s) { ImgPseudoClick(s); };
   }
 
-  LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
-  LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
-  art::SetScoreColour(LblPseudoSaisie);
-  LblPseudoSaisie->hide();
-  EdtPseudo = new QLineEdit(this);
-  EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
-  EdtPseudo->setGeometry(286, 242, 169, 21);
-  EdtPseudo->setFont(PixelFont(13, false));
-  EdtPseudo->hide();
-  ImgPseudoOk = Picture("ImgPseudoOk", 478, 240, 26, 25);
-  WireButton(ImgPseudoOk, ImageListId::ILstOK, ButtonFamily::OK);
-  ImgPseudoOk->onClick = [this](PictureControl* s) { ImgPseudoOkClick(s); };
-  ImgPseudoOk->hide();
+  ui_.LblPseudoSaisie = Label("LblPseudoSaisie", QRect(248, 220, 262, 18), 12, true);
+  ui_.LblPseudoSaisie->setText(QStringLiteral("Votre pseudo (10 caractères au plus) :"));
+  art::SetScoreColour(ui_.LblPseudoSaisie);
+  ui_.LblPseudoSaisie->hide();
+  ui_.EdtPseudo = new QLineEdit(this);
+  ui_.EdtPseudo->setObjectName(QStringLiteral("EdtPseudo"));
+  ui_.EdtPseudo->setGeometry(286, 242, 169, 21);
+  ui_.EdtPseudo->setFont(PixelFont(13, false));
+  ui_.EdtPseudo->hide();
+  ui_.ImgPseudoOk = Picture("ImgPseudoOk", 478, 240, 26, 25);
+  WireButton(ui_.ImgPseudoOk, ImageListId::ILstOK, ButtonFamily::OK);
+  ui_.ImgPseudoOk->onClick = [this](PictureControl* s) { ImgPseudoOkClick(s); };
+  ui_.ImgPseudoOk->hide();
 
-  LblNewPseudo = Label("LblNewPseudo", QRect(216, 216, 337, 41), 13, true);
-  LblNewPseudo->setWordWrap(true);
-  art::SetScoreColour(LblNewPseudo);
-  LblNewPseudo->hide();
-  ImgPseudoOui = Picture("ImgPseudoOui", 252, 259, 86, 25);
-  ImgPseudoOui->Tag = 0;
-  ImgPseudoNon = Picture("ImgPseudoNon", 388, 259, 86, 25);
-  ImgPseudoNon->Tag = 1;
-  for (PictureControl* answer : {ImgPseudoOui, ImgPseudoNon}) {
+  ui_.LblNewPseudo = Label("LblNewPseudo", QRect(216, 216, 337, 41), 13, true);
+  ui_.LblNewPseudo->setWordWrap(true);
+  art::SetScoreColour(ui_.LblNewPseudo);
+  ui_.LblNewPseudo->hide();
+  ui_.ImgPseudoOui = Picture("ImgPseudoOui", 252, 259, 86, 25);
+  ui_.ImgPseudoOui->Tag = 0;
+  ui_.ImgPseudoNon = Picture("ImgPseudoNon", 388, 259, 86, 25);
+  ui_.ImgPseudoNon->Tag = 1;
+  for (PictureControl* answer : {ui_.ImgPseudoOui, ui_.ImgPseudoNon}) {
     WireButton(answer, ImageListId::ILstOuiNon, ButtonFamily::Tagged);
     answer->setScaledContents(true);  // the looks are a pixel taller than the button
     answer->onClick = [this](PictureControl* s) { ImgPseudoOuiClick(s); };
     answer->hide();
   }
-  LblBonjourPseudo = Label("LblBonjourPseudo", QRect(216, 104, 345, 33), 21, true);
-  art::SetScoreColour(LblBonjourPseudo);
-  LblBonjourPseudo->hide();
+  ui_.LblBonjourPseudo = Label("LblBonjourPseudo", QRect(216, 104, 345, 33), 21, true);
+  art::SetScoreColour(ui_.LblBonjourPseudo);
+  ui_.LblBonjourPseudo->hide();
 
-  LblLicence = Picture("LblLicence", 8, 448, 89, 25);
-  LblLicence->setCursor(Qt::PointingHandCursor);
-  LblLicence->setAttribute(Qt::WA_TranslucentBackground);
-  LblLicence->onClick = [this](PictureControl* s) { LblLicenceClick(s); };
+  ui_.LblLicence = Picture("LblLicence", 8, 448, 89, 25);
+  ui_.LblLicence->setCursor(Qt::PointingHandCursor);
+  ui_.LblLicence->setAttribute(Qt::WA_TranslucentBackground);
+  ui_.LblLicence->onClick = [this](PictureControl* s) { LblLicenceClick(s); };
 
-  ImgTitres = Picture("ImgTitres", 150, 20, 481, 43);
-  LblScore = Label("LblScore", QRect(456, 35, 145, 21), 13, true);
+  ui_.ImgTitres = Picture("ImgTitres", 150, 20, 481, 43);
+  ui_.LblScore = Label("LblScore", QRect(456, 35, 145, 21), 13, true);
+}
+
+void TFormPlaybench::AddPanel(GamePanel* panel, const std::vector<int>& sections) {
+  panels_.push_back(panel);
+  for (int section : sections) sectionPanels_.at(static_cast<size_t>(section)) = panel;
+}
+
+GamePanel* TFormPlaybench::PanelOf(int section) const {
+  return section >= 0 && section < kSectionCount ? sectionPanels_[static_cast<size_t>(section)] : nullptr;
 }
 
 void TFormPlaybench::BuildPanels(const PanelTable& panels) {
-  for (const PanelEntry& entry : panels) {
-    GamePanel* panel = entry.make(*this, this);
-    Panels.push_back(panel);
-    for (int section : entry.sections) SectionPanels.at(static_cast<size_t>(section)) = panel;
-  }
+  for (const PanelEntry& entry : panels) AddPanel(entry.make(*this, this), entry.sections);
 }
 
 void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames) {
@@ -197,7 +200,7 @@ void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vec
 
 void TFormPlaybench::HandleMessage(int message) {
   if (message != kRestoreMessage) return;
-  move(RememberedPosition);
+  move(rememberedPosition_);
   if (isMinimized()) {
     showNormal();
     raise();
@@ -215,8 +218,8 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease && watched == first && first->window() == this) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!key->isAutoRepeat()) {
-      if (watched == EdtPseudo) EdtPseudoKeyUp(key->key());
-      for (GamePanel* panel : Panels) {
+      if (watched == ui_.EdtPseudo) EdtPseudoKeyUp(key->key());
+      for (GamePanel* panel : panels_) {
         if (panel->isAncestorOf(first)) panel->KeyUp(watched, key->key());
       }
       FormKeyUp(key->key());

@@ -1,7 +1,8 @@
 // The main window: one borderless 640 x 480 picture on which the menu, the
 // chrome, the identity screen, the score labels and the panels lie. It owns
-// the shell state, the picture lists and the image lists for the life of the
-// process, and the panels, which reach it only through PanelHost.
+// the session (shell/session.h), which it keeps to itself and draws, the
+// picture lists and the image lists for the life of the process, and the
+// panels, which reach it only through PanelHost.
 //
 // Construction runs the loading sequence of the data sets; when that fails the
 // window is not to be shown (loadFailed()), the failing step having already
@@ -25,10 +26,11 @@
 #include <vector>
 
 #include "dict/datafolder.h"
+#include "games/qt/gamepanel.h"
 #include "platform/instancechannel.h"
-#include "platform/qt/gamepanel.h"
 #include "platform/qt/imagelist.h"
 #include "platform/qt/picturecontrol.h"
+#include "shell/session.h"
 
 namespace wl {
 
@@ -66,6 +68,30 @@ struct PanelEntry {
 };
 using PanelTable = std::vector<PanelEntry>;
 
+// The window's own components (each panel holds its own), named as the
+// window's handlers and the tests know them.
+struct PlaybenchComponents {
+  PictureControl* ImgFond = nullptr;
+  PictureControl *ImgRuviZoru = nullptr, *ImgZeravezErav = nullptr, *ImgCrypto = nullptr,
+                 *ImgVixoMots = nullptr, *ImgQuizz = nullptr;
+  PictureControl *ImgAnagrammes = nullptr, *ImgMotsCroises = nullptr, *ImgRimes = nullptr;
+  PictureControl *ImgPalmares = nullptr, *ImgAide = nullptr, *ImgQuitter = nullptr;
+  PictureControl *ImgReduire = nullptr, *ImgFermer = nullptr;
+  QLabel *LblPseudo = nullptr, *LblTTPoints = nullptr;
+  PictureControl *ImgPseudo1 = nullptr, *ImgPseudo2 = nullptr;
+  QLabel* LblPseudoSaisie = nullptr;  // the caption above the entry field
+  QLineEdit* EdtPseudo = nullptr;
+  PictureControl* ImgPseudoOk = nullptr;
+  QLabel* LblNewPseudo = nullptr;
+  PictureControl *ImgPseudoOui = nullptr, *ImgPseudoNon = nullptr;
+  QLabel* LblBonjourPseudo = nullptr;
+  PictureControl* LblLicence = nullptr;
+  PictureControl* ImgTitres = nullptr;
+  QLabel* LblScore = nullptr;
+  // The menu items, by tag (the sections of shell/session.h).
+  std::array<PictureControl*, kMenuItemCount> MenuItems{};
+};
+
 class TFormPlaybench : public QWidget, public PanelHost {
  public:
   // The window on the installed folder, with the panels of the table; folder
@@ -75,38 +101,60 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
   bool loadFailed() const { return loadFailed_; }
 
-  // Messages from outside: kRestoreMessage brings a minimised program back.
+  // The session that the window draws: section, last game, points, pseudonym.
+  const Session& session() const { return session_; }
+  // The window's components, for the tests that click them.
+  const PlaybenchComponents& components() const { return ui_; }
+  // The pictures of the welcome screen (640 x 480: 0 anonymous, 1 pseudonym),
+  // let go once the menu opens; the section banners (481 x 44, by menu tag),
+  // let go at the close.
+  const ImageList& welcomeBackgrounds() const { return welcomeBackgrounds_; }
+  const ImageList& sectionBanners() const { return sectionBanners_; }
+
+  // Messages from outside: kRestoreMessage brings a minimised program back
+  // where it was.
   static constexpr int kRestoreMessage = instance::kRestoreMessage;
   void HandleMessage(int message);
 
+  // Registers panel, a child of the window, as the one serving sections (0 to
+  // 8; none for a panel that no menu item shows). Its hooks are called from
+  // then on.
+  void AddPanel(GamePanel* panel, const std::vector<int>& sections);
+  // Every panel, in the order registered.
+  const std::vector<GamePanel*>& panels() const { return panels_; }
+  // The panel serving section (0 to 8), or null.
+  GamePanel* PanelOf(int section) const;
   // The panel of type P, or null.
   template <typename P>
   P* Panel() const {
-    for (GamePanel* panel : Panels) {
+    for (GamePanel* panel : panels_) {
       if (auto* typed = dynamic_cast<P*>(panel)) return typed;
     }
     return nullptr;
   }
 
+  // Hands the pending points of every game to the score board under the
+  // player's pseudonym, each game's failure shown in a box; they are 0 after.
+  void SavePendingPoints();
+
   // ---- PanelHost ----
-  const ImageList& Images(ImageListId id) const override { return ImageLists[static_cast<size_t>(id)]; }
+  const ImageList& Images(ImageListId id) const override { return imageLists_[static_cast<size_t>(id)]; }
   void WireButton(PictureControl* button, ImageListId list, ButtonFamily family) override;
   void WireLetterTile(PictureControl* tile) override;
   void WireBackground(PictureControl* picture) override;
   void ShowScore(std::int32_t value, const std::string* word) override;
   void ShowCredit(std::int32_t value) override;
-  void AddPoints(int game, std::int32_t points) override;
-  std::int32_t PendingPointsOf(int game) const override;
-  void ClearPendingPoints(int game) override;
-  void SetGameInProgress(bool inProgress) override { GameInProgress = inProgress; }
+  void AddPoints(int game, std::int32_t points) override { session_.AddPoints(game, points); }
+  std::int32_t PendingPointsOf(int game) const override { return session_.pendingPoints(game); }
+  void ClearPendingPoints(int game) override { session_.ClearPendingPoints(game); }
+  void SetGameInProgress(bool inProgress) override { session_.SetGameInProgress(inProgress); }
   void ShowRules(int topic) override;
   void ChooseSection(int section) override;
-  int LastGameChosen() const override { return LastGame; }
-  const std::string& PlayerPseudo() const override { return Pseudo; }
+  int LastGameChosen() const override { return session_.lastGame(); }
+  const std::string& PlayerPseudo() const override { return session_.pseudo(); }
 
-  // ---- Window chrome and button looks (chrome.cpp) ----
-  void ResetButtonHover();
-  void ResetLetterHover();
+  // ---- What the mouse and the keys do: the components' handlers ----
+  // Button looks and window chrome (chrome.cpp).
   void ButtonMouseDown(PictureControl* sender, ButtonFamily family);
   void ButtonMouseMove(PictureControl* sender, ButtonFamily family);
   void ButtonMouseUp(PictureControl* sender, ButtonFamily family);
@@ -118,73 +166,20 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void ImgFondMouseUp(PictureControl* sender, Qt::MouseButton button, QPoint pos);
   void ImgReduireClick(PictureControl* sender);
   void ImgFermerClick(PictureControl* sender);
-
-  // ---- Menu, scores, help, keys, close (menu.cpp) ----
+  // Menu, scores, help, keys (menu.cpp).
   void ImgChoixClick(PictureControl* sender);
   void ImgChoixDown(PictureControl* sender, Qt::MouseButton button, QPoint pos);
   void ImgChoixMove(PictureControl* sender, Qt::MouseButton button, QPoint pos);
   void ImgChoixUp(PictureControl* sender, Qt::MouseButton button, QPoint pos);
-  void RefreshTotalPoints();
+  // The banner of a section 0 to 8 above the panels; other indices change nothing.
   void ShowSectionBanner(int index);
-  void SavePendingPoints();
   void LblLicenceClick(PictureControl* sender);
   void FormKeyUp(int key);
-  void FormClose();
-
-  // ---- Player identity (identity.cpp) ----
+  // Player identity (identity.cpp).
   void ImgPseudoClick(PictureControl* sender);
   void ImgPseudoOkClick(PictureControl* sender);
   void EdtPseudoKeyUp(int key);
   void ImgPseudoOuiClick(PictureControl* sender);
-  void OpenMenu();
-  void ShowPseudoEntry();
-  void HidePseudoEntry();
-
-  // ---- Shell state ----
-  int CurrentSection = -1;
-  int LastGame = -1;
-  bool GameInProgress = false;
-  bool MenuEnabled = false;
-  std::array<std::int32_t, 5> PendingPoints{};
-  std::uint32_t TotalPoints = 0;
-  std::string Pseudo;        // Windows-1252; empty when anonymous
-  std::string HelpFilePath;  // UTF-8 full path, empty until first needed
-  ButtonHoverState ButtonHover;
-  LetterHoverState LetterHover;
-
-  // ---- Top-level components ----
-  PictureControl* ImgFond;
-  PictureControl *ImgRuviZoru, *ImgZeravezErav, *ImgCrypto, *ImgVixoMots, *ImgQuizz;
-  PictureControl *ImgAnagrammes, *ImgMotsCroises, *ImgRimes;
-  PictureControl *ImgPalmares, *ImgAide, *ImgQuitter;
-  PictureControl *ImgReduire, *ImgFermer;
-  QLabel *LblPseudo, *LblTTPoints;
-  PictureControl *ImgPseudo1, *ImgPseudo2;
-  QLabel* LblPseudoSaisie;  // the caption above the entry field
-  QLineEdit* EdtPseudo;
-  PictureControl* ImgPseudoOk;
-  QLabel* LblNewPseudo;
-  PictureControl *ImgPseudoOui, *ImgPseudoNon;
-  QLabel* LblBonjourPseudo;
-  PictureControl* LblLicence;
-  PictureControl* ImgTitres;
-  QLabel* LblScore;
-
-  // ---- Tables built during construction ----
-  std::array<PictureControl*, 11> MenuItems{};
-  // Every panel, and the panel that serves each section 0 to 8.
-  std::vector<GamePanel*> Panels;
-  std::array<GamePanel*, kSectionCount> SectionPanels{};
-
-  // ---- Picture lists loaded from the installed folder ----
-  ImageList WelcomeBackgrounds;  // 640 x 480: 0 anonymous, 1 pseudonym
-  ImageList SectionBanners;      // 481 x 44: index = menu tag
-
-  // ---- Image lists of the button looks, by identifier ----
-  std::array<ImageList, kImageListCount> ImageLists;
-
-  // Left and top of the window when it was last minimised; (0, 0) before.
-  QPoint RememberedPosition;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -197,9 +192,35 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);
   PictureControl* Picture(const char* name, int x, int y, int w, int h);
   QLabel* Label(const char* name, QRect geometry, int pixelHeight, bool bold);
-  bool AskAbandon();
+  void ResetButtonHover();
+  void ResetLetterHover();
   // True while a panel runs an animation that blocks the game buttons.
   bool AnimationRunning() const;
+  void RefreshTotalPoints();
+  bool AskAbandon();
+  void OpenMenu();
+  void ShowPseudoEntry();
+  void HidePseudoEntry();
+  void FormClose();
+
+  Session session_;
+  PlaybenchComponents ui_;
+  std::string helpFilePath_;  // UTF-8 full path, empty until first needed
+  ButtonHoverState buttonHover_;
+  LetterHoverState letterHover_;
+
+  // Every panel, and the panel that serves each section 0 to 8.
+  std::vector<GamePanel*> panels_;
+  std::array<GamePanel*, kSectionCount> sectionPanels_{};
+
+  // Picture lists loaded from the installed folder.
+  ImageList welcomeBackgrounds_;
+  ImageList sectionBanners_;
+  // Image lists of the button looks, by identifier.
+  std::array<ImageList, kImageListCount> imageLists_;
+
+  // Left and top of the window when it was last minimised; (0, 0) before.
+  QPoint rememberedPosition_;
 
   DataSetSequence dataSets_;
   DataFolder& folder_;

@@ -75,15 +75,15 @@ TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
     ASSERT_NE(background, nullptr) << panel;
     EXPECT_EQ(background->geometry(), QRect(0, 0, 481, 348)) << panel;
   }
-  for (int tag = 0; tag < 11; ++tag) EXPECT_EQ(form.MenuItems[static_cast<size_t>(tag)]->Tag, tag);
-  EXPECT_EQ(form.MenuItems[8], form.ImgPalmares);
-  EXPECT_EQ(form.LblTTPoints->palette().color(QPalette::WindowText), QColor(180, 78, 0));
-  EXPECT_EQ(form.LblTTPoints->font().pixelSize(), 16);
-  EXPECT_EQ(form.WelcomeBackgrounds.count(), 2);
-  EXPECT_EQ(form.SectionBanners.count(), 9);
-  EXPECT_EQ(form.SectionBanners.images[8].size(), QSize(481, 44));
-  EXPECT_EQ(form.Panels.size(), 7u);
-  for (int section = 0; section < kSectionCount; ++section) EXPECT_NE(form.SectionPanels[size_t(section)], nullptr);
+  for (int tag = 0; tag < 11; ++tag) EXPECT_EQ(form.components().MenuItems[static_cast<size_t>(tag)]->Tag, tag);
+  EXPECT_EQ(form.components().MenuItems[8], form.components().ImgPalmares);
+  EXPECT_EQ(form.components().LblTTPoints->palette().color(QPalette::WindowText), QColor(180, 78, 0));
+  EXPECT_EQ(form.components().LblTTPoints->font().pixelSize(), 16);
+  EXPECT_EQ(form.welcomeBackgrounds().count(), 2);
+  EXPECT_EQ(form.sectionBanners().count(), 9);
+  EXPECT_EQ(form.sectionBanners().images[8].size(), QSize(481, 44));
+  EXPECT_EQ(form.panels().size(), 7u);
+  for (int section = 0; section < kSectionCount; ++section) EXPECT_NE(form.PanelOf(section), nullptr);
 
   EXPECT_EQ(test::SaveAndCheckShot(form.grab().toImage(), QSize(640, 480), "main-window.png"), "");
   TFormPreOk splash;
@@ -122,7 +122,9 @@ TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
   form.move(300, 200);
   form.HandleMessage(TFormPlaybench::kRestoreMessage);
   EXPECT_EQ(form.pos(), QPoint(0, 0)) << "before any minimise the remembered place is the corner";
-  form.RememberedPosition = QPoint(40, 50);
+  form.move(40, 50);
+  form.ImgReduireClick(form.components().ImgReduire);  // remembers (40, 50)
+  form.move(0, 0);
   form.HandleMessage(999);
   EXPECT_EQ(form.pos(), QPoint(0, 0)) << "other messages are ignored";
   form.HandleMessage(TFormPlaybench::kRestoreMessage);

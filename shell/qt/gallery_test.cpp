@@ -54,18 +54,18 @@ class GalleryTest : public test::WindowFixture {
 TEST_F(GalleryTest, EveryScreenInEachState) {
   TFormPlaybench& f = *form;
   Shoot("01-accueil");
-  f.ImgPseudoClick(f.ImgPseudo1);
-  f.EdtPseudo->setText(QStringLiteral("abcdefghijkl"));
+  f.ImgPseudoClick(ui().ImgPseudo1);
+  ui().EdtPseudo->setText(QStringLiteral("abcdefghijkl"));
   Shoot("02-saisie-pseudo");
-  f.ImgPseudoOkClick(f.ImgPseudoOk);
+  f.ImgPseudoOkClick(ui().ImgPseudoOk);
   ShootMessages("pseudo-trop-long");
-  f.EdtPseudo->setText(QStringLiteral("Zoé"));
-  f.ImgPseudoOkClick(f.ImgPseudoOk);
+  ui().EdtPseudo->setText(QStringLiteral("Zoé"));
+  f.ImgPseudoOkClick(ui().ImgPseudoOk);
   Shoot("03-nouveau-pseudo");
-  f.ImgPseudoOuiClick(f.ImgPseudoOui);
+  f.ImgPseudoOuiClick(ui().ImgPseudoOui);
   Shoot("04-bienvenue");
 
-  f.ImgChoixClick(f.ImgRuviZoru);
+  f.ImgChoixClick(ui().ImgRuviZoru);
   PnlRuviZoru& p = *f.Panel<PnlRuviZoru>();
   ASSERT_TRUE(p.Game().StartOn("ELANMAISON").ok());
   p.ShowDrawnTiles();
@@ -79,17 +79,17 @@ TEST_F(GalleryTest, EveryScreenInEachState) {
   p.ImgRuviZoruJokerClick();
   Shoot("08-ruvizoru-solutions");
 
-  for (PictureControl* item : {f.ImgZeravezErav, f.ImgCrypto, f.ImgVixoMots, f.ImgQuizz}) {
+  for (PictureControl* item : {ui().ImgZeravezErav, ui().ImgCrypto, ui().ImgVixoMots, ui().ImgQuizz}) {
     f.ImgChoixClick(item);
     ShootMessages("abandon");
     Shoot("09-jeu-" + item->objectName().toStdString());
   }
-  for (PictureControl* tool : {f.ImgAnagrammes, f.ImgMotsCroises, f.ImgRimes}) {
+  for (PictureControl* tool : {ui().ImgAnagrammes, ui().ImgMotsCroises, ui().ImgRimes}) {
     f.ImgChoixClick(tool);
     Shoot("10-outil-" + tool->objectName().toStdString());
   }
-  f.ImgChoixClick(f.ImgRuviZoru);
-  f.ImgChoixClick(f.ImgPalmares);
+  f.ImgChoixClick(ui().ImgRuviZoru);
+  f.ImgChoixClick(ui().ImgPalmares);
   Shoot("11-palmares");
   ShootMessages("fin");
 }

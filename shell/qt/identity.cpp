@@ -1,6 +1,7 @@
 // The welcome screen: play anonymously or under a pseudonym of at most ten
 // characters, created when it has no points yet.
 #include <QFontMetrics>
+#include <utility>
 
 #include "platform/messages.h"
 #include "platform/qt/qtext.h"
@@ -11,7 +12,6 @@
 namespace wl {
 namespace {
 
-constexpr int kMaxPseudoLength = 10;
 // Top of "Jouer en anonyme" while the pseudonym entry is shown, below it.
 constexpr int kAnonymousBelowEntryTop = 296;
 constexpr int kPseudoPixels = 11;
@@ -21,107 +21,108 @@ constexpr int kPseudoPixels = 11;
 // Shows the pseudonym entry: its caption, the field, OK, and the way back to
 // an anonymous game below them.
 void TFormPlaybench::ShowPseudoEntry() {
-  LblPseudoSaisie->show();
-  EdtPseudo->clear();
-  EdtPseudo->show();
-  ImgPseudoOk->show();
-  ImgPseudo2->move(ImgPseudo2->x(), kAnonymousBelowEntryTop);
-  ImgPseudo2->show();
-  EdtPseudo->setFocus();
+  ui_.LblPseudoSaisie->show();
+  ui_.EdtPseudo->clear();
+  ui_.EdtPseudo->show();
+  ui_.ImgPseudoOk->show();
+  ui_.ImgPseudo2->move(ui_.ImgPseudo2->x(), kAnonymousBelowEntryTop);
+  ui_.ImgPseudo2->show();
+  ui_.EdtPseudo->setFocus();
 }
 
 void TFormPlaybench::HidePseudoEntry() {
-  LblPseudoSaisie->hide();
-  EdtPseudo->hide();
-  ImgPseudoOk->hide();
-  ImgPseudo2->hide();
+  ui_.LblPseudoSaisie->hide();
+  ui_.EdtPseudo->hide();
+  ui_.ImgPseudoOk->hide();
+  ui_.ImgPseudo2->hide();
 }
 
 void TFormPlaybench::OpenMenu() {
-  for (PictureControl* item : MenuItems) item->show();
+  for (PictureControl* item : ui_.MenuItems) item->show();
   // A wide pseudonym of ten letters is made smaller rather than clipped.
-  const QString shown = FromText1252(Pseudo);
-  QFont font = LblPseudo->font();
+  const QString shown = FromText1252(session_.pseudo());
+  QFont font = ui_.LblPseudo->font();
   font.setPixelSize(kPseudoPixels);
-  while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(shown) > LblPseudo->width() - 4) {
+  while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(shown) > ui_.LblPseudo->width() - 4) {
     font.setPixelSize(font.pixelSize() - 1);
   }
-  LblPseudo->setFont(font);
-  LblPseudo->setText(shown);
+  ui_.LblPseudo->setFont(font);
+  ui_.LblPseudo->setText(shown);
   RefreshTotalPoints();
-  MenuEnabled = true;
+  session_.OpenMenu();
 }
 
 void TFormPlaybench::ImgPseudoClick(PictureControl* sender) {
-  ImgPseudo1->hide();
-  ImgPseudo2->hide();
+  ui_.ImgPseudo1->hide();
+  ui_.ImgPseudo2->hide();
   if (sender->Tag == 0) {
     ShowPseudoEntry();
     return;
   }
   HidePseudoEntry();
-  ShowImageFromList(ImgFond, WelcomeBackgrounds, 0);
-  ShowImageFromList(ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
-  Pseudo.clear();
+  ShowImageFromList(ui_.ImgFond, welcomeBackgrounds_, 0);
+  ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
+  session_.PlayAnonymously();
   OpenMenu();
-  WelcomeBackgrounds.images.clear();
+  welcomeBackgrounds_.images.clear();
 }
 
 void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
   // Spaces round the name are not part of it; spaces alone are no name.
-  const QString typed = EdtPseudo->text().trimmed();
-  if (typed.isEmpty() || typed == QLatin1String("0")) {
-    Beep();
-    return;
+  const QString typed = ui_.EdtPseudo->text().trimmed();
+  Text1252 name;
+  switch (CheckPseudo(typed.toStdString(), name)) {
+    case PseudoCheck::kAccepted:
+      break;
+    case PseudoCheck::kBlank:
+      Beep();
+      return;
+    case PseudoCheck::kTooLong:
+      AppMessageBox("La longueur du Pseudo est limitée à 10 caractères");
+      ui_.EdtPseudo->clear();
+      return;
+    case PseudoCheck::kNotLatin:
+      AppMessageBox("Le pseudo ne peut contenir que des lettres, des chiffres et des signes de l'alphabet latin.");
+      ui_.EdtPseudo->clear();
+      return;
   }
-  if (typed.size() > kMaxPseudoLength) {
-    AppMessageBox("La longueur du Pseudo est limitée à 10 caractères");
-    EdtPseudo->clear();
-    return;
-  }
-  const std::string name = ToText1252(typed);
-  if (FromText1252(name) != typed) {
-    // A character that the score board's text cannot hold would be saved as '?'.
-    AppMessageBox("Le pseudo ne peut contenir que des lettres, des chiffres et des signes de l'alphabet latin.");
-    EdtPseudo->clear();
-    return;
-  }
-  Pseudo = name;
+  std::uint32_t total = 0;
   try {
-    TotalPoints = LoadPlayerTotal(Pseudo);
+    total = LoadPlayerTotal(name);
   } catch (const PlatformError& error) {
     ShowErrorBox(error.what());
     return;
   }
+  session_.SignIn(std::move(name), total);
   HidePseudoEntry();
-  if (TotalPoints == 0) {
-    ImgPseudoOui->show();
-    ImgPseudoNon->show();
-    LblNewPseudo->setText(QStringLiteral("Le pseudo %1 n'existe pas, voules-vous le créer ?").arg(typed));
-    LblNewPseudo->show();
+  if (session_.IsNewPlayer()) {
+    ui_.ImgPseudoOui->show();
+    ui_.ImgPseudoNon->show();
+    ui_.LblNewPseudo->setText(QStringLiteral("Le pseudo %1 n'existe pas, voules-vous le créer ?").arg(typed));
+    ui_.LblNewPseudo->show();
     return;
   }
-  ShowImageFromList(ImgFond, WelcomeBackgrounds, 1);
-  LblBonjourPseudo->setText(QStringLiteral("Bonjour ") + typed);
-  LblBonjourPseudo->show();
+  ShowImageFromList(ui_.ImgFond, welcomeBackgrounds_, 1);
+  ui_.LblBonjourPseudo->setText(QStringLiteral("Bonjour ") + typed);
+  ui_.LblBonjourPseudo->show();
   OpenMenu();
-  WelcomeBackgrounds.images.clear();
+  welcomeBackgrounds_.images.clear();
 }
 
 void TFormPlaybench::EdtPseudoKeyUp(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) ImgPseudoOkClick(ImgPseudoOk);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) ImgPseudoOkClick(ui_.ImgPseudoOk);
 }
 
 void TFormPlaybench::ImgPseudoOuiClick(PictureControl* sender) {
-  ImgPseudoOui->hide();
-  ImgPseudoNon->hide();
-  LblNewPseudo->hide();
+  ui_.ImgPseudoOui->hide();
+  ui_.ImgPseudoNon->hide();
+  ui_.LblNewPseudo->hide();
   if (sender->Tag == 0) {
-    ShowImageFromList(ImgFond, WelcomeBackgrounds, 1);
+    ShowImageFromList(ui_.ImgFond, welcomeBackgrounds_, 1);
     OpenMenu();
-    LblBonjourPseudo->setText(QStringLiteral("Bonjour ") + FromText1252(Pseudo));
-    LblBonjourPseudo->show();
-    WelcomeBackgrounds.images.clear();
+    ui_.LblBonjourPseudo->setText(QStringLiteral("Bonjour ") + FromText1252(session_.pseudo()));
+    ui_.LblBonjourPseudo->show();
+    welcomeBackgrounds_.images.clear();
     return;
   }
   ShowPseudoEntry();

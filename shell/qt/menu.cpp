@@ -1,5 +1,5 @@
-// The game menu, the shell state's score operations, help, the licence
-// dialog, the keyboard shortcuts and the close sequence.
+// The game menu, the score labels, help, the licence dialog, the keyboard
+// shortcuts and the close sequence: the session decides, the window draws.
 #include <QApplication>
 
 #include <limits>
@@ -17,13 +17,6 @@
 namespace wl {
 namespace {
 
-// The value clamped to the range of T.
-template <typename T>
-T Saturated(std::int64_t value) {
-  constexpr std::int64_t low = std::numeric_limits<T>::min(), high = std::numeric_limits<T>::max();
-  return static_cast<T>(value < low ? low : value > high ? high : value);
-}
-
 // The full path of the help file, built on first use; empty (after its
 // message) when the installed folder is not known.
 const std::string& HelpFile(DataFolder& folder, std::string& path) {
@@ -35,49 +28,33 @@ const std::string& HelpFile(DataFolder& folder, std::string& path) {
 
 }  // namespace
 
-void TFormPlaybench::RefreshTotalPoints() { LblTTPoints->setText(QString::number(TotalPoints)); }
-
-void TFormPlaybench::AddPoints(int game, std::int32_t points) {
-  std::int32_t& pending = PendingPoints[static_cast<size_t>(game)];
-  pending = Saturated<std::int32_t>(std::int64_t{pending} + points);
-  TotalPoints = Saturated<std::uint32_t>(std::int64_t{TotalPoints} + points);
-}
-
-std::int32_t TFormPlaybench::PendingPointsOf(int game) const {
-  return game >= 0 && game < kGameCount ? PendingPoints[static_cast<size_t>(game)] : 0;
-}
-
-void TFormPlaybench::ClearPendingPoints(int game) {
-  if (game >= 0 && game < kGameCount) PendingPoints[static_cast<size_t>(game)] = 0;
-}
+void TFormPlaybench::RefreshTotalPoints() { ui_.LblTTPoints->setText(QString::number(session_.totalPoints())); }
 
 void TFormPlaybench::ShowScore(std::int32_t value, const std::string* word) {
-  LblScore->setText(word ? QStringLiteral(" %1 : %2").arg(FromText1252(*word)).arg(value)
+  ui_.LblScore->setText(word ? QStringLiteral(" %1 : %2").arg(FromText1252(*word)).arg(value)
                          : QStringLiteral(" %1").arg(value));
   RefreshTotalPoints();
 }
 
 void TFormPlaybench::ShowCredit(std::int32_t value) {
-  LblScore->setText(QStringLiteral("Crédit : %1").arg(value));
+  ui_.LblScore->setText(QStringLiteral("Crédit : %1").arg(value));
   RefreshTotalPoints();
 }
 
 void TFormPlaybench::ShowSectionBanner(int index) {
-  if (index >= 0 && index < kSectionCount) ShowImageFromList(ImgTitres, SectionBanners, index);
+  if (index >= 0 && index < kSectionCount) ShowImageFromList(ui_.ImgTitres, sectionBanners_, index);
 }
 
 void TFormPlaybench::SavePendingPoints() {
-  for (int game = 0; game < kGameCount; ++game) {
-    std::int32_t& points = PendingPoints[static_cast<size_t>(game)];
-    if (points == 0) continue;
+  for (const PendingSave& pending : session_.TakePendingPoints()) {
     try {
-      if (Status saved = SavePoints(Pseudo, kGameNames[static_cast<size_t>(game)], points); !saved.ok()) {
+      const char* game = kGameNames[static_cast<size_t>(pending.game)];
+      if (Status saved = SavePoints(session_.pseudo(), game, pending.points); !saved.ok()) {
         AppMessageBox(saved.message());
       }
     } catch (const PlatformError& error) {
       ShowErrorBox(error.what());  // this game's points cannot be added; the others still are
     }
-    points = 0;
   }
 }
 
@@ -89,83 +66,78 @@ bool TFormPlaybench::AskAbandon() {
 
 void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   const int t = sender->Tag;
-  if (!MenuEnabled) return;
-  if (sender == ImgPalmares && (LastGame == -1 || Pseudo.empty())) return;
+  if (!session_.Answers(t)) return;
   const ImageList& menu = Images(ImageListId::ILstMotsChoix);
-  if (t != kSectionAide) {
-    if (LastGame >= 0 && GameInProgress && CurrentSection != kSectionPalmares && !AskAbandon()) {
-      // Refused: the section shown keeps its highlight, the item clicked its normal look.
-      if (t != CurrentSection) ShowImageFromList(sender, menu, 3 * t);
-      if (CurrentSection >= 0) ShowImageFromList(MenuItems[size_t(CurrentSection)], menu, 3 * CurrentSection + 1);
-      return;
-    }
-    if (CurrentSection >= 0 && CurrentSection != t) {
-      ShowImageFromList(MenuItems[size_t(CurrentSection)], menu, 3 * CurrentSection);
-    }
-    ShowSectionBanner(t);
-    LblScore->setVisible(IsGameSection(t));
+  const int shown = session_.currentSection();
+  if (session_.AsksAbandon(t) && !AskAbandon()) {
+    // Refused: the section shown keeps its highlight, the item clicked its normal look.
+    if (t != shown) ShowImageFromList(sender, menu, 3 * t);
+    if (shown >= 0) ShowImageFromList(ui_.MenuItems[size_t(shown)], menu, 3 * shown + 1);
+    return;
   }
+  if (t != kSectionAide) {
+    if (shown >= 0 && shown != t) ShowImageFromList(ui_.MenuItems[size_t(shown)], menu, 3 * shown);
+    ShowSectionBanner(t);
+    ui_.LblScore->setVisible(IsGameSection(t));
+  }
+  session_.Choose(t);
+  const bool named = !session_.pseudo().empty();
   if (IsGameSection(t)) {
-    CurrentSection = t;
-    LastGame = t;
-    GameInProgress = false;
-    if (!Pseudo.empty()) ShowImageFromList(ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
-    GamePanel* panel = SectionPanels[static_cast<size_t>(t)];
+    if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
+    GamePanel* panel = sectionPanels_[static_cast<size_t>(t)];
     panel->show();
     panel->raise();
     panel->ShowSection(t);
   } else if (IsSearchSection(t)) {
-    CurrentSection = t;
-    LastGame = -1;
-    GameInProgress = false;
-    if (!Pseudo.empty()) ShowImageFromList(ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
-    SectionPanels[static_cast<size_t>(t)]->ShowSection(t);
+    if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
+    sectionPanels_[static_cast<size_t>(t)]->ShowSection(t);
   } else if (t == kSectionPalmares) {
-    CurrentSection = kSectionPalmares;
-    SectionPanels[kSectionPalmares]->ShowSection(t);
+    sectionPanels_[kSectionPalmares]->ShowSection(t);
   } else if (t == kSectionAide) {
-    if (!HelpFile(folder_, HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_FORCEFILE, 0);
+    if (!HelpFile(folder_, helpFilePath_).empty()) WinHelp(this, helpFilePath_, HELP_FORCEFILE, 0);
   }
   // The section shown is highlighted, however it was chosen (a click, a key,
   // "Retour au jeu").
-  if (t == CurrentSection) ShowImageFromList(sender, menu, 3 * t + 1);
-  if (sender == ImgQuitter) close();
+  if (t == session_.currentSection()) ShowImageFromList(sender, menu, 3 * t + 1);
+  if (sender == ui_.ImgQuitter) close();
 }
 
 void TFormPlaybench::ImgChoixDown(PictureControl* sender, Qt::MouseButton, QPoint) {
   const int t = sender->Tag;
-  if (sender == ImgPalmares && (Pseudo.empty() || (IsSearchSection(CurrentSection)))) return;
+  if (t == kSectionPalmares && !session_.ScoreBoardItemLive()) return;
   ResetButtonHover();
-  if (CurrentSection != -1 && t != kSectionAide) {
-    ShowImageFromList(MenuItems[static_cast<size_t>(CurrentSection)], Images(ImageListId::ILstMotsChoix), 3 * CurrentSection);
-  }
-  ShowImageFromList(sender, Images(ImageListId::ILstMotsChoix), 3 * t + 1);
+  const ImageList& menu = Images(ImageListId::ILstMotsChoix);
+  const int shown = session_.currentSection();
+  if (shown != -1 && t != kSectionAide) ShowImageFromList(ui_.MenuItems[static_cast<size_t>(shown)], menu, 3 * shown);
+  ShowImageFromList(sender, menu, 3 * t + 1);
 }
 
 void TFormPlaybench::ImgChoixMove(PictureControl* sender, Qt::MouseButton, QPoint) {
   const int t = sender->Tag;
-  if (sender == ImgPalmares && (Pseudo.empty() || (IsSearchSection(CurrentSection)))) return;
-  if (t == CurrentSection) return;
-  if (ButtonHover.hoverIndex != 3 * t + 2) {
+  if (t == kSectionPalmares && !session_.ScoreBoardItemLive()) return;
+  if (t == session_.currentSection()) return;
+  if (buttonHover_.hoverIndex != 3 * t + 2) {
     ResetButtonHover();
     ShowImageFromList(sender, Images(ImageListId::ILstMotsChoix), 3 * t + 2);
-    ButtonHover = {sender, 3 * t + 2, &Images(ImageListId::ILstMotsChoix), 3 * t};
+    buttonHover_ = {sender, 3 * t + 2, &Images(ImageListId::ILstMotsChoix), 3 * t};
   }
 }
 
 void TFormPlaybench::ImgChoixUp(PictureControl* sender, Qt::MouseButton, QPoint) {
   const int t = sender->Tag;
-  if (sender == ImgPalmares && (Pseudo.empty() || (IsSearchSection(CurrentSection)))) return;
+  if (t == kSectionPalmares && !session_.ScoreBoardItemLive()) return;
   ResetButtonHover();
-  if (t != CurrentSection && t != kSectionAide) ShowImageFromList(sender, Images(ImageListId::ILstMotsChoix), 3 * t);
+  if (t != session_.currentSection() && t != kSectionAide) {
+    ShowImageFromList(sender, Images(ImageListId::ILstMotsChoix), 3 * t);
+  }
 }
 
 void TFormPlaybench::ShowRules(int topic) {
-  if (!HelpFile(folder_, HelpFilePath).empty()) WinHelp(this, HelpFilePath, HELP_CONTEXT, topic);
+  if (!HelpFile(folder_, helpFilePath_).empty()) WinHelp(this, helpFilePath_, HELP_CONTEXT, topic);
 }
 
 void TFormPlaybench::ChooseSection(int section) {
-  if (section >= 0 && section < static_cast<int>(MenuItems.size())) ImgChoixClick(MenuItems[static_cast<size_t>(section)]);
+  if (section >= 0 && section < kMenuItemCount) ImgChoixClick(ui_.MenuItems[static_cast<size_t>(section)]);
 }
 
 void TFormPlaybench::LblLicenceClick(PictureControl*) {
@@ -179,17 +151,17 @@ void TFormPlaybench::LblLicenceClick(PictureControl*) {
 
 void TFormPlaybench::FormKeyUp(int key) {
   if (key == Qt::Key_F1) {
-    ImgChoixClick(ImgAide);
-  } else if (IsGameSection(LastGame)) {
-    SectionPanels[static_cast<size_t>(LastGame)]->FormKeyUp(key);
+    ImgChoixClick(ui_.ImgAide);
+  } else if (IsGameSection(session_.lastGame())) {
+    sectionPanels_[static_cast<size_t>(session_.lastGame())]->FormKeyUp(key);
   }
 }
 
 void TFormPlaybench::FormClose() {
   if (closed_) return;
   closed_ = true;
-  SectionBanners.images.clear();
-  if (!HelpFilePath.empty()) WinHelp(this, HelpFilePath, HELP_QUIT, 0);
+  sectionBanners_.images.clear();
+  if (!helpFilePath_.empty()) WinHelp(this, helpFilePath_, HELP_QUIT, 0);
   SavePendingPoints();
   dataSets_.close();
   QCoreApplication::quit();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 namespace wl {
 

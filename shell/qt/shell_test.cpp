@@ -1,5 +1,5 @@
-// The window's behaviour, Part by Part of the shell: button looks, menu,
-// identity, score board. Message boxes are answered by a script.
+// The window's behaviour, topic by topic: button looks, menu, identity, score
+// board. Message boxes are answered by a script.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "shell/scoreboard.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "tests/support/qt/playbench.h"
 #include "tests/support/qt/windowfixture.h"
 
 namespace wl {
@@ -30,10 +31,10 @@ class ShellTest : public test::WindowFixture {
   QImage ListImage(const ImageList& list, int i) { return list.images[size_t(i)].toImage(); }
 
   void SignIn(const QString& name, MsgAnswer = MsgAnswer::Yes) {
-    form->ImgPseudoClick(form->ImgPseudo1);
-    form->EdtPseudo->setText(name);
-    form->ImgPseudoOkClick(form->ImgPseudoOk);
-    if (form->ImgPseudoOui->isVisibleTo(form.get())) form->ImgPseudoOuiClick(form->ImgPseudoOui);
+    form->ImgPseudoClick(ui().ImgPseudo1);
+    ui().EdtPseudo->setText(name);
+    form->ImgPseudoOkClick(ui().ImgPseudoOk);
+    if (ui().ImgPseudoOui->isVisibleTo(form.get())) form->ImgPseudoOuiClick(ui().ImgPseudoOui);
   }
 
   void Click(PictureControl* item) {
@@ -56,19 +57,19 @@ class ShellTest : public test::WindowFixture {
 
 TEST_F(ShellTest, HoverMovesFromButtonToButtonAndPressReleaseEndsNormal) {
   TFormPlaybench& f = *form;
-  f.ButtonMouseMove(f.ImgPseudo1, ButtonFamily::Tagged);
-  EXPECT_EQ(Look(f.ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 2));
-  f.ButtonMouseMove(f.ImgPseudo2, ButtonFamily::Tagged);
-  EXPECT_EQ(Look(f.ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 0)) << "the first goes back to normal";
-  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5));
-  f.ButtonMouseDown(f.ImgPseudo2, ButtonFamily::Tagged);
-  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 4));
-  f.ButtonMouseUp(f.ImgPseudo2, ButtonFamily::Tagged);
-  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3));
-  f.ButtonMouseMove(f.ImgPseudo2, ButtonFamily::Tagged);
-  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5)) << "the next move highlights it again";
-  f.ImgFondMouseMove(f.ImgFond, Qt::NoButton, {});
-  EXPECT_EQ(Look(f.ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3)) << "a move over the background cancels";
+  f.ButtonMouseMove(ui().ImgPseudo1, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(ui().ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 2));
+  f.ButtonMouseMove(ui().ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(ui().ImgPseudo1), ListImage(f.Images(ImageListId::ILstPseudo), 0)) << "the first goes back to normal";
+  EXPECT_EQ(Look(ui().ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5));
+  f.ButtonMouseDown(ui().ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(ui().ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 4));
+  f.ButtonMouseUp(ui().ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(ui().ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3));
+  f.ButtonMouseMove(ui().ImgPseudo2, ButtonFamily::Tagged);
+  EXPECT_EQ(Look(ui().ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 5)) << "the next move highlights it again";
+  f.ImgFondMouseMove(ui().ImgFond, Qt::NoButton, {});
+  EXPECT_EQ(Look(ui().ImgPseudo2), ListImage(f.Images(ImageListId::ILstPseudo), 3)) << "a move over the background cancels";
 }
 
 // A panel whose animation runs while `running` is set.
@@ -81,17 +82,16 @@ class AnimatedPanel : public GamePanel {
 
 TEST_F(ShellTest, AnimationFreezesTheGameButtonsAndDisabledButtonsKeepTheirLook) {
   TFormPlaybench& f = *form;
-  AnimatedPanel animated(f, &f);
-  f.Panels.push_back(&animated);
-  animated.running = true;
-  const QImage before = Look(f.ImgPseudoOk);
-  f.ButtonMouseDown(f.ImgPseudoOk, ButtonFamily::OK);
-  f.ButtonMouseMove(f.ImgPseudoOk, ButtonFamily::OK);
-  EXPECT_EQ(Look(f.ImgPseudoOk), before);
-  f.ButtonMouseMove(f.ImgReduire, ButtonFamily::Chrome);
-  EXPECT_EQ(Look(f.ImgReduire), ListImage(f.Images(ImageListId::ILstMin), 2)) << "the chrome is never frozen";
-  animated.running = false;
-  f.Panels.pop_back();
+  auto* animated = new AnimatedPanel(f, &f);  // the window owns it
+  f.AddPanel(animated, {});
+  animated->running = true;
+  const QImage before = Look(ui().ImgPseudoOk);
+  f.ButtonMouseDown(ui().ImgPseudoOk, ButtonFamily::OK);
+  f.ButtonMouseMove(ui().ImgPseudoOk, ButtonFamily::OK);
+  EXPECT_EQ(Look(ui().ImgPseudoOk), before);
+  f.ButtonMouseMove(ui().ImgReduire, ButtonFamily::Chrome);
+  EXPECT_EQ(Look(ui().ImgReduire), ListImage(f.Images(ImageListId::ILstMin), 2)) << "the chrome is never frozen";
+  animated->running = false;
 
   f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus->Tag = 10;
   ShowImageFromList(f.Panel<PnlAnagrammes>()->ImgAnagrammesPlus, f.Images(ImageListId::ILstPlusMoins), 1);
@@ -110,7 +110,7 @@ TEST_F(ShellTest, LetterTilesHoverAndSpentTilesStayStill) {
   ShowImageFromList(&spent, f.Images(ImageListId::ILstLettresInactif), 5);
   f.ImgLMouseMove(&a, Qt::NoButton, {});
   EXPECT_EQ(Look(&a), ListImage(f.Images(ImageListId::ILstLettresRoll), 4));
-  f.ImgFondMouseMove(f.ImgFond, Qt::NoButton, {});
+  f.ImgFondMouseMove(ui().ImgFond, Qt::NoButton, {});
   f.ImgLMouseMove(&b, Qt::NoButton, {});
   EXPECT_EQ(Look(&b), ListImage(f.Images(ImageListId::ILstLettresRoll), 4)) << "the same letter on a neighbour lights up";
   EXPECT_EQ(Look(&a), ListImage(f.Images(ImageListId::ILstLettres), 4));
@@ -134,72 +134,72 @@ TEST_F(ShellTest, AnyMouseButtonDragsTheWindow) {
 // ---- Menu and mode switching ----
 
 TEST_F(ShellTest, MenuRefusesClicksBeforeTheIdentityStep) {
-  Click(form->ImgRuviZoru);
+  Click(ui().ImgRuviZoru);
   QKeyEvent f1(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
   form->FormKeyUp(Qt::Key_F1);
-  EXPECT_EQ(form->CurrentSection, -1);
+  EXPECT_EQ(form->session().currentSection(), -1);
   EXPECT_EQ(HelpWindow(), nullptr);
   EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(ShellTest, ScoreBoardNeedsAPseudonymAndAGame) {
-  form->ImgPseudoClick(form->ImgPseudo2);  // anonymous
-  Click(form->ImgRuviZoru);
-  Click(form->ImgPalmares);
-  EXPECT_EQ(form->CurrentSection, 0) << "no board for an anonymous player";
-  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
+  form->ImgPseudoClick(ui().ImgPseudo2);  // anonymous
+  Click(ui().ImgRuviZoru);
+  Click(ui().ImgPalmares);
+  EXPECT_EQ(form->session().currentSection(), 0) << "no board for an anonymous player";
+  EXPECT_EQ(Look(ui().ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
 }
 
 TEST_F(ShellTest, ScoreBoardIsRefusedAfterATool) {
   SignIn("ana");
-  Click(form->ImgPalmares);
-  EXPECT_EQ(form->CurrentSection, -1) << "no game chosen yet";
-  Click(form->ImgVixoMots);
-  Click(form->ImgAnagrammes);
-  EXPECT_EQ(form->LastGame, -1);
+  Click(ui().ImgPalmares);
+  EXPECT_EQ(form->session().currentSection(), -1) << "no game chosen yet";
+  Click(ui().ImgVixoMots);
+  Click(ui().ImgAnagrammes);
+  EXPECT_EQ(form->session().lastGame(), -1);
   EXPECT_EQ(form->Panel<PnlAnagrammes>()->Results.SearchMode, kSearchAnagrams);
   EXPECT_TRUE(form->Panel<PnlAnagrammes>()->CbBoxAnagrammes->isVisibleTo(form.get()));
   EXPECT_FALSE(form->Panel<PnlAnagrammes>()->CbBoxRimes->isVisibleTo(form.get()));
-  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
-  Click(form->ImgPalmares);
-  EXPECT_EQ(form->CurrentSection, 5);
-  Click(form->ImgRimes);
+  EXPECT_EQ(Look(ui().ImgPalmares), ListImage(form->Images(ImageListId::ImgLstPalmares), 0));
+  Click(ui().ImgPalmares);
+  EXPECT_EQ(form->session().currentSection(), 5);
+  Click(ui().ImgRimes);
   EXPECT_EQ(form->Panel<PnlAnagrammes>()->Results.SearchMode, kSearchRhymes);
   EXPECT_FALSE(form->Panel<PnlAnagrammes>()->ImgAnagrammesPlus->isVisibleTo(form.get()));
 }
 
 TEST_F(ShellTest, NoToTheAbandonQuestionChangesNothing) {
   SignIn("ana");
-  Click(form->ImgZeravezErav);
-  form->GameInProgress = true;
-  form->LblScore->setText(" 12");
+  Click(ui().ImgZeravezErav);
+  form->SetGameInProgress(true);
+  ui().LblScore->setText(" 12");
   answers = {MsgAnswer::No};
-  Click(form->ImgQuizz);
+  Click(ui().ImgQuizz);
   EXPECT_EQ(shown.back(), "Playbench: Voulez-vous abandonner cette partie ?");
-  EXPECT_EQ(form->CurrentSection, 1);
-  EXPECT_TRUE(form->GameInProgress);
-  EXPECT_EQ(form->LblScore->text(), " 12");
+  EXPECT_EQ(form->session().currentSection(), 1);
+  EXPECT_TRUE(form->session().gameInProgress());
+  EXPECT_EQ(ui().LblScore->text(), " 12");
   // The refused item shows its normal look, the current one stays highlighted.
-  EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 12));
-  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4));
+  EXPECT_EQ(Look(ui().ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 12));
+  EXPECT_EQ(Look(ui().ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4));
   answers = {MsgAnswer::No};
-  Click(form->ImgQuitter);
-  EXPECT_TRUE(form->GameInProgress) << "quitting asks too; No keeps the program running";
+  Click(ui().ImgQuitter);
+  EXPECT_TRUE(form->session().gameInProgress()) << "quitting asks too; No keeps the program running";
   answers = {MsgAnswer::Yes};
-  Click(form->ImgQuizz);
-  EXPECT_EQ(form->CurrentSection, 4);
-  EXPECT_FALSE(form->GameInProgress);
-  EXPECT_EQ(Look(form->ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 13)) << "the chosen item stays selected";
+  Click(ui().ImgQuizz);
+  EXPECT_EQ(form->session().currentSection(), 4);
+  EXPECT_FALSE(form->session().gameInProgress());
+  EXPECT_EQ(Look(ui().ImgQuizz), ListImage(form->Images(ImageListId::ILstMotsChoix), 13)) << "the chosen item stays selected";
 }
 
 TEST_F(ShellTest, HelpAsksNothingAndOpensTheHelpWindow) {
   SignIn("ana");
-  Click(form->ImgZeravezErav);
-  form->GameInProgress = true;
-  Click(form->ImgAide);
+  Click(ui().ImgZeravezErav);
+  form->SetGameInProgress(true);
+  Click(ui().ImgAide);
   EXPECT_TRUE(shown.size() == 1 && shown[0].find("fichier d'aide") != std::string::npos)
       << "no question; the help file of this small installation is missing";
-  EXPECT_EQ(form->CurrentSection, 1);
+  EXPECT_EQ(form->session().currentSection(), 1);
 }
 
 TEST_F(ShellTest, HelpWindowOpensCentredOnTheProgramAndEscapeClosesIt) {
@@ -217,24 +217,25 @@ TEST_F(ShellTest, HelpWindowOpensCentredOnTheProgramAndEscapeClosesIt) {
 }
 
 TEST_F(ShellTest, ScoresAndBanners) {
-  form->TotalPoints = 4000000000u;
+  test::SetPoints(*form, 0, 0, 4000000000u);
   const std::string word = "\xe9lan";
   form->ShowScore(7, &word);
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8(" élan : 7"));
-  EXPECT_EQ(form->LblTTPoints->text(), "4000000000");
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8(" élan : 7"));
+  EXPECT_EQ(ui().LblTTPoints->text(), "4000000000");
   form->ShowScore(-2, nullptr);
-  EXPECT_EQ(form->LblScore->text(), " -2");
+  EXPECT_EQ(ui().LblScore->text(), " -2");
   form->ShowCredit(35);
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 35"));
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : 35"));
   form->ShowSectionBanner(8);
-  const QImage board = Look(form->ImgTitres);
+  const QImage board = Look(ui().ImgTitres);
   form->ShowSectionBanner(9);
-  EXPECT_EQ(Look(form->ImgTitres), board);
+  EXPECT_EQ(Look(ui().ImgTitres), board);
 }
 
 TEST_F(ShellTest, PointsOfTwoGamesAreSavedAtTheClose) {
   SignIn("ana");
-  form->PendingPoints = {12, 0, 0, -3, 0};
+  form->AddPoints(0, 12);
+  form->AddPoints(3, -3);
   form.reset();
   EXPECT_EQ(Saved("RuviZoru", "ana"), 12);
   EXPECT_EQ(Saved("VixoMots", "ana"), -3);
@@ -244,45 +245,45 @@ TEST_F(ShellTest, PointsOfTwoGamesAreSavedAtTheClose) {
 // ---- Identity ----
 
 TEST_F(ShellTest, PseudonymRules) {
-  form->ImgPseudoClick(form->ImgPseudo1);
+  form->ImgPseudoClick(ui().ImgPseudo1);
   for (const char* refused : {"", "0"}) {
-    form->EdtPseudo->setText(refused);
-    form->ImgPseudoOkClick(form->ImgPseudoOk);
+    ui().EdtPseudo->setText(refused);
+    form->ImgPseudoOkClick(ui().ImgPseudoOk);
   }
   EXPECT_EQ(beeps, 2);
-  form->EdtPseudo->setText("onzelettres");
-  form->ImgPseudoOkClick(form->ImgPseudoOk);
+  ui().EdtPseudo->setText("onzelettres");
+  form->ImgPseudoOkClick(ui().ImgPseudoOk);
   EXPECT_EQ(shown.back(), "Verbatoria: La longueur du Pseudo est limitée à 10 caractères");
-  EXPECT_TRUE(form->EdtPseudo->text().isEmpty());
-  form->EdtPseudo->setText(QString::fromUtf8("日本"));
-  form->ImgPseudoOkClick(form->ImgPseudoOk);
-  EXPECT_FALSE(form->MenuEnabled);
-  form->EdtPseudo->setText("dixlettres");
+  EXPECT_TRUE(ui().EdtPseudo->text().isEmpty());
+  ui().EdtPseudo->setText(QString::fromUtf8("日本"));
+  form->ImgPseudoOkClick(ui().ImgPseudoOk);
+  EXPECT_FALSE(form->session().menuOpen());
+  ui().EdtPseudo->setText("dixlettres");
   form->EdtPseudoKeyUp(Qt::Key_Return);
-  EXPECT_TRUE(form->LblNewPseudo->isVisibleTo(form.get()));
-  EXPECT_EQ(form->LblNewPseudo->text(), QString::fromUtf8("Le pseudo dixlettres n'existe pas, voules-vous le créer ?"));
-  form->ImgPseudoOuiClick(form->ImgPseudoNon);
-  EXPECT_TRUE(form->EdtPseudo->isVisibleTo(form.get()));
-  EXPECT_FALSE(form->MenuEnabled);
-  form->EdtPseudo->setText("dixlettres");
-  form->ImgPseudoOkClick(form->ImgPseudoOk);
-  form->ImgPseudoOuiClick(form->ImgPseudoOui);
-  EXPECT_TRUE(form->MenuEnabled);
-  EXPECT_EQ(form->LblBonjourPseudo->text(), "Bonjour dixlettres");
-  EXPECT_EQ(form->LblPseudo->text(), "dixlettres");
-  EXPECT_EQ(form->LblTTPoints->text(), "0");
+  EXPECT_TRUE(ui().LblNewPseudo->isVisibleTo(form.get()));
+  EXPECT_EQ(ui().LblNewPseudo->text(), QString::fromUtf8("Le pseudo dixlettres n'existe pas, voules-vous le créer ?"));
+  form->ImgPseudoOuiClick(ui().ImgPseudoNon);
+  EXPECT_TRUE(ui().EdtPseudo->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->session().menuOpen());
+  ui().EdtPseudo->setText("dixlettres");
+  form->ImgPseudoOkClick(ui().ImgPseudoOk);
+  form->ImgPseudoOuiClick(ui().ImgPseudoOui);
+  EXPECT_TRUE(form->session().menuOpen());
+  EXPECT_EQ(ui().LblBonjourPseudo->text(), "Bonjour dixlettres");
+  EXPECT_EQ(ui().LblPseudo->text(), "dixlettres");
+  EXPECT_EQ(ui().LblTTPoints->text(), "0");
 }
 
 TEST_F(ShellTest, AKnownNameIsGreetedWithItsTotalWhateverItsCase) {
   install.SetInteger("Wordlark\\Palmares\\RuviZoru", "marie", 40);
   install.SetInteger("Wordlark\\Palmares\\VixoMots", "Marie", 2);
-  form->ImgPseudoClick(form->ImgPseudo1);
-  form->EdtPseudo->setText("MARIE");
-  form->ImgPseudoOkClick(form->ImgPseudoOk);
-  EXPECT_TRUE(form->MenuEnabled);
-  EXPECT_EQ(form->LblBonjourPseudo->text(), "Bonjour MARIE");
-  EXPECT_EQ(form->LblTTPoints->text(), "42");
-  form->PendingPoints[0] = 5;
+  form->ImgPseudoClick(ui().ImgPseudo1);
+  ui().EdtPseudo->setText("MARIE");
+  form->ImgPseudoOkClick(ui().ImgPseudoOk);
+  EXPECT_TRUE(form->session().menuOpen());
+  EXPECT_EQ(ui().LblBonjourPseudo->text(), "Bonjour MARIE");
+  EXPECT_EQ(ui().LblTTPoints->text(), "42");
+  form->AddPoints(0, 5);
   form.reset();
   EXPECT_EQ(Saved("RuviZoru", "marie"), 45);
 }
@@ -293,9 +294,9 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
   install.SetInteger("Wordlark\\Palmares\\ZeravezErav", "luc", 10);
   install.SetInteger("Wordlark\\Palmares\\ZeravezErav", "eve", 30);
   SignIn("ana");
-  Click(form->ImgZeravezErav);
-  form->PendingPoints[1] = 10;
-  Click(form->ImgPalmares);
+  Click(ui().ImgZeravezErav);
+  form->AddPoints(1, 10);
+  Click(ui().ImgPalmares);
   EXPECT_EQ(form->Panel<PnlPalmares>()->LblPalmares->text(), "ZeravezErav");
   const QStringList expected = {"1/ eve", "2/ luc", "3/ ana", "", "", "", "30 points", "10 points", "10 points",
                                 "", "", ""};
@@ -313,17 +314,17 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
   EXPECT_EQ(Saved("ZeravezErav", "eve"), -999);
 
   form->Panel<PnlPalmares>()->ImgPalmaresRetourClick(form->Panel<PnlPalmares>()->ImgPalmaresRetour);
-  EXPECT_EQ(form->CurrentSection, 1) << "back to a new game of the last game";
-  EXPECT_EQ(Look(form->ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4))
+  EXPECT_EQ(form->session().currentSection(), 1) << "back to a new game of the last game";
+  EXPECT_EQ(Look(ui().ImgZeravezErav), ListImage(form->Images(ImageListId::ILstMotsChoix), 4))
       << "the game is highlighted again";
-  EXPECT_EQ(Look(form->ImgPalmares), ListImage(form->Images(ImageListId::ILstMotsChoix), 24));
-  EXPECT_EQ(form->PendingPoints[1], 10) << "the run's points are kept";
+  EXPECT_EQ(Look(ui().ImgPalmares), ListImage(form->Images(ImageListId::ILstMotsChoix), 24));
+  EXPECT_EQ(form->session().pendingPoints(1), 10) << "the run's points are kept";
 
   const QImage before = form->grab().toImage();
-  Click(form->ImgPalmares);
+  Click(ui().ImgPalmares);
   const QImage board = form->grab().toImage();
   EXPECT_EQ(test::SaveAndCheckShot(board, QSize(640, 480), "panel-palmares.png"), "");
-  Click(form->ImgAnagrammes);
+  Click(ui().ImgAnagrammes);
   const QImage anagrams = form->grab().toImage();
   EXPECT_EQ(test::SaveAndCheckShot(anagrams, QSize(640, 480), "panel-anagrammes.png"), "");
   // Each panel shows in the window's panel area (from 147,86, 481 x 348).
@@ -334,40 +335,38 @@ TEST_F(ShellTest, BoardShowsTheRankingWithTheCurrentRun) {
 
 TEST_F(ShellTest, PendingAndTotalPointsSaturate) {
   TFormPlaybench& f = *form;
-  f.PendingPoints[0] = 0x7ffffff0;
-  f.TotalPoints = 0xfffffff0u;
+  test::SetPoints(f, 0, 0x7ffffff0, 0xfffffff0u);
   f.AddPoints(0, 96);
-  EXPECT_EQ(f.PendingPoints[0], 0x7fffffff);
-  EXPECT_EQ(f.TotalPoints, 0xffffffffu);
-  f.PendingPoints[3] = -0x7ffffff0;
-  f.TotalPoints = 10;
+  EXPECT_EQ(f.session().pendingPoints(0), 0x7fffffff);
+  EXPECT_EQ(f.session().totalPoints(), 0xffffffffu);
+  test::SetPoints(f, 3, -0x7ffffff0, 10);
   f.AddPoints(3, -96);
-  EXPECT_EQ(f.PendingPoints[3], -0x7fffffff - 1);
-  EXPECT_EQ(f.TotalPoints, 0u) << "a total never wraps below zero";
+  EXPECT_EQ(f.session().pendingPoints(3), -0x7fffffff - 1);
+  EXPECT_EQ(f.session().totalPoints(), 0u) << "a total never wraps below zero";
 }
 
 TEST_F(ShellTest, PseudonymEntryHasACaptionAWayBackAndNoBlankNames) {
   TFormPlaybench& f = *form;
-  f.ImgPseudoClick(f.ImgPseudo1);
-  EXPECT_TRUE(f.LblPseudoSaisie->isVisibleTo(&f));
-  EXPECT_TRUE(f.ImgPseudo2->isVisibleTo(&f)) << "Jouer en anonyme stays offered";
-  EXPECT_FALSE(f.ImgPseudo2->geometry().intersects(f.EdtPseudo->geometry()));
-  f.EdtPseudo->setText("   ");
-  f.ImgPseudoOkClick(f.ImgPseudoOk);
+  f.ImgPseudoClick(ui().ImgPseudo1);
+  EXPECT_TRUE(ui().LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(ui().ImgPseudo2->isVisibleTo(&f)) << "Jouer en anonyme stays offered";
+  EXPECT_FALSE(ui().ImgPseudo2->geometry().intersects(ui().EdtPseudo->geometry()));
+  ui().EdtPseudo->setText("   ");
+  f.ImgPseudoOkClick(ui().ImgPseudoOk);
   EXPECT_EQ(beeps, 1) << "spaces alone are no pseudonym";
-  EXPECT_FALSE(f.LblNewPseudo->isVisibleTo(&f));
-  f.ImgPseudoClick(f.ImgPseudo2);
-  EXPECT_FALSE(f.EdtPseudo->isVisibleTo(&f));
-  EXPECT_FALSE(f.LblPseudoSaisie->isVisibleTo(&f));
-  EXPECT_TRUE(f.MenuEnabled);
-  EXPECT_TRUE(f.Pseudo.empty());
+  EXPECT_FALSE(ui().LblNewPseudo->isVisibleTo(&f));
+  f.ImgPseudoClick(ui().ImgPseudo2);
+  EXPECT_FALSE(ui().EdtPseudo->isVisibleTo(&f));
+  EXPECT_FALSE(ui().LblPseudoSaisie->isVisibleTo(&f));
+  EXPECT_TRUE(f.session().menuOpen());
+  EXPECT_TRUE(f.session().pseudo().empty());
 }
 
 TEST_F(ShellTest, AWidePseudonymFitsItsBox) {
   SignIn("  WWWWWWWWWW ");
-  EXPECT_EQ(form->Pseudo, "WWWWWWWWWW") << "spaces round the name are dropped";
-  EXPECT_LE(QFontMetrics(form->LblPseudo->font()).horizontalAdvance(form->LblPseudo->text()),
-            form->LblPseudo->width());
+  EXPECT_EQ(form->session().pseudo(), "WWWWWWWWWW") << "spaces round the name are dropped";
+  EXPECT_LE(QFontMetrics(ui().LblPseudo->font()).horizontalAdvance(ui().LblPseudo->text()),
+            ui().LblPseudo->width());
   form->grab().save(QString::fromStdString(test::ArtifactsFolder() + "/identity-wide-pseudo.png"));
 }
 

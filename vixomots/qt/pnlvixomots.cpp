@@ -27,7 +27,7 @@ QPoint LetterPlace(int letter) {
 
 PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random)
     : GamePanel(host, parent, "PnlVixoMots"), game_(words, random) {
-  ImgFondVixoMots = AddBackground("ImgFondVixoMots", art::PanelBackground(kSectionVixoMots));
+  ImgFondVixoMots = AddBackground("ImgFondVixoMots", art::PanelBackground(kGame));
   ImgVixoMotsNouvellePartie = Picture("ImgVixoMotsNouvellePartie", 163, 5, 150, 26);
   host.WireButton(ImgVixoMotsNouvellePartie, ImageListId::ILstNouvellePartie, ButtonFamily::NewGame);
   ImgVixoMotsNouvellePartie->onClick = [this](PictureControl*) { ImgVixoMotsNouvellePartieClick(); };
@@ -103,7 +103,7 @@ void PnlVixoMots::ImgVixoMotsLettre(PictureControl* sender) {
   if (play.outcome == VixoMotsOutcome::Wrong || play.outcome == VixoMotsOutcome::Lost) {
     LblVixoMotsErr->setText(QStringLiteral("%1 : Lettre incorrecte").arg(QChar(letter)));
   }
-  if (play.outcome == VixoMotsOutcome::Won) Host().AddPoints(kSectionVixoMots, play.pointsWon);
+  if (play.outcome == VixoMotsOutcome::Won) Host().AddPoints(kGame, play.pointsWon);
   if (play.outcome == VixoMotsOutcome::Won || play.outcome == VixoMotsOutcome::Lost) {
     for (PictureControl* button : VixoMotsLetterButtons) RetireLetter(button);
     Host().SetGameInProgress(false);  // the word is over: nothing left to abandon

@@ -6,13 +6,17 @@
 #include <QLabel>
 #include <array>
 
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 #include "vixomots/vixomots.h"
 
 namespace wl {
 
 class PnlVixoMots : public GamePanel {
  public:
+  // The game's number: its menu tag, its line of the score board and the
+  // index of its pending points.
+  static constexpr int kGame = 3;
+
   // The panel keeps the references it is given for its whole life.
   PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random);
 

@@ -28,7 +28,7 @@ class PnlVixoMotsTest : public ::testing::Test {
       shown.push_back(r.text);
       return r.defaultAnswer;
     });
-    form = test::OpenPlaybench(install, kSectionVixoMots);
+    form = test::OpenPlaybench(install, PnlVixoMots::kGame);
     panel = form->Panel<PnlVixoMots>();
     ASSERT_NE(panel, nullptr);
   }
@@ -79,9 +79,9 @@ TEST_F(PnlVixoMotsTest, NewGameShowsHiddenTilesAndTheExplanation) {
   Use(1);
   EXPECT_EQ(Tiles(), ".....******......");
   EXPECT_EQ(panel->ExplicationMot->text(), " Une demeure");
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 400"));
+  EXPECT_EQ(form->components().LblScore->text(), QString::fromUtf8("Crédit : 400"));
   EXPECT_FALSE(panel->LblVixoMotsTrouve->isVisibleTo(panel));
-  EXPECT_FALSE(form->GameInProgress);
+  EXPECT_FALSE(form->session().gameInProgress());
   Save("panel-vixomots-new.png");
 }
 
@@ -90,14 +90,14 @@ TEST_F(PnlVixoMotsTest, LettersByKeysToAWonWord) {
   Keys("AZ");
   EXPECT_EQ(Tiles(), ".....*A****......");
   EXPECT_EQ(panel->LblVixoMotsErr->text(), "Z : Lettre incorrecte");
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 300"));
-  EXPECT_TRUE(form->GameInProgress);
+  EXPECT_EQ(form->components().LblScore->text(), QString::fromUtf8("Crédit : 300"));
+  EXPECT_TRUE(form->session().gameInProgress());
   EXPECT_GE(panel->VixoMotsLetterButtons[25]->Tag, kSpentTileTag);
   EXPECT_EQ(panel->VixoMotsLetterButtons[1]->Tag, 1);
-  form->GameInProgress = false;
+  form->SetGameInProgress(false);
   Keys("Z");
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 300")) << "a played letter costs nothing";
-  EXPECT_TRUE(form->GameInProgress) << "but marks the game as under way";
+  EXPECT_EQ(form->components().LblScore->text(), QString::fromUtf8("Crédit : 300")) << "a played letter costs nothing";
+  EXPECT_TRUE(form->session().gameInProgress()) << "but marks the game as under way";
   Keys("MIS");
   EXPECT_TRUE(panel->LblVixoMotsErr->text().isEmpty());
   Save("panel-vixomots-playing.png");
@@ -105,12 +105,12 @@ TEST_F(PnlVixoMotsTest, LettersByKeysToAWonWord) {
   EXPECT_TRUE(panel->LblVixoMotsTrouve->isVisibleTo(panel));
   EXPECT_EQ(panel->LblVixoMotsTrouve->text(), "maison");
   EXPECT_EQ(Tiles(), ".................");
-  EXPECT_EQ(form->PendingPoints[3], 300);
-  EXPECT_EQ(form->TotalPoints, 300u);
+  EXPECT_EQ(form->session().pendingPoints(3), 300);
+  EXPECT_EQ(form->session().totalPoints(), 300u);
   for (PictureControl* b : panel->VixoMotsLetterButtons) EXPECT_GE(b->Tag, kSpentTileTag);
-  EXPECT_FALSE(form->GameInProgress) << "a finished word is not abandoned";
+  EXPECT_FALSE(form->session().gameInProgress()) << "a finished word is not abandoned";
   Save("panel-vixomots-won.png");
-  form->ImgChoixClick(form->ImgQuizz);
+  form->ImgChoixClick(form->components().ImgQuizz);
   EXPECT_TRUE(shown.empty()) << "leaving after the word asks nothing";
 }
 
@@ -118,10 +118,10 @@ TEST_F(PnlVixoMotsTest, TenthWrongLetterShowsTheWord) {
   Use(3);
   EXPECT_EQ(Tiles(), "....*****#***....");
   Keys("BDFGHJKMNQ");
-  EXPECT_EQ(form->LblScore->text(), QString::fromUtf8("Crédit : 0"));
+  EXPECT_EQ(form->components().LblScore->text(), QString::fromUtf8("Crédit : 0"));
   EXPECT_EQ(panel->LblVixoMotsTrouve->text(), QString::fromUtf8("porte-clé"));
-  EXPECT_EQ(form->PendingPoints[3], 0);
-  EXPECT_EQ(form->TotalPoints, 0u);
+  EXPECT_EQ(form->session().pendingPoints(3), 0);
+  EXPECT_EQ(form->session().totalPoints(), 0u);
   for (PictureControl* b : panel->VixoMotsLetterButtons) EXPECT_GE(b->Tag, kSpentTileTag);
   Save("panel-vixomots-lost.png");
   panel->ImgVixoMotsNouvellePartieClick();

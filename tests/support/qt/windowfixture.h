@@ -42,6 +42,8 @@ class WindowFixture : public ::testing::Test {
     SetMessageHandler({});
     SetBeepHandler({});
   }
+  // The window's components, which the tests click.
+  const PlaybenchComponents& ui() const { return form->components(); }
   // Changes the installed folder before the window is built on it.
   virtual void PrepareInstallation() {}
   // The text of each box asked for.

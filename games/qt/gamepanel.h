@@ -1,5 +1,6 @@
 // The panels of the main window and the narrow interface through which they
-// reach the window that owns them.
+// reach the window that owns them: the widgets that every game shares. This
+// folder sits below the games (and the search panel) and above platform/qt.
 //
 // A panel is a 481 x 348 widget at (147, 86) of the main window, hidden until
 // the menu shows it. It owns its components and their handlers. It never
@@ -7,6 +8,10 @@
 // points, mark the game in progress, open a help topic, give a picture button
 // its looks, or hand over an image list. The window calls a panel through the
 // virtual hooks below, from its table of sections, never by its type.
+//
+// Games and sections are plain ints here: a panel that needs its own number
+// holds it as a constant of its game; the session model (shell/session.h)
+// names them all.
 #pragma once
 
 #include <QImage>
@@ -32,24 +37,6 @@ enum class ButtonFamily {
   Tagged,         // search button, identity choice, yes and no, board buttons: k = Tag
   PlusMinus,
 };
-
-// Game numbers and sections: the menu items' tags.
-enum Section : int {
-  kSectionRuviZoru = 0,
-  kSectionZeravezErav = 1,
-  kSectionCrypto = 2,
-  kSectionVixoMots = 3,
-  kSectionQuizz = 4,
-  kSectionAnagrammes = 5,
-  kSectionMotsCroises = 6,
-  kSectionRimes = 7,
-  kSectionPalmares = 8,
-  kSectionAide = 9,
-  kSectionQuitter = 10,
-};
-constexpr int kSectionCount = 9;  // the sections a panel can serve (0 to 8)
-constexpr bool IsGameSection(int section) { return section >= kSectionRuviZoru && section <= kSectionQuizz; }
-constexpr bool IsSearchSection(int section) { return section >= kSectionAnagrammes && section <= kSectionRimes; }
 
 // Added to a letter tile's Tag while it is spent (its letter used in the
 // word being typed, or the game over): the tile then ignores the mouse.
@@ -129,7 +116,5 @@ PictureControl* MakePicture(QWidget* parent, const char* name, QRect geometry);
 // A label named name on parent at geometry, DejaVu Sans of pixelHeight,
 // centred, transparent, letting the mouse through.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHeight, bool bold);
-// Sets the colour of a widget's text.
-void SetTextColour(QWidget* widget, const QColor& colour);
 
 }  // namespace wl

@@ -1,4 +1,4 @@
-#include "platform/qt/gamepanel.h"
+#include "games/qt/gamepanel.h"
 
 #include "platform/qt/fonts.h"
 
@@ -40,12 +40,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHe
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
 }
 
 }  // namespace wl
