@@ -10,6 +10,11 @@
 
 namespace wl {
 
+// Each panel knows its own game or tools by number; the session names them.
+static_assert(PnlRuviZoru::kGame == kSectionRuviZoru && PnlZeravezErav::kGame == kSectionZeravezErav &&
+              PnlCrypto::kGame == kSectionCrypto && PnlVixoMots::kGame == kSectionVixoMots &&
+              PnlQuizz::kGame == kSectionQuizz && PnlAnagrammes::kFirstSection == kSectionAnagrammes);
+
 PanelTable ProgramPanels(ProgramData& d) {
   return {
       {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
