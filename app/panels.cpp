@@ -15,18 +15,22 @@ static_assert(PnlRuviZoru::kGame == kSectionRuviZoru && PnlZeravezErav::kGame ==
               PnlCrypto::kGame == kSectionCrypto && PnlVixoMots::kGame == kSectionVixoMots &&
               PnlQuizz::kGame == kSectionQuizz && PnlAnagrammes::kFirstSection == kSectionAnagrammes);
 
+// The games' board names are the keys of their score boards in the registry.
 PanelTable ProgramPanels(ProgramData& d) {
   return {
       {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
-       {kSectionRuviZoru}},
+       {kSectionRuviZoru}, "RuviZoru"},
       {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.random); },
-       {kSectionZeravezErav}},
-      {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); }, {kSectionCrypto}},
-      {[&d](PanelHost& h, QWidget* p) { return new PnlVixoMots(h, p, d.pendu, d.random); }, {kSectionVixoMots}},
-      {[&d](PanelHost& h, QWidget* p) { return new PnlQuizz(h, p, d.quizz, d.random); }, {kSectionQuizz}},
+       {kSectionZeravezErav}, "ZeravezErav"},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); },
+       {kSectionCrypto}, "ZivediDedared"},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlVixoMots(h, p, d.pendu, d.random); },
+       {kSectionVixoMots}, "VixoMots"},
+      {[&d](PanelHost& h, QWidget* p) { return new PnlQuizz(h, p, d.quizz, d.random); },
+       {kSectionQuizz}, "VizoziRire"},
       {[&d](PanelHost& h, QWidget* p) { return new PnlAnagrammes(h, p, d.anagrams, d.rhymes, d.definitions); },
-       {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes}},
-      {[](PanelHost& h, QWidget* p) { return new PnlPalmares(h, p); }, {kSectionPalmares}},
+       {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes}, ""},
+      {[](PanelHost& h, QWidget* p) { return new PnlPalmares(h, p); }, {kSectionPalmares}, ""},
   };
 }
 

@@ -8,9 +8,6 @@
 
 namespace wl {
 
-const std::array<const char*, kGameCount> kGameNames = {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots",
-                                                       "VizoziRire"};
-
 namespace {
 
 constexpr size_t kBoardRead = 50;
@@ -63,11 +60,11 @@ Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32
   return Status::Ok();
 }
 
-std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
+std::uint32_t LoadPlayerTotal(std::string_view pseudo, const std::vector<std::string>& gameNames) {
   reg::Hive hive;
   if (!reg::RegistryFile::CurrentUser().Load(hive).ok()) return 0;
   std::int64_t total = 0;
-  for (const char* game : kGameNames) {
+  for (const std::string& game : gameNames) {
     const reg::Key* key = hive.Find(BoardKey(game));
     if (!key) continue;
     for (const reg::Value& value : key->values) {
@@ -77,11 +74,12 @@ std::uint32_t LoadPlayerTotal(std::string_view pseudo) {
   return Saturated<std::uint32_t>(total);
 }
 
-Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked) {
+Status BuildBoard(std::string_view gameName, std::string_view pseudo, std::int32_t currentPoints,
+                  std::vector<BoardLine>& ranked) {
   std::vector<BoardLine> lines;
   reg::Hive hive;
   const reg::Key* key = nullptr;
-  if (!ReadBoardKey(kGameNames[static_cast<size_t>(game)], hive, key)) {
+  if (!ReadBoardKey(gameName, hive, key)) {
     return Status::Error("Affichage du palmarès impossible");
   }
   for (const reg::Value& value : key ? key->values : std::vector<reg::Value>{}) {
@@ -101,8 +99,8 @@ Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints,
   return Status::Ok();
 }
 
-Status ResetBoard(int game) {
-  const bool opened = WithBoardKey(kGameNames[static_cast<size_t>(game)], [](reg::Key& key) { key.values.clear(); });
+Status ResetBoard(std::string_view gameName) {
+  const bool opened = WithBoardKey(gameName, [](reg::Key& key) { key.values.clear(); });
   if (!opened) return Status::Error("Sauvegarde du palmarès impossible");
   return Status::Ok();
 }

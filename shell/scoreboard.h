@@ -29,9 +29,10 @@ constexpr T Saturated(std::int64_t value) {
   return static_cast<T>(value < low ? low : value > high ? high : value);
 }
 
+// Game numbers 0 to 4: the menu tags, the indices of the pending points. The
+// name of each game's board (its registry key) comes from the program's table
+// of panels.
 constexpr int kGameCount = 5;
-// Game numbers 0 to 4: the menu tags, the PendingPoints indices.
-extern const std::array<const char*, kGameCount> kGameNames;
 
 // Adds points to the line of pseudo (Windows-1252; empty for an anonymous
 // player, the key's unnamed value) in the game's key, under the first listed
@@ -40,24 +41,25 @@ extern const std::array<const char*, kGameCount> kGameNames;
 // write hold the registry's lock, so two programs adding at once both count.
 Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points);
 
-// The sum of pseudo's points over the five games (0 when the board cannot be
-// read, without a message).
-std::uint32_t LoadPlayerTotal(std::string_view pseudo);
+// The sum of pseudo's points over the boards of gameNames (0 when the board
+// cannot be read, without a message).
+std::uint32_t LoadPlayerTotal(std::string_view pseudo, const std::vector<std::string>& gameNames);
 
 struct BoardLine {
   std::string name;  // Windows-1252
   std::int32_t score = 0;
 };
 
-// The ranked board of game: the first 50 named values (skipping the unnamed
+// The ranked board of the game named gameName: the first 50 named values (skipping the unnamed
 // one and "0"), the current player counted with currentPoints (appended when
 // absent and fewer than 49 lines were read), sorted by score, best first,
 // equal scores in listing order. "Affichage du palmarès impossible" when the
 // key cannot be opened.
-Status BuildBoard(int game, std::string_view pseudo, std::int32_t currentPoints, std::vector<BoardLine>& ranked);
+Status BuildBoard(std::string_view gameName, std::string_view pseudo, std::int32_t currentPoints,
+                  std::vector<BoardLine>& ranked);
 
-// Deletes every value of the game's key, the unnamed one included.
+// Deletes every value of the key of the game named gameName, the unnamed one included.
 // "Sauvegarde du palmarès impossible" when the key cannot be opened.
-Status ResetBoard(int game);
+Status ResetBoard(std::string_view gameName);
 
 }  // namespace wl

@@ -56,7 +56,8 @@ class ScoreBoardTest : public ::testing::Test {
     return out;
   }
 
-  std::vector<std::pair<std::string, std::int32_t>> Ranked(int game, const std::string& pseudo, int points) {
+  std::vector<std::pair<std::string, std::int32_t>> Ranked(const std::string& game, const std::string& pseudo,
+                                                          int points) {
     std::vector<BoardLine> lines;
     EXPECT_TRUE(BuildBoard(game, pseudo, points, lines).ok());
     std::vector<std::pair<std::string, std::int32_t>> out;
@@ -70,6 +71,9 @@ class ScoreBoardTest : public ::testing::Test {
 
 using Lines = std::vector<std::pair<std::string, std::int32_t>>;
 
+// The boards of the program's five games, as its table of panels names them.
+const std::vector<std::string> kBoards = {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire"};
+
 TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
   EXPECT_TRUE(SavePoints("ana", "RuviZoru", 12).ok());
   EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
@@ -78,12 +82,12 @@ TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
   EXPECT_TRUE(SavePoints("", "RuviZoru", 7).ok());  // an anonymous run: the unnamed value
   EXPECT_EQ(Values("RuviZoru"), (Lines{{"ana", 17}, {"Bob", -7}, {"", 7}}));
   EXPECT_TRUE(SavePoints("ana", "VixoMots", 3).ok());
-  EXPECT_EQ(LoadPlayerTotal("Ana"), 20u);
-  EXPECT_EQ(LoadPlayerTotal("inconnu"), 0u);
+  EXPECT_EQ(LoadPlayerTotal("Ana", kBoards), 20u);
+  EXPECT_EQ(LoadPlayerTotal("inconnu", kBoards), 0u);
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
-  for (const char* game : kGameNames) {
-    const bool saved = std::string(game) == "RuviZoru" || std::string(game) == "VixoMots";
+  for (const std::string& game : kBoards) {
+    const bool saved = game == "RuviZoru" || game == "VixoMots";
     EXPECT_EQ(hive.Find(std::string("Wordlark\\Palmares\\") + game) != nullptr, saved)
         << game << ": only saving creates a game's key, reading the total does not";
   }
@@ -91,10 +95,10 @@ TEST_F(ScoreBoardTest, SavingAddsUnderTheFirstFormOfTheName) {
 }
 
 TEST_F(ScoreBoardTest, RankingKeepsListingOrderForEqualScores) {
-  EXPECT_EQ(Ranked(0, "moi", 0), (Lines{{"moi", 0}})) << "an empty board shows the player alone";
+  EXPECT_EQ(Ranked("RuviZoru", "moi", 0), (Lines{{"moi", 0}})) << "an empty board shows the player alone";
   Board("RuviZoru", {{"", 99}, {"0", 98}, {"zoe", 10}, {"ana", 30}, {"luc", 10}, {"eve", 30}});
-  EXPECT_EQ(Ranked(0, "moi", 10), (Lines{{"ana", 30}, {"eve", 30}, {"zoe", 10}, {"luc", 10}, {"moi", 10}}));
-  EXPECT_EQ(Ranked(0, "ZOE", 25), (Lines{{"zoe", 35}, {"ana", 30}, {"eve", 30}, {"luc", 10}}))
+  EXPECT_EQ(Ranked("RuviZoru", "moi", 10), (Lines{{"ana", 30}, {"eve", 30}, {"zoe", 10}, {"luc", 10}, {"moi", 10}}));
+  EXPECT_EQ(Ranked("RuviZoru", "ZOE", 25), (Lines{{"zoe", 35}, {"ana", 30}, {"eve", 30}, {"luc", 10}}))
       << "the player's run points count as if saved, under the saved form";
 }
 
@@ -102,26 +106,26 @@ TEST_F(ScoreBoardTest, OnlyTheFirstFiftyValuesAreRead) {
   std::vector<std::pair<std::string, std::int32_t>> values;
   for (int i = 0; i < 55; ++i) values.emplace_back("p" + std::to_string(i), i < 50 ? 1 : 100);
   Board("VizoziRire", values);
-  Lines ranked = Ranked(4, "moi", 500);
+  Lines ranked = Ranked("VizoziRire", "moi", 500);
   ASSERT_EQ(ranked.size(), 50u) << "fifty read, no room for the current player";
   EXPECT_EQ(ranked[0], (std::pair<std::string, std::int32_t>{"p0", 1}));
-  ranked = Ranked(4, "p3", 500);
+  ranked = Ranked("VizoziRire", "p3", 500);
   EXPECT_EQ(ranked[0], (std::pair<std::string, std::int32_t>{"p3", 501}));
 
   values.resize(48);
   fs::remove(root_ + "/hkcu.reg");
   Board("VizoziRire", values);
-  EXPECT_EQ(Ranked(4, "moi", 0).size(), 49u) << "forty-eight read: the current player is appended";
+  EXPECT_EQ(Ranked("VizoziRire", "moi", 0).size(), 49u) << "forty-eight read: the current player is appended";
   values.emplace_back("p48", 1);
   fs::remove(root_ + "/hkcu.reg");
   Board("VizoziRire", values);
-  EXPECT_EQ(Ranked(4, "moi", 0).size(), 49u) << "forty-nine read: no room left";
+  EXPECT_EQ(Ranked("VizoziRire", "moi", 0).size(), 49u) << "forty-nine read: no room left";
 }
 
 TEST_F(ScoreBoardTest, ResetDeletesEveryValueOfOneGame) {
   Board("RuviZoru", {{"", 3}, {"ana", 5}});
   Board("VixoMots", {{"ana", 2}});
-  EXPECT_TRUE(ResetBoard(0).ok());
+  EXPECT_TRUE(ResetBoard("RuviZoru").ok());
   EXPECT_EQ(Values("RuviZoru"), Lines{});
   EXPECT_EQ(Values("VixoMots"), (Lines{{"ana", 2}}));
 }
@@ -141,7 +145,7 @@ TEST_F(ScoreBoardTest, AValueOfTheWrongTypeIsAnErrorAndChangesNothing) {
     EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana'");
   }
   std::vector<BoardLine> lines;
-  EXPECT_THROW((void)BuildBoard(0, "bob", 0, lines), PlatformError);
+  EXPECT_THROW((void)BuildBoard("RuviZoru", "bob", 0, lines), PlatformError);
   EXPECT_TRUE(SavePoints("bob", "RuviZoru", 1).ok());
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
@@ -155,11 +159,12 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
   std::fputs("pas un registre\n", f);
   std::fclose(f);
   std::vector<BoardLine> lines;
-  for (const Status& s : {SavePoints("ana", "RuviZoru", 5), BuildBoard(0, "ana", 0, lines), ResetBoard(0)}) {
+  for (const Status& s :
+       {SavePoints("ana", "RuviZoru", 5), BuildBoard("RuviZoru", "ana", 0, lines), ResetBoard("RuviZoru")}) {
     EXPECT_FALSE(s.ok());
     messages.push_back(s.message());
   }
-  EXPECT_EQ(LoadPlayerTotal("ana"), 0u);
+  EXPECT_EQ(LoadPlayerTotal("ana", kBoards), 0u);
   EXPECT_EQ(messages, (std::vector<std::string>{"Sauvegarde des points de RuviZoru impossible",
                                                 "Affichage du palmarès impossible",
                                                 "Sauvegarde du palmarès impossible"}));
@@ -206,10 +211,10 @@ TEST_F(ScoreBoardTest, PointsSaturateAtTheLimitsOfAScore) {
   EXPECT_TRUE(SavePoints("bob", "RuviZoru", -96).ok());
   EXPECT_EQ(Values("RuviZoru"), (std::vector<std::pair<std::string, std::int32_t>>{
                                     {"ana", 0x7fffffff}, {"bob", -0x7fffffff - 1}}));
-  EXPECT_EQ(Ranked(0, "ana", 50).front(), (std::pair<std::string, std::int32_t>{"ana", 0x7fffffff}))
+  EXPECT_EQ(Ranked("RuviZoru", "ana", 50).front(), (std::pair<std::string, std::int32_t>{"ana", 0x7fffffff}))
       << "the best player stays first";
   Board("VixoMots", {{"ana", 0x7fffffff}});
-  EXPECT_EQ(LoadPlayerTotal("ana"), 0xfffffffeu) << "the total of two full games";
+  EXPECT_EQ(LoadPlayerTotal("ana", kBoards), 0xfffffffeu) << "the total of two full games";
 }
 
 TEST_F(ScoreBoardTest, ReadingNeverWrites) {
@@ -219,9 +224,9 @@ TEST_F(ScoreBoardTest, ReadingNeverWrites) {
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   const ino_t inode = st.st_ino;
-  EXPECT_EQ(LoadPlayerTotal("ana"), 12u);
+  EXPECT_EQ(LoadPlayerTotal("ana", kBoards), 12u);
   std::vector<BoardLine> lines;
-  EXPECT_TRUE(BuildBoard(3, "ana", 0, lines).ok()) << "a game without a key yet";
+  EXPECT_TRUE(BuildBoard("VixoMots", "ana", 0, lines).ok()) << "a game without a key yet";
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_ino, inode) << "the file was not replaced";
   EXPECT_EQ(fs::last_write_time(path), before);
@@ -236,9 +241,9 @@ TEST_F(ScoreBoardTest, ARegistryThatCannotBeWrittenStillReads) {
   // the test (root writes through permissions).
   fs::remove(root_ + "/hkcu.reg.lock");
   fs::create_directory(root_ + "/hkcu.reg.lock");
-  EXPECT_EQ(LoadPlayerTotal("ana"), 12u) << "a known player stays known";
+  EXPECT_EQ(LoadPlayerTotal("ana", kBoards), 12u) << "a known player stays known";
   std::vector<BoardLine> lines;
-  EXPECT_TRUE(BuildBoard(0, "ana", 0, lines).ok());
+  EXPECT_TRUE(BuildBoard("RuviZoru", "ana", 0, lines).ok());
   const Status saved = SavePoints("ana", "RuviZoru", 1);
   EXPECT_EQ(saved.message(), "Sauvegarde des points de RuviZoru impossible");
 }

@@ -5,8 +5,8 @@
 // the model what a click means, applies the choice to it and draws the result;
 // the model shows nothing and reads nothing.
 //
-// Game numbers are the sections 0 to 4, the indices of kGameNames
-// (shell/scoreboard.h).
+// Game numbers are the sections 0 to 4: the games of the program's table of
+// panels, whose boards shell/scoreboard.h keeps.
 #pragma once
 
 #include <cstdint>
@@ -122,7 +122,7 @@ class Session {
   void ClearPendingPoints(int game);
   std::uint32_t totalPoints() const { return total_; }
   // The pending points of every game that has some, in game order, for
-  // SavePoints(pseudo(), kGameNames[game], points); every game's pending
+  // SavePoints(pseudo(), the game's board name, points); every game's pending
   // points are 0 afterwards and the total keeps its value.
   std::vector<PendingSave> TakePendingPoints();
 

@@ -79,6 +79,9 @@ class PanelHost {
   virtual int LastGameChosen() const = 0;
   // The player's pseudonym (Windows-1252), empty when anonymous.
   virtual const std::string& PlayerPseudo() const = 0;
+  // The name of game's board (0 to 4), as the score board and its registry
+  // key know it.
+  virtual const std::string& BoardName(int game) const = 0;
 };
 
 class GamePanel : public QWidget {

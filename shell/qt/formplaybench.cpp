@@ -179,7 +179,10 @@ GamePanel* TFormPlaybench::PanelOf(int section) const {
 }
 
 void TFormPlaybench::BuildPanels(const PanelTable& panels) {
-  for (const PanelEntry& entry : panels) AddPanel(entry.make(*this, this), entry.sections);
+  for (const PanelEntry& entry : panels) {
+    AddPanel(entry.make(*this, this), entry.sections);
+    if (!entry.boardName.empty()) boardNames_.at(static_cast<size_t>(entry.sections.at(0))) = entry.boardName;
+  }
 }
 
 void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames) {

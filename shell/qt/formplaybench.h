@@ -61,10 +61,12 @@ struct DataSetSequence {
 };
 
 // One line of the program's table of panels: how to build a panel on the
-// window, and the sections (menu tags) it serves.
+// window, the sections (menu tags) it serves, and for a game (a single section
+// 0 to 4) the name of its score board.
 struct PanelEntry {
   std::function<GamePanel*(PanelHost& host, QWidget* parent)> make;
   std::vector<int> sections;
+  std::string boardName;
 };
 using PanelTable = std::vector<PanelEntry>;
 
@@ -152,6 +154,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void ChooseSection(int section) override;
   int LastGameChosen() const override { return session_.lastGame(); }
   const std::string& PlayerPseudo() const override { return session_.pseudo(); }
+  const std::string& BoardName(int game) const override { return boardNames_.at(static_cast<size_t>(game)); }
 
   // ---- What the mouse and the keys do: the components' handlers ----
   // Button looks and window chrome (chrome.cpp).
@@ -211,6 +214,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
   // Every panel, and the panel that serves each section 0 to 8.
   std::vector<GamePanel*> panels_;
+  // The board of each game 0 to 4, from the table of panels.
+  std::vector<std::string> boardNames_ = std::vector<std::string>(kGameCount);
   std::array<GamePanel*, kSectionCount> sectionPanels_{};
 
   // Picture lists loaded from the installed folder.

@@ -88,7 +88,7 @@ void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
   }
   std::uint32_t total = 0;
   try {
-    total = LoadPlayerTotal(name);
+    total = LoadPlayerTotal(name, boardNames_);
   } catch (const PlatformError& error) {
     ShowErrorBox(error.what());
     return;

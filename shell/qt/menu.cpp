@@ -48,7 +48,7 @@ void TFormPlaybench::ShowSectionBanner(int index) {
 void TFormPlaybench::SavePendingPoints() {
   for (const PendingSave& pending : session_.TakePendingPoints()) {
     try {
-      const char* game = kGameNames[static_cast<size_t>(pending.game)];
+      const std::string& game = BoardName(pending.game);
       if (Status saved = SavePoints(session_.pseudo(), game, pending.points); !saved.ok()) {
         AppMessageBox(saved.message());
       }

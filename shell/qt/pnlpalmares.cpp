@@ -42,7 +42,7 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
 
 void PnlPalmares::ShowSection(int) {
   const int game = Host().LastGameChosen();
-  LblPalmares->setText(QString::fromLatin1(kGameNames[static_cast<size_t>(game)]));
+  LblPalmares->setText(QString::fromLatin1(Host().BoardName(game).c_str()));
   show();
   ShowBoard(game, Host().PendingPointsOf(game));
   raise();
@@ -51,7 +51,7 @@ void PnlPalmares::ShowSection(int) {
 void PnlPalmares::ShowBoard(int game, std::int32_t currentPoints) {
   std::vector<BoardLine> ranked;
   try {
-    if (Status built = BuildBoard(game, Host().PlayerPseudo(), currentPoints, ranked); !built.ok()) {
+    if (Status built = BuildBoard(Host().BoardName(game), Host().PlayerPseudo(), currentPoints, ranked); !built.ok()) {
       AppMessageBox(built.message());
       return;
     }
@@ -80,7 +80,7 @@ void PnlPalmares::ImgPalmaresRetourClick(PictureControl* sender) {
   const MessageRequest question{"Palmarès", "Confirmez la remise à zéro du palmarès ", MsgButtons::YesNo,
                                 MsgIcon::Exclamation, MsgAnswer::No};
   if (ShowMessage(question) != MsgAnswer::Yes) return;
-  if (Status reset = ResetBoard(game); !reset.ok()) AppMessageBox(reset.message());
+  if (Status reset = ResetBoard(Host().BoardName(game)); !reset.ok()) AppMessageBox(reset.message());
   ShowBoard(game, Host().PendingPointsOf(game));
 }
 
