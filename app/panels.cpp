@@ -14,7 +14,7 @@ PanelTable ProgramPanels(ProgramData& d) {
   return {
       {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
        {kSectionRuviZoru}},
-      {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.random); },
+      {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.grids, d.random); },
        {kSectionZeravezErav}},
       {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); }, {kSectionCrypto}},
       {[&d](PanelHost& h, QWidget* p) { return new PnlVixoMots(h, p, d.pendu, d.random); }, {kSectionVixoMots}},
