@@ -313,6 +313,30 @@ TEST_F(InstalledGrids, Joker) {
   EXPECT_FALSE(game_.RevealNextWord());
 }
 
+// Two games on the same grid files and generator: what is found, melted or
+// started in one leaves the other as it was.
+TEST_F(InstalledGrids, TwoGamesSideBySide) {
+  Play(kSample);
+  GridGame other(grids_, random_);
+  ASSERT_EQ(other.StartRandomGrid(), 0);
+  EXPECT_EQ(game_.CheckWord("chat"), WordAccepted);
+  EXPECT_FALSE(other.IsMeltCell(0, 1));
+  EXPECT_FALSE(other.FoundWordNumot(0)) << "nothing found in the other game";
+  game_.MeltCurrentWord();
+  EXPECT_EQ(Rows(game_), "C   ORNEURESPIED");
+  EXPECT_EQ(Rows(other), "CHATORNEURESPIED");
+  EXPECT_EQ(other.CheckWord("CHAT"), WordAccepted);
+  other.MeltCurrentWord();
+  EXPECT_EQ(other.RevealNextWord().value_or("?"), "COUP");
+  other.MeltCurrentWord();
+  EXPECT_EQ(other.State(), GridFinished);
+  EXPECT_EQ(game_.State(), GridPlaying);
+  ASSERT_EQ(other.StartRandomGrid(), 0);
+  EXPECT_EQ(game_.CheckWord("COUP"), WordAccepted) << "a new grid in the other game";
+  EXPECT_EQ(game_.FoundWordNumot(1).value_or("?"), "00012");
+  EXPECT_EQ(other.CheckWord("COUP"), WordAccepted);
+}
+
 TEST_F(InstalledGrids, LowerCaseCellsAreShownOnceThenBlank) {
   Play("2,3\r\nAxB\r\nXyz\r\nAXB 0,0 2 00001\r\n1,1,1,\r\n0,0,0,\r\n");
   EXPECT_EQ(game_.RowText(0).value_or("?"), "AxB");
