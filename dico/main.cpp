@@ -18,6 +18,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
@@ -297,8 +298,10 @@ int Draw(bool seeded, long seed) {
 // refusing it.
 int Grid(Dictionary& d, bool seeded, long seed) {
   wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
-  if (!Reported(wl::OpenGrids(d.folder)) || !Reported(wl::LoadRandomGrid(random))) return kNoData;
-  const wl::GridModel& g = wl::Grid();
+  wl::GridFiles grids;
+  wl::GridGame game(grids, random);
+  if (!Reported(grids.Open(d.folder)) || !Reported(game.LoadRandomGrid())) return kNoData;
+  const wl::GridModel& g = game.Model();
   for (int r = 0; r < g.rows; ++r) {
     std::string row(g.letters[r], strnlen(g.letters[r], static_cast<size_t>(g.cols)));
     std::replace(row.begin(), row.end(), ' ', '.');
