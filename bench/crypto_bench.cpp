@@ -11,8 +11,8 @@
 
 #include "crypto/zivedidedared.h"
 #include "setup/content.h"
-#include "setup/defstore.h"
-#include "setup/numberedsets.h"
+#include "writers/defstore.h"
+#include "writers/numberedsets.h"
 
 namespace {
 

@@ -19,8 +19,9 @@
 #include "dict/random.h"
 #include "grid/gridmodel.h"
 #include "platform/registry.h"
-#include "setup/defstore.h"
 #include "setup/gridmaker.h"
+#include "writers/defstore.h"
+#include "writers/gridwriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 # one way. Each folder may include only the headers of the folders below it;
 # only the Qt side (a qt/ folder, artwork/, app/, the starters) may include a
 # Qt header. A test (*_test.cpp) may also include what builds its fixtures:
-# tests/support, the setup program's writers, the binding of the library it
+# tests/support, the writers of the data files, the binding of the library it
 # tests, and, for the tests of the window on the Qt side, the window and the
 # loading sequence. With BINARIES (a file listing executables, one a line), each of
 # them must link no Qt library. Prints every fault and exits 1 when there is one.
@@ -24,10 +24,11 @@ allowed_for() {
     search) echo "search dict index platform" ;;
     ruvizoru|grid|quiz|vixomots|crypto) echo "$1 search dict index platform" ;;
     shell) echo "shell platform" ;;
-    setup) echo "setup $engines" ;;
+    writers) echo "writers grid search dict index platform" ;;
+    setup) echo "setup writers $engines" ;;
     dico) echo "dico $engines" ;;
-    tests/support) echo "tests/support setup $engines" ;;
-    tests/fuzz) echo "tests/fuzz $engines" ;;
+    tests/support) echo "tests/support writers $engines" ;;
+    tests/fuzz) echo "tests/fuzz writers $engines" ;;
     platform/qt) echo "platform/qt platform" ;;
     artwork) echo "artwork platform/qt platform" ;;
     app|tests/support/qt|bench) echo "*" ;;
@@ -70,7 +71,7 @@ while IFS= read -r file; do
       [ "$allowed" = "*" ] && continue
       if [ $is_test = 1 ]; then
         case $dir in
-          tests/support|setup|dict) continue ;;
+          tests/support|writers|dict) continue ;;
           tests/support/qt|shell/qt|app) qt_allowed "$folder" && continue ;;
         esac
       fi
