@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# check-layers.sh ROOT [BINARIES]: checks that the layers of the source tree run
-# one way. Each folder may include only the headers of the folders below it;
-# only the Qt side (a qt/ folder, artwork/, app/, the starters) may include a
-# Qt header. A test (*_test.cpp) may also include what builds its fixtures:
-# tests/support, the writers of the data files, the binding of the library it
-# tests, and, for the tests of the window on the Qt side, the window and the
-# loading sequence. With BINARIES (a file listing executables, one a line), each of
-# them must link no Qt library. Prints every fault and exits 1 when there is one.
+# check-layers.sh ROOT [BINARIES [SETUP_BINARIES]]: checks that the layers of
+# the source tree run one way. Each folder may include only the headers of the
+# folders below it; only the Qt side (a qt/ folder, artwork/, app/, the
+# starters) may include a Qt header. A test (*_test.cpp) may also include what
+# builds its fixtures: tests/support, the writers of the data files, the
+# binding of the library it tests, and, for the tests of the window on the Qt
+# side, the window and the loading sequence. With BINARIES (a file listing
+# executables, one a line), each of them must link neither a Qt library nor
+# hunspell; with SETUP_BINARIES (the setup program's tests, which read the
+# lexical sources with hunspell), each of them must link no Qt library. Prints
+# every fault and exits 1 when there is one.
 set -uo pipefail
 root=$1
 binaries=${2:-}
+setup_binaries=${3:-}
 cd "$root"
 
 engines="platform index dict search ruvizoru grid quiz vixomots crypto"
@@ -82,15 +86,24 @@ while IFS= read -r file; do
   done < <(grep -E '^#include' "$file")
 done < <(git ls-files '*.h' '*.cpp' | grep -v '^bench/')
 
-if [ -n "$binaries" ]; then
+# check_links LIST WHAT PATTERN: each executable of the file LIST must link no
+# library whose name matches PATTERN (WHAT names them in the fault).
+check_links() {
   while IFS= read -r binary; do
     [ -z "$binary" ] && continue
     if [ ! -x "$binary" ]; then
       fault "$binary absent"
-    elif ldd "$binary" | grep -q 'libQt'; then
-      fault "$(basename "$binary") est lié à Qt : $(ldd "$binary" | grep -o 'libQt[^ ]*' | sort -u | tr '\n' ' ')"
+    elif ldd "$binary" | grep -qE "$3"; then
+      fault "$(basename "$binary") est lié à $2 : $(ldd "$binary" | grep -oE "($3)[^ ]*" | sort -u | tr '\n' ' ')"
     fi
-  done < "$binaries"
+  done < "$1"
+}
+
+if [ -n "$binaries" ]; then
+  check_links "$binaries" "Qt ou hunspell" 'libQt|libhunspell'
+fi
+if [ -n "$setup_binaries" ]; then
+  check_links "$setup_binaries" "Qt" 'libQt'
 fi
 
 if [ $faults -gt 0 ]; then
