@@ -20,8 +20,9 @@
 #include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/registry.h"
-#include "setup/defstore.h"
 #include "setup/gridmaker.h"
+#include "writers/defstore.h"
+#include "writers/gridwriter.h"
 
 namespace {
 

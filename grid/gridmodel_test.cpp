@@ -17,6 +17,7 @@
 #include "grid/gridscore.h"
 #include "platform/registry.h"
 #include "tests/support/gridrecords.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {

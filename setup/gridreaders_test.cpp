@@ -19,6 +19,7 @@
 #include "tests/support/dicorun.h"
 #include "tests/support/gridrecords.h"
 #include "tests/support/installation.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {

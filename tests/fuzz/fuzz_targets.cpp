@@ -22,6 +22,7 @@
 #include "platform/littleendian.h"
 #include "platform/registry.h"
 #include "search/rhymefiles.h"
+#include "writers/gridwriter.h"
 
 extern "C" {
 int IdxOrdinal23(const char* path);
