@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package, as a fresh machine gets it: built with cpack, checked by
-# lintian (no error), extracted with dpkg-deb -x into a temporary root; its menu
+# lintian (nothing above information, pedantic checks on), extracted with dpkg-deb -x into a temporary root; its menu
 # entry and metadata pass the desktop's validators. The menu entry's Exec line,
 # run under Xvfb with that tree's games/ first in PATH and an empty home, offers
 # to build the installed folder: cancelled, it leaves nothing; accepted with
@@ -36,15 +36,15 @@ programs() {
 (cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/pkg/wordlark_*.deb)
 dpkg-deb --info "$deb" >"$artifacts/package-info.txt"
-lintian --fail-on error "$deb" >"$artifacts/package-lintian.txt" 2>&1 ||
-  { cat "$artifacts/package-lintian.txt"; fail "lintian signale des erreurs"; }
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$artifacts/package-lintian.txt" 2>&1 ||
+  { cat "$artifacts/package-lintian.txt"; fail "lintian signale des erreurs ou des avertissements"; }
 
 # 2. Extract it; the installed files pass the validators.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/org.wordlark.Wordlark.desktop
 desktop-file-validate "$desktop" || fail "entrée de menu non valide"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.wordlark.Wordlark.metainfo.xml" >/dev/null ||
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.wordlark.Wordlark.metainfo.xml" >/dev/null ||
   fail "métadonnées AppStream non valides"
 for size in 16 22 24 32 48 64 128 256 512; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.wordlark.Wordlark.png" ] || fail "icône de $size pixels absente"
@@ -161,4 +161,4 @@ launch
 wait_game "dossier présent"
 wait $launcher || fail "« $exec_line » a échoué"
 [ -z "$(wait_window "$building_window" 1)" ] || fail "la construction a été proposée de nouveau"
-echo "OK : paquet construit, lintian sans erreur ; première utilisation annulée sans reste, puis construite et lancée par l'entrée de menu ; lancée directement ensuite"
+echo "OK : paquet construit, lintian sans erreur ni avertissement ; première utilisation annulée sans reste, puis construite et lancée par l'entrée de menu ; lancée directement ensuite"

@@ -88,7 +88,8 @@ void BuildWindow::reject() {
 
 void BuildWindow::ReadProgress() {
   while (process_.canReadLine()) {
-    const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+    QString line = QString::fromUtf8(process_.readLine());
+    if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
     const QStringList words = line.split(QLatin1Char(' '));
     if (words.size() >= 4 && words[0] == QStringLiteral("étape")) {
       if (!stopping_) step_->setText(StepText(words[1].toInt(), words[2].toInt(), words.mid(3).join(QLatin1Char(' '))));
