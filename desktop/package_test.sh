@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, as a fresh machine gets it: built with cpack, checked by
-# lintian (nothing above information, pedantic checks on), extracted with dpkg-deb -x into a temporary root; its menu
-# entry and metadata pass the desktop's validators. The menu entry's Exec line,
+# lintian (pedantic checks on, nothing above information), extracted with
+# dpkg-deb -x into a temporary root; its menu entry and metadata pass the
+# desktop's validators. The menu entry's Exec line,
 # run under Xvfb with that tree's games/ first in PATH and an empty home, offers
 # to build the installed folder: cancelled, it leaves nothing; accepted with
 # the keyboard, its progress window shows, then the game's window; run again,
