@@ -46,6 +46,7 @@ allowed_for() {
     dico|tests/fuzz) echo "$engines" ;;
     tests/support) echo "writers $engines" ;;
     launcher|autorun) echo "platform/qt platform" ;;
+    launcher/qt) echo "launcher platform/qt platform" ;;
     platform/qt) echo "platform" ;;
     artwork) echo "platform/qt platform" ;;
     desktop/qt) echo "artwork platform/qt platform" ;;
