@@ -129,7 +129,15 @@ wait $launcher || code=$?
 no_data_left "annulé"
 [ -z "$(programs)" ] || fail "un programme a démarré après l'annulation"
 
-# 3b. First run, built: Return starts the build; the progress window moves;
+# 3b. Without a display nor a terminal to ask on, the launcher says what to run.
+code=0
+env -i HOME="$home" PATH="$root/usr/games:/usr/bin:/bin" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 \
+    ASAN_OPTIONS=detect_leaks=0 "$root/usr/games/wordlark" </dev/null >"$work/terminal.log" 2>&1 || code=$?
+[ $code = 1 ] || fail "sans écran, le lanceur finit avec le code $code"
+grep -q "lancez wordlark-setup install" "$work/terminal.log" || fail "sans écran : $(cat "$work/terminal.log")"
+no_data_left "sans écran"
+
+# 3c. First run, built: Return starts the build; the progress window moves;
 # then the game's window shows.
 home=$work/home
 mkdir -p "$home"
