@@ -50,6 +50,7 @@ allowed_for() {
     tests/fuzz) echo "writers $engines" ;;
     tests/support) echo "writers $engines" ;;
     launcher|autorun) echo "platform/qt platform" ;;
+    launcher/qt) echo "launcher platform/qt platform" ;;
     platform/qt) echo "platform" ;;
     artwork) echo "platform/qt platform" ;;
     desktop/qt) echo "artwork platform/qt platform" ;;

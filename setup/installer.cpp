@@ -513,4 +513,26 @@ Status Install(const InstallOptions& options, InstallSummary& summary) {
   return Status::Ok();
 }
 
+bool InstallTargetExists(const std::string& folder) {
+  std::string target;
+  struct stat st {};
+  return TargetFolder(folder.empty() ? DefaultInstallFolder() : folder, target).ok() &&
+         ::lstat(target.c_str(), &st) == 0;
+}
+
+void RemoveUnfinishedInstall(const std::string& folder, bool existed) {
+  std::string target;
+  if (!TargetFolder(folder.empty() ? DefaultInstallFolder() : folder, target).ok()) return;
+  RemoveStaleTemporaries(target);
+  if (existed) return;
+  InstallStamp stamp;
+  if (!ReadInstallStamp(target, stamp).ok()) return;
+  reg::Hive hive;
+  std::string registered;
+  if (!reg::RegistryFile::CurrentUser().Load(hive).ok()) return;
+  const reg::Key* key = hive.Find("Wordlark\\Chemin");
+  if (key && key->ReadString("", registered).ok() && registered == target + "/") return;
+  RemoveOwnFolder(target);
+}
+
 }  // namespace wl
