@@ -17,24 +17,25 @@ namespace {
 // and comparisons work on exactly what the dictionary gave.
 constexpr int kBytesRole = Qt::UserRole + 1;
 
-// The item also keeps its caption's bytes as a plain string, so that the
-// comparisons of a sort or of a search for a caption already listed cost no
-// conversion.
+// The item also keeps its caption's bytes and sort key as plain strings, so
+// that the comparisons of a sort or of a search for a caption already listed
+// cost no conversion and no folding.
 class ResultItem : public QTreeWidgetItem {
  public:
-  ResultItem(std::string_view word, std::string_view numot) : caption_(word) {
+  ResultItem(std::string_view word, std::string_view numot) : caption_(word), key_(CaptionSortKey(word)) {
     setText(0, FromText1252(word));
     setText(1, FromText1252(numot));
     setData(0, kBytesRole, QByteArray(word.data(), static_cast<qsizetype>(word.size())));
   }
   const std::string& caption() const { return caption_; }
   bool operator<(const QTreeWidgetItem& other) const override {
-    if (const auto* item = dynamic_cast<const ResultItem*>(&other)) return CompareCaptions(caption_, item->caption_) < 0;
+    if (const auto* item = dynamic_cast<const ResultItem*>(&other)) return key_ < item->key_;
     return CompareCaptions(caption_, CaptionOf(&other)) < 0;
   }
 
  private:
   std::string caption_;
+  std::string key_;  // CaptionSortKey(caption_)
 };
 
 // Whether item's caption is word, compared exactly.
