@@ -1,7 +1,8 @@
 // CRC-32C: the Castagnoli polynomial (reflected 0x82F63B78), initial value and
 // final XOR 0xFFFFFFFF, as iSCSI and the log-structured stores use it. The
 // processor's crc32 instruction computes it where it exists (x86-64 with
-// SSE4.2), eight bytes a step; elsewhere eight tables take eight bytes a step.
+// SSE4.2), eight bytes a step on three lanes at once; elsewhere eight tables
+// take eight bytes a step.
 // Header-only, so that INDEX.so can use it without linking anything.
 #pragma once
 
@@ -38,15 +39,71 @@ constexpr Tables MakeTables() {
 
 inline constexpr Tables kTables = MakeTables();
 
+// Shifting a CRC over zero bytes is linear over GF(2): a 32 x 32 bit matrix
+// (one column a word), built by squaring the matrix of one zero bit.
+using Matrix = std::array<std::uint32_t, 32>;
+
+constexpr std::uint32_t Times(const Matrix& m, std::uint32_t v) {
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; v != 0; ++i, v >>= 1) {
+    if (v & 1) sum ^= m[i];
+  }
+  return sum;
+}
+
+constexpr Matrix Squared(const Matrix& m) {
+  Matrix s{};
+  for (std::size_t i = 0; i < 32; ++i) s[i] = Times(m, m[i]);
+  return s;
+}
+
+// The four tables that move a CRC over `bytes` zero bytes (a power of two),
+// one byte of the CRC a table.
+using ShiftTables = std::array<std::array<std::uint32_t, 256>, 4>;
+
+constexpr ShiftTables MakeShiftTables(std::size_t bytes) {
+  Matrix m{};
+  m[0] = 0x82F63B78u;  // one zero bit
+  for (std::size_t i = 1; i < 32; ++i) m[i] = 1u << (i - 1);
+  for (int i = 0; i < 3; ++i) m = Squared(m);  // one zero byte
+  for (; bytes > 1; bytes >>= 1) m = Squared(m);
+  ShiftTables t{};
+  for (std::uint32_t b = 0; b < 256; ++b) {
+    for (std::size_t k = 0; k < 4; ++k) t[k][b] = Times(m, b << (8 * k));
+  }
+  return t;
+}
+
+// The processor computes three independent CRCs at once (the instruction's
+// latency is three steps): three lanes of kLane bytes, joined by shifting.
+inline constexpr std::size_t kLane = 8192;
+inline constexpr ShiftTables kLaneShift = MakeShiftTables(kLane);
+
+constexpr std::uint32_t ShiftOverLane(std::uint32_t crc) {
+  return kLaneShift[0][crc & 0xFF] ^ kLaneShift[1][(crc >> 8) & 0xFF] ^ kLaneShift[2][(crc >> 16) & 0xFF] ^
+         kLaneShift[3][crc >> 24];
+}
+
 #if defined(__x86_64__)
 __attribute__((target("sse4.2"))) inline std::uint32_t ExtendHardware(std::uint32_t crc, const unsigned char* p,
                                                                       std::size_t n) {
   std::uint64_t c = crc;
-  for (; n >= 8; n -= 8, p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    c = _mm_crc32_u64(c, word);
+  auto word = [](const unsigned char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  for (; n >= 3 * kLane; n -= 3 * kLane, p += 3 * kLane) {
+    std::uint64_t c1 = 0, c2 = 0;
+    for (std::size_t i = 0; i < kLane; i += 8) {
+      c = _mm_crc32_u64(c, word(p + i));
+      c1 = _mm_crc32_u64(c1, word(p + kLane + i));
+      c2 = _mm_crc32_u64(c2, word(p + 2 * kLane + i));
+    }
+    c = ShiftOverLane(static_cast<std::uint32_t>(c)) ^ static_cast<std::uint32_t>(c1);
+    c = ShiftOverLane(static_cast<std::uint32_t>(c)) ^ static_cast<std::uint32_t>(c2);
   }
+  for (; n >= 8; n -= 8, p += 8) c = _mm_crc32_u64(c, word(p));
   auto c32 = static_cast<std::uint32_t>(c);
   for (; n > 0; --n, ++p) c32 = _mm_crc32_u8(c32, *p);
   return c32;

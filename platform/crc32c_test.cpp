@@ -35,16 +35,16 @@ TEST(Crc32cTest, KnownValues) {
 }
 
 // The tables and the processor's instruction agree on every length and
-// alignment around the 8-byte steps.
+// alignment around the 8-byte steps and the three 8 KiB lanes.
 TEST(Crc32cTest, PortableAndHardwareAgree) {
-  std::vector<unsigned char> bytes(4096 + 16);
+  std::vector<unsigned char> bytes(3 * 8192 * 2 + 1000);
   std::uint32_t x = 12345;
   for (unsigned char& b : bytes) {
     x = x * 1103515245u + 12345u;
     b = static_cast<unsigned char>(x >> 24);
   }
   for (size_t at = 0; at < 8; ++at) {
-    for (size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 63, 100, 4096}) {
+    for (size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 63, 100, 4096, 24575, 24576, 24577, 32768, 49152 + 999}) {
       EXPECT_EQ(Crc32c(bytes.data() + at, n), Crc32cPortable(bytes.data() + at, n)) << at << " " << n;
     }
   }
