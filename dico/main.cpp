@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <unordered_set>
@@ -146,7 +147,9 @@ std::string Trimmed(const std::string& numot) { return numot.substr(std::min(num
 class Results {
  public:
   wl::SearchAnswer Add(std::string_view word, std::string_view numot) {
-    if (seen_.insert(std::string(word)).second) lines_.push_back({std::string(word), std::string(numot)});
+    if (seen_.contains(word)) return wl::SearchAnswer::Continue;
+    lines_.push_back({std::string(word), std::string(numot)});
+    seen_.insert(lines_.back().word);
     return wl::SearchAnswer::Continue;
   }
   wl::WordSink Sink() {
@@ -186,8 +189,8 @@ class Results {
   struct Line {
     std::string word, numot;
   };
-  std::vector<Line> lines_;
-  std::unordered_set<std::string> seen_;
+  std::deque<Line> lines_;  // its lines stay where they are: seen_ views their words
+  std::unordered_set<std::string_view> seen_;
 };
 
 int Anagram(Dictionary& d, const std::string& request, long length) {
