@@ -1,21 +1,47 @@
 #!/usr/bin/env bash
-# Side by side, as whole processes on the same letters and the same word list:
-#   wordlark-dico anagram LETTERS   (the longest words the letters make)
-#   an -w -d WORDLIST LETTERS        (every word the letters make)
-# then the joker's descent benchmark on the same dictionary.
-# Usage: bench/anagram_vs_an.sh [BUILD_DIR]   (default: build)
+# Side by side, as whole processes on the same letters, each writing its output
+# to a file (bench/common.sh: interleaved rounds, exit status checked):
+#   wordlark-dico anagram LETTERS   (the longest words the letters make, from
+#                                    the complete installed folder)
+#   an -w -d WORDLIST LETTERS        (every word the letters make, from the
+#                                    word list /usr/share/dict/french)
+# The two do not answer the same question: an's figures are a reference for
+# the cost of a whole anagram search, not a comparison of equal results.
+# Then the joker's descent benchmark on the same dictionary.
+# Usage: bench/anagram_vs_an.sh [BUILD_DIR] [--folder FOLDER] [--rounds N]
 set -euo pipefail
-source "$(dirname "$0")/common.sh" "${1:-}"
-an=/usr/games/an
-
-printf '%-14s %12s %12s %8s %8s\n' lettres "dico (µs)" "an -w (µs)" rapport mots
-for letters in ESARTINULO AEIOURSTLN MAISONELAN QWERTYUIOP BEAUCOUPDE CHIENRATOS ELEPHANTSA; do
-  lower=$(echo "$letters" | tr 'A-Z' 'a-z')
-  dico=$(per_run "$build/bin/wordlark-dico" --folder "$folder" anagram "$letters")
-  peer=$(per_run "$an" -w -d "$wordlist" "$lower")
-  words=$("$build/bin/wordlark-dico" --folder "$folder" anagram "$letters" 2>/dev/null | wc -l || true)
-  printf '%-14s %12s %12s %8s %8s\n' "$letters" "$dico" "$peer" "$(( peer / (dico > 0 ? dico : 1) ))x" "$words"
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+folder=
+rounds=20
+while [ $# -gt 0 ]; do
+  case $1 in
+    --folder) folder=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
+    *) build=$(cd "$1" && pwd); shift ;;
+  esac
 done
+source "$root/bench/common.sh"
+an=/usr/games/an
+wordlist=/usr/share/dict/french
+
+if [ -z "$folder" ]; then
+  folder=$work/Wordlark
+  install_folder "$folder"
+fi
+letters=(ESARTINULO AEIOURSTLN MAISONELAN BEAUCOUPDE CHIENRATOS ELEPHANTSA)
+for l in "${letters[@]}"; do
+  add_command "dico-$l" "$build/bin/wordlark-dico" --folder "$folder" anagram "$l"
+  add_command "an-$l" "$an" -w -d "$wordlist" "${l,,}"
+done
+run_rounds "$rounds"
+
+printf '%-14s %12s %12s %12s %12s %8s %8s\n' lettres "dico méd." "dico min" "an méd." "an min" "dico" "an"
+for l in "${letters[@]}"; do
+  printf '%-14s %12d %12d %12d %12d %8d %8d\n' "$l" "$(median_us "dico-$l")" "$(minimum_us "dico-$l")" \
+    "$(median_us "an-$l")" "$(minimum_us "an-$l")" "$(wc -l <"$work/out/dico-$l")" "$(wc -l <"$work/out/an-$l")"
+done
+echo "(temps par exécution en µs ; $rounds exécutions par commande ; dernières colonnes : lignes écrites)"
 
 echo
 WORDLARK_BENCH_FOLDER=$folder "$build/bin/words_bench" --benchmark_counters_tabular=true

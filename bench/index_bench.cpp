@@ -1,5 +1,5 @@
-// IdxSeekKey, IdxNextKey and open-and-check on an index of 350 000 keys of 45
-// bytes, the size of the anagram index. Run from the build folder:
+// IdxSeekKey, IdxNextKey, open-and-check and the check of every block on an
+// index of 350 000 keys of 45 bytes, the size of the anagram index. Run from the build folder:
 //   bin/index_bench   (INDEX.so is taken beside the program)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -58,6 +58,18 @@ void BM_OpenAndCheck(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAndCheck)->Unit(benchmark::kMillisecond);
+
+// The header and every block's checksum (what wordlark-setup verify does),
+// as bytes per second: the cost of the checksum itself, the file's pages
+// being in memory after the first run.
+void BM_CheckWholeFile(benchmark::State& state) {
+  const std::string& path = IndexPath();
+  for (auto _ : state) {
+    if (Library().IdxCheckFile(path.c_str()) != 1) state.SkipWithError("check");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kKeys * (kKeyLength + 4));
+}
+BENCHMARK(BM_CheckWholeFile)->Unit(benchmark::kMillisecond);
 
 void BM_SeekKey(benchmark::State& state) {
   IdxIndexHandle index{};

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Whole processes side by side, in one run on the same machine: wordlark-dico's
 # commands against /bin/true (the cost of starting any process), an -w and
-# grep -x on the word list /usr/share/dict/french. Runs are interleaved (one
-# batch of each command per round) so that a change of load on the machine
-# weighs on every command alike.
+# grep -x on the word list /usr/share/dict/french. Every command writes its
+# output to a file and must succeed with words found (bench/common.sh); the
+# rounds interleave the commands.
 #
-# For each command: CPU time (user + system) and elapsed time per run, both
-# also as a multiple of /bin/true's, and the peak resident memory of one run
-# (/usr/bin/time -v, "Maximum resident set size"). Then the longest-word
+# For each command: the median and the minimum of its elapsed time per run,
+# its mean CPU time (user + system) per run, each also as a multiple of
+# /bin/true's, and the peak resident memory of one run (/usr/bin/time,
+# "Maximum resident set size"). Then the longest-word
 # search benchmark (bench/longest_bench.cpp) on the same installed folder.
 #
 # Usage: bench/processes.sh [BUILD_DIR] [--folder FOLDER] [--rounds N]
@@ -21,8 +22,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 folder=
-rounds=10
-batch=20
+rounds=100
 declare -a labels=() dicos=() folders=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -32,75 +32,59 @@ while [ $# -gt 0 ]; do
     *) build=$(cd "$1" && pwd); shift ;;
   esac
 done
+source "$root/bench/common.sh"
 wordlist=/usr/share/dict/french
 an=/usr/games/an
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 if [ -z "$folder" ]; then
-  WORDLARK_HKCU=$work/hkcu.reg "$build/bin/wordlark-setup" install --folder "$work/Wordlark" >/dev/null 2>&1
   folder=$work/Wordlark
+  install_folder "$folder"
 fi
 labels=("dico" "${labels[@]}")
 dicos=("$build/bin/wordlark-dico" "${dicos[@]}")
 folders=("$folder" "${folders[@]}")
 
-# The commands, one a line: name, then the command line (word-split).
-commands=$work/commands
-echo "true /bin/true" >"$commands"
+add_command true /bin/true
 for i in "${!labels[@]}"; do
-  d="${dicos[$i]} --folder ${folders[$i]}"
+  d=("${dicos[$i]}" --folder "${folders[$i]}")
   l=${labels[$i]}
-  {
-    echo "$l:check $d check maison"
-    echo "$l:anagram7 $d anagram ESARTIN"
-    echo "$l:define $d define maison"
-    if "${dicos[$i]}" --help 2>/dev/null | grep -q '^  crossword'; then echo "$l:crossword $d crossword ..ur.e"; fi
-    if "${dicos[$i]}" --help 2>/dev/null | grep -q '^  rhyme'; then echo "$l:rhyme $d rhyme maison"; fi
-  } >>"$commands"
+  add_command "$l:check" "${d[@]}" check maison
+  add_command "$l:define" "${d[@]}" define maison
+  add_command "$l:anagram7" "${d[@]}" anagram ESARTIN
+  add_command "$l:anagram12" "${d[@]}" anagram ESARTINULOCP
+  add_command "$l:anagram20" "${d[@]}" anagram ESARTINULOCPMDGBVHFE
+  add_command "$l:anagram26" "${d[@]}" anagram ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  add_command "$l:crossword" "${d[@]}" crossword '??ur?e'
+  add_command "$l:rhyme" "${d[@]}" rhyme '*tion'
 done
-[ -x "$an" ] && echo "an-w $an -w -d $wordlist esartin" >>"$commands"
-echo "grep-x grep -x ..ur.e $wordlist" >>"$commands"
+[ -x "$an" ] && add_command an-w "$an" -w -d "$wordlist" esartin
+add_command grep-x env LC_ALL=C.UTF-8 grep -x -E '..ur.e' "$wordlist"
 
-# One batch of one command: adds its CPU and elapsed nanoseconds to its totals.
-# The batch runs in a subshell whose `times` (second line) gives its children's CPU.
-declare -A cpu_ns wall_ns
-run_batch() {
-  local name=$1
-  shift
-  local w0 w1 cpu
-  w0=$(date +%s%N)
-  cpu=$(
-    for ((k = 0; k < batch; ++k)); do "$@" >/dev/null 2>&1 </dev/null || true; done
-    times
-  )
-  cpu=$(echo "$cpu" | tail -1 | awk '{ for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } printf "%d", s * 1e9 }')
-  w1=$(date +%s%N)
-  cpu_ns[$name]=$(( ${cpu_ns[$name]:-0} + cpu ))
-  wall_ns[$name]=$(( ${wall_ns[$name]:-0} + w1 - w0 ))
-}
+run_rounds "$rounds"
 
-for ((r = 0; r < rounds; ++r)); do
-  while read -r name line; do
-    # shellcheck disable=SC2086
-    run_batch "$name" $line
-  done <"$commands"
+true_median=$(median_us true)
+true_minimum=$(minimum_us true)
+true_cpu=$(cpu_mean_us true)
+printf '%-16s %12s %6s %10s %6s %10s %6s %9s %7s\n' commande "médiane (µs)" "/true" "min (µs)" "/true" \
+  "CPU (µs)" "/true" "RSS (Ko)" lignes
+for name in "${command_names[@]}"; do
+  m=$(median_us "$name")
+  n=$(minimum_us "$name")
+  c=$(cpu_mean_us "$name")
+  [ -s "$work/out/$name" ] || [ "$name" = true ] || { echo "$name : aucune ligne écrite" >&2; exit 1; }
+  printf '%-16s %12d %6s %10d %6s %10d %6s %9s %7d\n' "$name" "$m" "$(ratio "$m" "$true_median")" "$n" \
+    "$(ratio "$n" "$true_minimum")" "$c" "$(ratio "$c" "$true_cpu")" "$(peak_kb "$name")" "$(wc -l <"$work/out/$name")"
 done
-
-runs=$((rounds * batch))
-true_cpu=$(( cpu_ns[true] / runs ))
-true_wall=$(( wall_ns[true] / runs ))
-printf '%-18s %10s %8s %10s %8s %10s\n' commande "CPU (µs)" "/true" "durée (µs)" "/true" "RSS (Ko)"
-while read -r name line; do
-  cpu=$(( cpu_ns[$name] / runs ))
-  wall=$(( wall_ns[$name] / runs ))
-  # shellcheck disable=SC2086
-  rss=$(/usr/bin/time -f '%M' -o "$work/rss" $line >/dev/null 2>&1 || true; tail -1 "$work/rss")
-  printf '%-18s %10d %8s %10d %8s %10s\n' "$name" $((cpu / 1000)) \
-    "$(awk -v a="$cpu" -v b="$true_cpu" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')" $((wall / 1000)) \
-    "$(awk -v a="$wall" -v b="$true_wall" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')" "$rss"
-done <"$commands"
-echo "($runs exécutions par commande, en $rounds tours entrelacés ; RSS : pic de mémoire résidente d'une exécution)"
+echo "($rounds exécutions par commande, en tours entrelacés ; sorties écrites dans des fichiers ; CPU :"
+echo " temps utilisateur et système moyen d'une exécution ; RSS : pic de mémoire résidente d'une exécution)"
+# The same request gives the same lines in every build compared.
+for i in "${!labels[@]}"; do
+  [ "$i" -eq 0 ] && continue
+  for what in check define anagram7 anagram12 anagram20 anagram26 crossword rhyme; do
+    cmp -s "$work/out/dico:$what" "$work/out/${labels[$i]}:$what" ||
+      echo "ATTENTION : ${labels[$i]}:$what ne donne pas les mêmes lignes que dico:$what"
+  done
+done
 
 # The longest-word search inside one process, on the same dictionary.
 if [ -x "$build/bin/longest_bench" ]; then

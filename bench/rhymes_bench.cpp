@@ -1,7 +1,7 @@
 // The crossword and rhyme search alone (no result list: a receiver that only
 // counts, every match delivered), on the rhyme files of the installed folder
-// $WORDLARK_BENCH_FOLDER. bench/rhymes_vs_grep.sh prepares that folder from
-// the full French word list and runs this benchmark after the side-by-side.
+// $WORDLARK_BENCH_FOLDER. bench/rhymes_vs_grep.sh installs that folder (the
+// complete one) and runs this benchmark after the side-by-side.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -2,10 +2,12 @@
 // dictionary, on the command line. Reads the installed folder from the
 // registry like the program, or from --folder. Output and arguments in UTF-8.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <unordered_set>
@@ -150,7 +152,9 @@ std::string Trimmed(const std::string& numot) { return numot.substr(std::min(num
 class Results {
  public:
   wl::SearchAnswer Add(std::string_view word, std::string_view numot) {
-    if (seen_.insert(std::string(word)).second) lines_.push_back({std::string(word), std::string(numot), {}});
+    if (seen_.contains(word)) return wl::SearchAnswer::Continue;
+    lines_.push_back({std::string(word), std::string(numot)});
+    seen_.insert(lines_.back().word);
     return wl::SearchAnswer::Continue;
   }
   wl::WordSink Sink() {
@@ -163,18 +167,35 @@ class Results {
       std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
       return kNotFound;
     }
-    for (Line& l : lines_) l.key = wl::CaptionSortKey(l.word);
-    std::sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
-    for (const Line& l : lines_) std::printf("%s\t%s\n", wl::PrintableText(wl::Cp1252ToUtf8(l.word)).c_str(), Trimmed(l.numot).c_str());
+    // The lines' numbers sorted by their keys: the same order as sorting the
+    // lines themselves, without moving their strings about.
+    std::vector<std::string> keys(lines_.size());
+    std::vector<std::uint32_t> order(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      keys[i] = wl::CaptionSortKey(lines_[i].word);
+      order[i] = static_cast<std::uint32_t>(i);
+    }
+    std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    // One write of the whole list rather than a formatted call a line.
+    std::string out;
+    out.reserve(lines_.size() * 24);
+    for (std::uint32_t i : order) {
+      const Line& l = lines_[i];
+      out += wl::PrintableText(wl::Cp1252ToUtf8(l.word));
+      out += '\t';
+      out += Trimmed(l.numot);
+      out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
     return kFound;
   }
 
  private:
   struct Line {
-    std::string word, numot, key;
+    std::string word, numot;
   };
-  std::vector<Line> lines_;
-  std::unordered_set<std::string> seen_;
+  std::deque<Line> lines_;  // its lines stay where they are: seen_ views their words
+  std::unordered_set<std::string_view> seen_;
 };
 
 int Anagram(Dictionary& d, const std::string& request, long length) {
@@ -216,7 +237,7 @@ int Pattern(Dictionary& d, const std::string& request, int mode) {
   static wl::RhymeFiles& rhymes = *new wl::RhymeFiles;
   if (!Reported(rhymes.Open(d.folder))) return kNoData;
   Results results;
-  rhymes.SearchPattern(folded, mode, results.Sink());
+  rhymes.SearchPattern(folded, mode, results.Sink(), wl::PatternRepeats::kLeftmostPlace);
   return results.Print("aucun mot ne correspond à ce motif");
 }
 

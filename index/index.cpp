@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/crc32c.h"
 #include "platform/littleendian.h"
 
 namespace {
 
+using wl::Crc32c;
 using wl::Get32;
 using wl::Put32;
 
@@ -30,7 +32,8 @@ constexpr int kIoFailure = -1;
 constexpr int kCorrupt = -3;
 constexpr int kMismatch = -4;
 
-constexpr std::uint32_t kVersion = 2;
+// The version the writers write; readers also accept kOldestVersion to it.
+constexpr std::uint32_t kVersion = 3, kOldestVersion = 2;
 constexpr size_t kHeaderSize = 40;
 constexpr char kDataMagic[8] = {'W', 'L', 'I', 'D', 'X', 'D', 'A', 'T'};
 constexpr char kIndexMagic[8] = {'W', 'L', 'I', 'D', 'X', 'K', 'E', 'Y'};
@@ -57,7 +60,8 @@ int FailErrno(const std::string& path, const char* what) {
   return Fail(kIoFailure, path, std::string(what) + " (" + std::strerror(errno) + ")");
 }
 
-std::uint32_t Crc(const unsigned char* p, size_t n) {
+// zlib's crc32 (initial value 0): the checksum of version-2 files.
+std::uint32_t Crc32(const unsigned char* p, size_t n) {
   uLong crc = crc32(0L, Z_NULL, 0);
   // zlib takes lengths as uInt; feed large areas in slices.
   while (n > 0) {
@@ -68,6 +72,11 @@ std::uint32_t Crc(const unsigned char* p, size_t n) {
   }
   return static_cast<std::uint32_t>(crc);
 }
+
+// The checksum of the files of a format version: CRC-32C from version 3,
+// zlib's crc32 before.
+using ChecksumFn = std::uint32_t (*)(const unsigned char* p, size_t n);
+ChecksumFn ChecksumOf(std::uint32_t version) { return version >= 3 ? Crc32c : Crc32; }
 
 // A read-only mapping of a whole file.
 struct Mapping {
@@ -118,6 +127,7 @@ struct CheckedFile {
   std::uint32_t itemSize = 0;  // record length, or key length + 4
   std::uint32_t blockSize = 0;
   int blockShift = 0;  // blockSize is 1 << blockShift
+  ChecksumFn checksum = Crc32c;  // the one of the file's format version
   enum : std::uint8_t { kUnchecked, kSound, kDamaged };
   std::vector<std::uint8_t> blocks;  // one state per block of the body
   std::int64_t position = -1;  // index files: the entry the index stands on; -1 before the first
@@ -130,7 +140,7 @@ struct CheckedFile {
   bool BlockIsSound(size_t b) {
     if (blocks[b] == kUnchecked) {
       const size_t from = b * blockSize, to = std::min(BodySize(), from + blockSize);
-      const bool sound = Get32(Body() + BodySize() + 4 * b) == Crc(Body() + from, to - from);
+      const bool sound = Get32(Body() + BodySize() + 4 * b) == checksum(Body() + from, to - from);
       blocks[b] = sound ? kSound : kDamaged;
     }
     if (blocks[b] == kSound) return true;
@@ -164,9 +174,14 @@ int CheckHeader(CheckedFile& f, const char (&magic)[8]) {
   if (std::memcmp(h, magic, 8) != 0) {
     return Fail(kCorrupt, f.path, data ? "ce n'est pas un fichier de données" : "ce n'est pas un fichier d'index");
   }
-  if (Get32(h + kHeaderCrcAt) != Crc(h, kHeaderCrcAt)) return Fail(kCorrupt, f.path, "en-tête corrompu (somme de contrôle)");
-  if (Get32(h + 8) != kVersion) {
-    return Fail(kCorrupt, f.path, "version de format " + std::to_string(Get32(h + 8)) + " inconnue");
+  const std::uint32_t version = Get32(h + 8);
+  // The version picks the checksum (a damaged version field then fails it).
+  f.checksum = ChecksumOf(version);
+  if (Get32(h + kHeaderCrcAt) != f.checksum(h, kHeaderCrcAt)) {
+    return Fail(kCorrupt, f.path, "en-tête corrompu (somme de contrôle)");
+  }
+  if (version < kOldestVersion || version > kVersion) {
+    return Fail(kCorrupt, f.path, "version de format " + std::to_string(version) + " inconnue");
   }
   f.length = Get32(h + kLengthAt);
   f.flag = Get32(h + kFlagAt);
@@ -189,7 +204,7 @@ int CheckHeader(CheckedFile& f, const char (&magic)[8]) {
     return Fail(kCorrupt, f.path, "taille " + std::to_string(f.map.size) + " octets, " + std::to_string(expected) +
                                       " attendus (fichier tronqué ou allongé)");
   }
-  if (Get32(h + kTableCrcAt) != Crc(f.Body() + body, 4 * blockCount)) {
+  if (Get32(h + kTableCrcAt) != f.checksum(f.Body() + body, 4 * blockCount)) {
     return Fail(kCorrupt, f.path, "table des blocs corrompue (somme de contrôle)");
   }
   f.blocks.assign(blockCount, CheckedFile::kUnchecked);
@@ -241,7 +256,7 @@ int WriteFileAtomically(const std::string& path, const char (&magic)[8], std::ui
                         std::uint32_t count, const std::vector<unsigned char>& body) {
   std::vector<unsigned char> table((body.size() + kBlockSize - 1) / kBlockSize * 4);
   for (size_t from = 0, b = 0; from < body.size(); from += kBlockSize, ++b) {
-    Put32(table.data() + 4 * b, Crc(body.data() + from, std::min<size_t>(kBlockSize, body.size() - from)));
+    Put32(table.data() + 4 * b, Crc32c(body.data() + from, std::min<size_t>(kBlockSize, body.size() - from)));
   }
   unsigned char header[kHeaderSize] = {};
   std::memcpy(header, magic, 8);
@@ -250,8 +265,8 @@ int WriteFileAtomically(const std::string& path, const char (&magic)[8], std::ui
   Put32(header + kFlagAt, flag);
   Put32(header + kCountAt, count);
   Put32(header + kBlockSizeAt, kBlockSize);
-  Put32(header + kTableCrcAt, Crc(table.data(), table.size()));
-  Put32(header + kHeaderCrcAt, Crc(header, kHeaderCrcAt));
+  Put32(header + kTableCrcAt, Crc32c(table.data(), table.size()));
+  Put32(header + kHeaderCrcAt, Crc32c(header, kHeaderCrcAt));
   const std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FailErrno(temp, "création impossible");

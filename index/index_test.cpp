@@ -7,6 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
+#include "platform/crc32c.h"
+#include "platform/littleendian.h"
 #include "tests/support/installation.h"
 #include "tests/support/wholefile.h"
 
@@ -287,6 +291,42 @@ TEST_F(IndexTest, SearchesNeverAnswerFromADamagedBlock) {
   lib.IdxCloseIndex(&index);
 }
 
+// The writer writes version 3, whose checksums are CRC-32C; files of version 2
+// (zlib's crc32) stay readable; other versions are refused.
+TEST_F(IndexTest, FormatVersionsAndTheirChecksums) {
+  const std::string path = WriteData(10, {"alpha", "beta"});
+  const std::string whole = test::WholeFile(path);
+  auto* bytes = reinterpret_cast<const unsigned char*>(whole.data());
+  const size_t body = 20, table = 40 + body;
+  EXPECT_EQ(Get32(bytes + 8), 3u);
+  EXPECT_EQ(Get32(bytes + table), Crc32c(bytes + 40, body));
+  EXPECT_EQ(Get32(bytes + 28), Crc32c(bytes + table, 4));
+  EXPECT_EQ(Get32(bytes + 36), Crc32c(bytes, 36));
+  // The same file as version N with zlib's crc32 throughout.
+  auto withCrc32 = [&](std::uint32_t version) {
+    std::string v = whole;
+    auto* b = reinterpret_cast<unsigned char*>(v.data());
+    auto crc = [](const unsigned char* p, size_t n) { return static_cast<std::uint32_t>(crc32(0L, p, static_cast<uInt>(n))); };
+    Put32(b + 8, version);
+    Put32(b + table, crc(b + 40, body));
+    Put32(b + 28, crc(b + table, 4));
+    Put32(b + 36, crc(b, 36));
+    return v;
+  };
+  for (const auto& [version, result] : {std::pair{2u, 1}, {1u, -3}, {4u, -3}}) {
+    WriteFile(path, withCrc32(version));
+    EXPECT_EQ(lib.IdxCheckFile(path.c_str()), result) << "version " << version;
+    IdxDataHandle data{};
+    ASSERT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), result) << "version " << version;
+    if (result == 1) {
+      char record[10];
+      ASSERT_EQ(lib.IdxReadRecord(&data, 2, record), 1);
+      EXPECT_EQ(std::string(record, 4), "beta");
+      lib.IdxCloseData(&data);
+    }
+  }
+}
+
 TEST_F(IndexTest, EmptyFilesAreValid) {
   const std::string path = WriteIndex(45, 0, {});
   IdxIndexHandle index{};
@@ -307,7 +347,7 @@ TEST_F(IndexTest, BadArgumentsAreRefused) {
   IdxIndexHandle closed{};
   IdxKeyEntry e{};
   EXPECT_EQ(lib.IdxSeekKey(&closed, &e), 0);
-  EXPECT_EQ(lib.IdxFormatVersion(), 2);
+  EXPECT_EQ(lib.IdxFormatVersion(), 3);
 }
 
 }  // namespace

@@ -55,12 +55,25 @@ int CompareCaptions(std::string_view a, std::string_view b) {
 
 std::string CaptionSortKey(std::string_view text) {
   // The four levels one after the other, each ended by a zero byte, which
-  // sorts before any character: a level that is a prefix of another sorts first.
-  std::string key = Primary(text);
-  for (const std::string& level : {Lowered(text), CaseOnly(text), std::string(text)}) {
-    key += '\0';
-    key += level;
+  // sorts before any character: a level that is a prefix of another sorts
+  // first. Built in one string (the levels of Primary, Lowered and CaseOnly):
+  // sorting tens of thousands of words makes one key each.
+  std::string key;
+  key.reserve(4 * text.size() + 8);
+  for (char c : text) {
+    switch (const unsigned char lower = LowerCp1252(static_cast<unsigned char>(c))) {
+      case 0x9C: key += "oe"; break;  // œ
+      case 0xE6: key += "ae"; break;  // æ
+      default: key += static_cast<char>(lower);
+    }
   }
+  FoldText(key.data(), static_cast<int>(key.size()));
+  key += '\0';
+  for (char c : text) key += static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+  key += '\0';
+  for (char c : text) key += LowerCp1252(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c) ? '0' : '1';
+  key += '\0';
+  key.append(text);
   return key;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -114,6 +115,9 @@ struct Search {
   const WordSink* sink;
   size_t head = 0;  // characters of the request before its first star (all of them without one)
   size_t tail = 0;  // characters after its last star (none without one)
+  size_t runAt = 0;           // where the run starts in the request
+  bool starAfterRun = false;  // a star follows the run's start
+  bool leftmostOnly = false;  // PatternRepeats::kLeftmostPlace
 };
 
 // The keystream of a 25-byte field. It restarts at every field and does not
@@ -211,6 +215,18 @@ SearchAnswer DeliverWord(IndexedWord& word, const WordSink& sink) {
               std::string_view(reinterpret_cast<const char*>(word.bytes + kRhymeNumotAt), 5));
 }
 
+// Whether, when each word is delivered once, an ending request fits the
+// folded word with its run at a position left of k: the word was then
+// delivered from that position's index, which the search visits first.
+bool FitsFurtherLeft(const Search& s, std::string_view folded, int k) {
+  if (!s.leftmostOnly || s.pattern.kind != PatternKind::EndingPattern) return false;
+  const std::string& run = s.pattern.letterRun;
+  for (int left = static_cast<int>(s.runAt); left < k; ++left) {
+    if (folded.compare(size_t(left), run.size(), run) == 0 && MatchPattern(s.request, folded, run, left)) return true;
+  }
+  return false;
+}
+
 enum class Visit { Continue, EndDirection, EndSearch };
 
 // Visits entry e of index k: a word of fitting length that does not begin
@@ -225,7 +241,18 @@ Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
   IndexedWord word;
   CopyRecord(record, word);
   if (!MatchPattern(s.request, word.folded(), s.pattern.letterRun, k)) return Visit::Continue;
+  if (FitsFurtherLeft(s, word.folded(), k)) return Visit::Continue;
   return DeliverWord(word, *s.sink) == SearchAnswer::Stop ? Visit::EndSearch : Visit::Continue;
+}
+
+// The lengths of the words that may fit the request with its run at position
+// k: the request's characters from the run on take at least as many of the
+// word's from k, exactly as many when no star follows.
+int LowestLength(const Search& s, int k) {
+  return std::max(s.pattern.minLength, k + static_cast<int>(s.request.size() - s.runAt));
+}
+int HighestLength(const Search& s, int k) {
+  return s.starAfterRun ? s.pattern.maxLength : std::min(s.pattern.maxLength, LowestLength(s, k));
 }
 
 // The length bytes of an index's entries, to pass over the entries of words
@@ -236,8 +263,8 @@ class LengthFilter {
   LengthFilter(const Search& s, int k)
       : index_(s.files.indexes[size_t(k)].data()),
         entries_(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength),
-        lowest_(s.pattern.minLength),
-        highest_(s.pattern.maxLength) {}
+        lowest_(LowestLength(s, k)),
+        highest_(HighestLength(s, k)) {}
   // Whether entry e, when it lies in the index, is of a length outside the
   // request's (an entry past the end is left to VisitEntry to report).
   bool Outside(std::uint64_t e) const {
@@ -284,6 +311,7 @@ bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 // lengths, up to the first word of fitting length that begins otherwise.
 // False when the whole search ends.
 bool SearchIndex(const Search& s, int k) {
+  if (k < static_cast<int>(s.runAt) || LowestLength(s, k) > HighestLength(s, k)) return true;  // no word fits
   const std::string& run = s.pattern.letterRun;
   const LetterTable& table = s.files.tables[size_t(k)];
   const bool pair = run.size() >= 2 && IsLetter(run[1]);
@@ -408,7 +436,7 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
          Fits(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
 }
 
-int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink) const {
+int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink, PatternRepeats repeats) const {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
   Search s{*files_, folded, {}, &sink};
@@ -416,6 +444,9 @@ int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink
   s.head = firstStar == std::string::npos ? folded.size() : firstStar;
   s.tail = firstStar == std::string::npos ? 0 : folded.size() - folded.rfind('*') - 1;
   if (int refused = ParsePattern(folded, mode, s.pattern); refused != kPatternSearched) return refused;
+  s.runAt = folded.find(s.pattern.letterRun);
+  s.starAfterRun = folded.find('*', s.runAt) != std::string::npos;
+  s.leftmostOnly = repeats == PatternRepeats::kLeftmostPlace;
   if (s.pattern.kind != PatternKind::EndingPattern) {
     SearchIndex(s, s.pattern.runPosition);
     return kPatternSearched;

@@ -11,9 +11,11 @@
 // a rhyme request that begins with a star); the letter table of that index
 // gives the block of its first one or two letters, a bisection narrows a
 // longer run, and each word of the block is then tested against the whole
-// request. A word is delivered exactly when it fits the request. The same
-// word may be delivered more than once (a rhyme request whose run it holds at
-// two places): the receiver keeps it once.
+// request. A word is delivered exactly when it fits the request. A rhyme
+// request whose run the word holds at several places finds it in several
+// indexes: it is delivered from each (the receiver keeps it once), or only
+// from the leftmost (PatternRepeats). Only the words whose length fits the
+// run's place are read: the indexes give each word's length.
 //
 // The word files and indexes are mapped from RhymeFiles::Open to
 // RhymeFiles::Close; only the 25 letter tables are read into memory. No Qt.
@@ -49,6 +51,13 @@ enum PatternResult : int {
 const char* PatternRefusalMessage(int result);
 
 enum class PatternKind { CrosswordPattern, EndingPattern, AnchoredPattern };
+
+// How often SearchPattern delivers a word that fits a rhyme request with its
+// run at several places: from each index where it fits, or only from the
+// index of the leftmost such place (the first index searched that finds it,
+// so that the words come in the same order as the first deliveries of
+// kEachPlace, each once; homographs stay one delivery each).
+enum class PatternRepeats { kEachPlace, kLeftmostPlace };
 
 // The reading of one request.
 struct ParsedPattern {
@@ -94,10 +103,11 @@ class RhymeFiles {
   // Searches the request (Windows-1252; folded here by FoldedLower, so that É
   // is e) and hands
   // each word that fits, as the dictionary writes it, with its Numot, to sink,
-  // in index order, until the indexes are done or sink answers Stop. A read
-  // that fails (a damaged file) ends the search quietly; the words delivered
-  // stay delivered.
-  int SearchPattern(std::string_view request, int mode, const WordSink& sink) const;
+  // in index order, until the indexes are done or sink answers Stop; a word
+  // that fits at several places as repeats says. A read that fails (a damaged
+  // file) ends the search quietly; the words delivered stay delivered.
+  int SearchPattern(std::string_view request, int mode, const WordSink& sink,
+                    PatternRepeats repeats = PatternRepeats::kEachPlace) const;
 
   struct Mapped;  // the mapped files and the letter tables
 

@@ -51,12 +51,16 @@ class RhymeSearchTest : public ::testing::Test {
     int result;
     std::vector<std::pair<std::string, std::string>> words;
   };
-  Delivered Deliveries(const std::string& request, int mode, size_t stopAfter = 0) {
+  Delivered Deliveries(const std::string& request, int mode, size_t stopAfter = 0,
+                       PatternRepeats repeats = PatternRepeats::kEachPlace) {
     Delivered d;
-    d.result = rhymes_.SearchPattern(Utf8ToCp1252(request), mode, [&](std::string_view word, std::string_view numot) {
-      d.words.emplace_back(Cp1252ToUtf8(word), std::string(numot));
-      return d.words.size() == stopAfter ? SearchAnswer::Stop : SearchAnswer::Continue;
-    });
+    d.result = rhymes_.SearchPattern(
+        Utf8ToCp1252(request), mode,
+        [&](std::string_view word, std::string_view numot) {
+          d.words.emplace_back(Cp1252ToUtf8(word), std::string(numot));
+          return d.words.size() == stopAfter ? SearchAnswer::Stop : SearchAnswer::Continue;
+        },
+        repeats);
     return d;
   }
   // The distinct words delivered, sorted.
@@ -217,6 +221,21 @@ TEST_F(RhymeSearchTest, AWordMetTwiceIsDeliveredEachTime) {
   EXPECT_EQ(homograph.words[0].first, "niche");
   EXPECT_EQ(homograph.words[1].first, "niche");
   EXPECT_NE(homograph.words[0].second, homograph.words[1].second);
+}
+
+// Delivered from the leftmost place only, the words come once each, in the
+// order of their first delivery from every place; homographs stay apart.
+TEST_F(RhymeSearchTest, LeftmostPlaceDeliversEachWordOnceInTheSameOrder) {
+  for (const char* request : {"*s*", "*e", "*e*", "*i*e", "*ss*", "*tion", "*n*n", "re*ment", "N?CHE"}) {
+    const int mode = std::string_view(request).find('?') == std::string_view::npos ? kRhymeRequest : kCrosswordRequest;
+    std::vector<std::pair<std::string, std::string>> firsts;
+    for (const auto& entry : Deliveries(request, mode).words) {
+      if (std::find(firsts.begin(), firsts.end(), entry) == firsts.end()) firsts.push_back(entry);
+    }
+    EXPECT_EQ(Deliveries(request, mode, 0, PatternRepeats::kLeftmostPlace).words, firsts) << request;
+  }
+  const Delivered star = Deliveries("*s*", kRhymeRequest, 0, PatternRepeats::kLeftmostPlace);
+  EXPECT_EQ(std::count_if(star.words.begin(), star.words.end(), [](const auto& w) { return w.first == "assise"; }), 1);
 }
 
 TEST_F(RhymeSearchTest, EachKindReadsOnlyItsIndexes) {

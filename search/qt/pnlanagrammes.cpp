@@ -245,9 +245,10 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       }
       if (!SearchAnagramRequest(request)) return;
     } else {
-      const int refused = rhymes_.SearchPattern(request, mode, [this](std::string_view word, std::string_view numot) {
-        return AddResultWord(Results, word, numot);
-      });
+      const int refused = rhymes_.SearchPattern(
+          request, mode,
+          [this](std::string_view word, std::string_view numot) { return AddResultWord(Results, word, numot); },
+          PatternRepeats::kLeftmostPlace);
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
     }
   }

@@ -78,11 +78,15 @@ request '*tion'
 shot_until search-6-rimes has_full_notice search-6-rimes || fail "*tion devrait atteindre 500 lignes et le dire"
 
 # A long search, stopped by a click on the list while the words come in: the
-# pointer waits over the list and clicks as soon as the search has begun.
-request '*e'
+# pointer waits over the list and clicks right after Enter (one xdotool
+# command), so that the click is there when the search first looks at the
+# events, however fast the words come.
+click "$main" 270 105
+xdotool key ctrl+a
+xdotool type --delay 40 '*e'
 xdotool mousemove --window "$main" 230 300
-sleep 0.2
-xdotool click 1
+sleep 0.3
+xdotool key Return click 1
 sleep 1
 shot search-7-arret
 sleep 1.5
