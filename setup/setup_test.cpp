@@ -69,6 +69,8 @@ class SetupTest : public ::testing::Test {
     options.sources.translationsIndex = fixtures + "translations.index";
     options.sources.translationsDict = fixtures + "translations.dict";
     options.sources.kvtml = fixtures + "kvtml";
+    options.sources.reverseIndex = fixtures + "reverse.index";
+    options.sources.reverseDict = fixtures + "reverse.dict";
     options.threads = 2;
     options.grids = 10;
     return options;

@@ -40,6 +40,9 @@ const char kUsage[] =
     "      --thesaurus FICHIER     synonymes (défaut /usr/share/mythes/th_fr_FR_v2.dat)\n"
     "      --translations-index FICHIER --translations-dict FICHIER   dictionnaire français-anglais\n"
     "      --kvtml DOSSIER         vocabulaire avec indices (défaut /usr/share/apps/kvtml/fr)\n"
+    "      --reverse-index FICHIER --reverse-dict FICHIER   dictionnaire anglais-français (défaut freedict-eng-fra)\n"
+    "      --corpus CHEMINS        texte français qui mesure la fréquence des mots, fichiers ou dossiers\n"
+    "                              séparés par « : » (défaut : pages de manuel et référence Debian)\n"
     "      --threads N             nombre de fils d'analyse (défaut : un par cœur)\n"
     "  verify [--folder DOSSIER]   relit tous les fichiers du dossier et signale chaque incohérence\n"
     "                              (par défaut le dossier inscrit dans le registre)\n"
@@ -182,6 +185,8 @@ int Install(const wl::InstallOptions& options) {
   std::printf("  mots analysés par hunspell : %zu (%.1f %%) ; mots qui mènent à une définition : %zu (%.1f %%)\n",
               summary.analysedWords, percent(summary.analysedWords, summary.words), summary.definedWords,
               percent(summary.definedWords, summary.words));
+  std::printf("  texte suivi compté : %zu fichiers, %zu mots, dont %zu de la liste\n", summary.corpusFiles,
+              summary.corpusTokens, summary.corpusListed);
   return 0;
 }
 
@@ -225,7 +230,10 @@ int Run(int argc, char** argv) {
       {"--thesaurus", &options.sources.thesaurus},
       {"--translations-index", &options.sources.translationsIndex},
       {"--translations-dict", &options.sources.translationsDict},
-      {"--kvtml", &options.sources.kvtml}};
+      {"--kvtml", &options.sources.kvtml},
+      {"--reverse-index", &options.sources.reverseIndex},
+      {"--reverse-dict", &options.sources.reverseDict},
+      {"--corpus", &options.sources.corpus}};
   for (int i = command == "show" ? argc : 2; i < argc; ++i) {
     const std::string option = argv[i];
     if (i + 1 >= argc) return Usage(option + " demande une valeur");
