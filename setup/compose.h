@@ -69,14 +69,17 @@ class SynonymFinder {
   SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations* translations = nullptr);
   // At most 4 senses of at most 10 synonyms, UTF-8.
   std::vector<std::vector<std::string>> Senses(const Meaning& m) const;
-  // Whether either word's entry lists the other.
-  bool Related(const std::string& a, const std::string& b) const { return Lists(a, b) || Lists(b, a); }
+  // Whether either word's entry lists the other, or the two share an
+  // English translation (either may then be shown as the other's synonym).
+  bool Related(const std::string& a, const std::string& b) const {
+    return Lists(a, b) || Lists(b, a) || SharesTranslation(a, b);
+  }
+  // Whether the two words share an English translation.
+  bool SharesTranslation(const std::string& a, const std::string& b) const;
 
  private:
   std::vector<std::string> Candidates(const Meaning& m) const;
   bool Lists(const std::string& word, const std::string& other) const;
-  // Whether the two words share an English translation.
-  bool SharesTranslation(const std::string& a, const std::string& b) const;
   // How many synonyms of a sense share an English word with the lemma.
   size_t SharedEnglish(const std::string& lemma, const std::vector<std::string>& sense) const;
   const Thesaurus& thesaurus_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <map>
 #include <set>
 
 namespace wl {
@@ -13,15 +14,20 @@ constexpr int kAttempts = 900, kSamples = 40, kTriesPerGrid = 30;
 // The pool's words by length, and by (length, position, letter).
 class WordIndex {
  public:
-  explicit WordIndex(const std::vector<GridWord>& pool) : pool_(pool) {
+  explicit WordIndex(const std::vector<GridWord>& pool) : pool_(pool), same_(pool.size()) {
+    std::map<std::string, size_t> first;
     for (size_t i = 0; i < pool.size(); ++i) {
       const std::string& w = pool[i].letters;
+      same_[i] = first.emplace(w, i).first->second;
       const int n = static_cast<int>(w.size());
       if (n < kShortest || n > kLongest) continue;
       byLength_[size_t(n)].push_back(i);
       for (int p = 0; p < n; ++p) byLetter_[Slot(n, p, w[size_t(p)])].push_back(i);
     }
   }
+
+  // The pool index under which the grids that hold word i are counted.
+  size_t Same(size_t i) const { return same_[i]; }
 
   // A word of the pattern's length whose letters agree with it ('?' free),
   // not in used and not yet in maxUses grids (0: no limit); -1 when sampling
@@ -39,7 +45,7 @@ class WordIndex {
     for (int s = 0; s < kSamples; ++s) {
       const size_t i = (*candidates)[rng() % candidates->size()];
       const std::string& w = pool_[i].letters;
-      if (used.count(w) || (maxUses > 0 && uses[i] >= maxUses)) continue;
+      if (used.count(w) || (maxUses > 0 && uses[same_[i]] >= maxUses)) continue;
       bool fits = true;
       for (int p = 0; p < n && fits; ++p) fits = pattern[size_t(p)] == '?' || pattern[size_t(p)] == w[size_t(p)];
       if (fits) return static_cast<int>(i);
@@ -52,6 +58,7 @@ class WordIndex {
     return (size_t(length) * kLongest + size_t(position)) * 26 + size_t(letter - 'A');
   }
   const std::vector<GridWord>& pool_;
+  std::vector<size_t> same_;  // the first pool index of the same letters
   std::array<std::vector<size_t>, kLongest + 1> byLength_;
   std::vector<std::vector<size_t>> byLetter_ = std::vector<std::vector<size_t>>((kLongest + 1) * kLongest * 26);
 };
@@ -124,7 +131,7 @@ std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, 
       if (best.covered >= minCoverage * cells) break;
     }
     if (best.covered < minCoverage * cells) continue;  // this grid is given up; the set is shorter
-    for (size_t i : best.placed) ++uses[i];
+    for (size_t i : best.placed) ++uses[index.Same(i)];
     GridRecord grid{rows, cols, best.cells, best.words, best.cover};
     for (std::string& row : grid.cells) {
       for (char& cell : row) {

@@ -133,6 +133,9 @@ int Verify(std::string folder) {
               "questions avec une seconde bonne réponse : %zu\n",
               report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.headwordOnly,
               report.quizSecondAnswers);
+  std::printf("mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
+              report.mostRepeatedGridWordGrids,
+              report.grids ? 100.0 * double(report.mostRepeatedGridWordGrids) / double(report.grids) : 0.0);
   std::printf("mots de VixoMots par initiale :");
   for (int letter = 0; letter < 26; ++letter) {
     std::printf(" %c %.1f %%", 'A' + letter,
