@@ -155,17 +155,19 @@ std::vector<std::string> EnglishChecker::Phrases(const std::string& text) {
 EnglishChecker::EnglishChecker(const Translations& frenchEnglish, const Translations& englishFrench) {
   for (const auto& [english, list] : englishFrench) {
     headwords_.insert(Key(english));
-    std::set<std::string>& french = givesBack_[Key(english)];
+    std::map<std::string, int>& french = givesBack_[Key(english)];
+    int position = 0;
     for (const Translation& t : list) {
       for (std::string phrase : Phrases(t.text)) {
         for (const auto& [from, to] : {std::pair{"\xC5\x93", "oe"}, {"\xC5\x92", "OE"}}) {
           for (size_t at; (at = phrase.find(from)) != std::string::npos;) phrase.replace(at, 2, to);
         }
-        french.insert(phrase);
+        french.emplace(phrase, position);
         // A pronominal verb confirms the verb (s'élancer, se rendre).
         for (const char* pronoun : {"se ", "s'", "s\xE2\x80\x99"}) {
-          if (phrase.rfind(pronoun, 0) == 0) french.insert(phrase.substr(std::string(pronoun).size()));
+          if (phrase.rfind(pronoun, 0) == 0) french.emplace(phrase.substr(std::string(pronoun).size()), position);
         }
+        ++position;
       }
     }
   }
@@ -179,8 +181,14 @@ EnglishChecker::EnglishChecker(const Translations& frenchEnglish, const Translat
 }
 
 bool EnglishChecker::Confirmed(const std::string& french, const std::string& english) const {
+  return Place(french, english) >= 0;
+}
+
+int EnglishChecker::Place(const std::string& french, const std::string& english) const {
   auto it = givesBack_.find(Key(english));
-  return it != givesBack_.end() && it->second.count(french) > 0;
+  if (it == givesBack_.end()) return -1;
+  auto place = it->second.find(french);
+  return place == it->second.end() ? -1 : place->second;
 }
 
 int EnglishChecker::Use(const std::string& english) const {
@@ -201,8 +209,13 @@ std::vector<std::string> EnglishChecker::Ordered(const std::string& french, cons
     }
   }
   if (phrases.empty()) phrases = std::move(unfair);  // rare words, but the only ones known
+  // Larger is shown first: confirmed, the French word early in the English
+  // word's article (cold gives froid first, bleak fourth), a headword, a
+  // short word (the common English words are the short ones: heavy before
+  // burdensome), one that many articles use.
   auto rank = [&](const std::string& phrase) {
-    return std::tuple{Confirmed(french, phrase), Headword(phrase), Use(phrase)};
+    const int place = Place(french, phrase);
+    return std::tuple{place >= 0, -place, Headword(phrase), -static_cast<int>(phrase.size()), Use(phrase)};
   };
   std::stable_sort(phrases.begin(), phrases.end(),
                    [&](const std::string& a, const std::string& b) { return rank(a) > rank(b); });

@@ -41,8 +41,9 @@ class EnglishChecker {
   bool Fair(const std::string& french, const std::string& english) const;
   // The phrases of translation texts ("to go, to ride; fare"), as written,
   // without repeats nor unfair ones (unless none is fair), in the order
-  // shown: those confirmed for french first, then headwords, then the most
-  // used; ties as written.
+  // shown: those confirmed for french first, the English word whose article
+  // gives french earliest first; then headwords; then the shortest (common
+  // English words are short); then the most used; ties as written.
   std::vector<std::string> Ordered(const std::string& french, const std::vector<std::string>& texts) const;
   // The phrases of a text as written, trimmed.
   static std::vector<std::string> Phrases(const std::string& text);
@@ -50,7 +51,11 @@ class EnglishChecker {
   static std::string Key(const std::string& english);
 
  private:
-  std::map<std::string, std::set<std::string>> givesBack_;  // English key -> French words it translates to
+  // Where the English-French dictionary gives french for english: its
+  // place among the French words of english's article, or -1.
+  int Place(const std::string& french, const std::string& english) const;
+
+  std::map<std::string, std::map<std::string, int>> givesBack_;  // English key -> French words, their place
   std::set<std::string> headwords_;
   std::map<std::string, int> use_;
 };

@@ -139,6 +139,14 @@ class QuestionMaker {
       if (m.alsoNoun) classesOf_[m.lemma].insert("nom");
     }
     for (auto& [cls, list] : byClass_) list.erase(std::unique(list.begin(), list.end()), list.end());
+    for (const Meaning& m : lexicon.meanings) {
+      for (const auto& form : m.forms) {
+        const std::string& word = words[form.first].utf8;
+        if (!classesOf_.count(word)) continue;
+        auto& readings = readingsOf_[word];
+        if (std::find(readings.begin(), readings.end(), &m) == readings.end()) readings.push_back(&m);
+      }
+    }
     // The English answers a question may offer: the translations of common
     // words confirmed both ways, of every initial alike.
     for (const auto& [cls, list] : byClass_) {
@@ -219,7 +227,8 @@ class QuestionMaker {
       for (const std::string& s : sense) related.insert(Folded(s));
     }
     const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
-      return !related.count(Folded(w)) && !synonyms_.Related(w, m.lemma) && !SharesRoot(w, m.lemma);
+      return !related.count(Folded(w)) && !synonyms_.Related(w, m.lemma) && !SharesRoot(w, m.lemma) &&
+             !ShowsAsSynonym(w, m.lemma);
     }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Quel mot est un synonyme de \"" + m.lemma + "\" ?", {right[0], wrong[0], wrong[1]}};
@@ -315,6 +324,21 @@ class QuestionMaker {
     return RawQuestion{"Quel est le genre du nom \"" + lemma + "\" ?", answers};
   }
 
+  // Whether a definition that word leads to (any of its readings: "vers"
+  // leads to ver too) shows other as a synonym.
+  bool ShowsAsSynonym(const std::string& word, const std::string& other) const {
+    auto it = readingsOf_.find(word);
+    if (it == readingsOf_.end()) return false;
+    for (const Meaning* m : it->second) {
+      for (const auto& sense : synonyms_.Senses(*m)) {
+        for (const std::string& synonym : sense) {
+          if (Folded(synonym) == Folded(other)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Every synonym of the word's meaning of class cls, all senses together.
   std::vector<std::string> SynonymsOf(const std::string& word, const std::string& cls) const {
     std::vector<std::string> all;
@@ -331,6 +355,7 @@ class QuestionMaker {
   std::map<std::string, std::vector<std::string>> byClass_;          // class -> common lemmas
   std::map<std::string, std::vector<const Meaning*>> meaningsByClass_;
   std::map<std::string, std::set<std::string>> classesOf_;           // common lemma -> its classes
+  std::map<std::string, std::vector<const Meaning*>> readingsOf_;    // common lemma -> every meaning it reads as
   std::vector<std::pair<std::string, std::string>> nouns_;           // noun, its gender as answered
   std::set<std::string> asked_;                                      // each word asked once per kind
   EnglishChecker checker_;

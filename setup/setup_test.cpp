@@ -705,7 +705,7 @@ TEST(EnglishChecker, ConfirmedTranslationsFirst) {
   const EnglishChecker checker(frenchEnglish, englishFrench);
   struct Case { const char* french; std::vector<std::string> shown; };
   const Case cases[] = {{"froid", {"cold"}},  // the others met once, confirmed by nothing
-                        {"vraiment", {"really", "truly", "indeed", "absolutely"}},
+                        {"vraiment", {"truly", "really", "indeed", "absolutely"}},
                         {"rare", {"scarce", "uncommon"}}};  // none fair: the only ones known
   for (const Case& c : cases) {
     EXPECT_EQ(checker.Ordered(c.french, {frenchEnglish.at(c.french).front().text}), c.shown) << c.french;
