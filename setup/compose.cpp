@@ -178,6 +178,17 @@ EnglishChecker::EnglishChecker(const Translations& frenchEnglish, const Translat
     }
     for (const std::string& key : mine) ++use_[key];
   }
+  // Misspellings: a word of seven letters or more that another known English
+  // word holds with one more letter (genuinly, of genuinely).
+  std::set<std::string> known = headwords_;
+  for (const auto& [key, n] : use_) known.insert(key);
+  for (const std::string& word : known) {
+    for (size_t i = 0; word.size() >= 8 && i < word.size(); ++i) {
+      std::string shorter = word;
+      shorter.erase(i, 1);
+      if (known.count(shorter) && shorter.find(' ') == std::string::npos) misspelt_.insert(shorter);
+    }
+  }
 }
 
 bool EnglishChecker::Confirmed(const std::string& french, const std::string& english) const {
@@ -196,7 +207,10 @@ int EnglishChecker::Use(const std::string& english) const {
   return it == use_.end() ? 0 : it->second;
 }
 
+bool EnglishChecker::Misspelt(const std::string& english) const { return misspelt_.count(Key(english)) > 0; }
+
 bool EnglishChecker::Fair(const std::string& french, const std::string& english) const {
+  if (Misspelt(english)) return false;
   return headwords_.empty() || Headword(english) || Confirmed(french, english) || Use(english) > 1;
 }
 
@@ -205,7 +219,8 @@ std::vector<std::string> EnglishChecker::Ordered(const std::string& french, cons
   std::set<std::string> seen;
   for (const std::string& text : texts) {
     for (const std::string& phrase : Phrases(text)) {
-      if (seen.insert(Key(phrase)).second) (Fair(french, phrase) ? phrases : unfair).push_back(phrase);
+      if (Misspelt(phrase) || !seen.insert(Key(phrase)).second) continue;
+      (Fair(french, phrase) ? phrases : unfair).push_back(phrase);
     }
   }
   if (phrases.empty()) phrases = std::move(unfair);  // rare words, but the only ones known

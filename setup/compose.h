@@ -35,7 +35,11 @@ class EnglishChecker {
   bool Headword(const std::string& english) const { return headwords_.count(Key(english)) > 0; }
   // How many articles of the French-English dictionary use english.
   int Use(const std::string& english) const;
-  // Whether english may be shown: a headword, a phrase confirmed for
+  // Whether english is a misspelling: seven letters or more, and another
+  // English word of either dictionary is the same with one more letter
+  // ("genuinly", beside "genuinely"). Never shown.
+  bool Misspelt(const std::string& english) const;
+  // Whether english may be shown: not misspelt, and a headword, a phrase confirmed for
   // french, or one that more than one article uses (a phrase met once
   // only is often misspelt: "genuinly"); any, without a reverse dictionary.
   bool Fair(const std::string& french, const std::string& english) const;
@@ -56,7 +60,7 @@ class EnglishChecker {
   int Place(const std::string& french, const std::string& english) const;
 
   std::map<std::string, std::map<std::string, int>> givesBack_;  // English key -> French words, their place
-  std::set<std::string> headwords_;
+  std::set<std::string> headwords_, misspelt_;
   std::map<std::string, int> use_;
 };
 

@@ -698,6 +698,8 @@ TEST(EnglishChecker, ConfirmedTranslationsFirst) {
   frenchEnglish["vraiment"].push_back({"adv", "", "absolutely, genuinly, indeed, really, truly"});
   frenchEnglish["absolu"].push_back({"adj", "", "absolute, absolutely"});
   frenchEnglish["rare"].push_back({"adj", "", "scarce, uncommon"});
+  frenchEnglish["sincère"].push_back({"adj", "", "genuinely, sincere"});
+  englishFrench["genuinly"].push_back({"", "", "vraiment"});  // a misspelling, in both dictionaries
   englishFrench["cold"].push_back({"", "", "froid, rhume"});
   englishFrench["really"].push_back({"", "", "en fait, vraiment"});
   englishFrench["indeed"].push_back({"", "", "en effet"});
