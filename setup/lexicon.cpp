@@ -429,7 +429,11 @@ void MeasureFrequencies(std::map<MeaningKey, Meaning>& byKey, const std::vector<
     if (keysOfWord[i].size() < 2 || counts[i] == 0) continue;
     std::vector<double> weight;
     for (const MeaningKey& key : keysOfWord[i]) {
-      weight.push_back(evidence[key] + 1 + (forms[key] == 1 ? counts[i] : 0));
+      // An equal share of the form as a floor, so that a few stray
+      // occurrences of another form ("pager" in a manual) do not draw the
+      // whole of a common form (page) to a rare meaning.
+      const double floor = double(counts[i]) / double(keysOfWord[i].size());
+      weight.push_back(evidence[key] + floor + (forms[key] == 1 ? counts[i] : 0));
     }
     const double total = std::accumulate(weight.begin(), weight.end(), 0.0);
     for (size_t k = 0; k < weight.size(); ++k) byKey[keysOfWord[i][k]].frequency += counts[i] * weight[k] / total;
@@ -482,35 +486,54 @@ std::vector<MeaningKey> ReadingOrder(std::vector<MeaningKey> keys, const std::st
 // each word of firm order lists first must have a smaller number than its
 // others. Among
 // meanings that no word orders, alphabetical order of lemma and class; a
-// circle of such constraints is broken alphabetically.
+// circle of such constraints is broken in favour of the words that are the
+// lemma of their first meaning.
 std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKey,
                                        const std::vector<std::vector<MeaningKey>>& keysOfWord,
-                                       const std::vector<bool>& firm) {
+                                       const std::vector<bool>& firm, const std::vector<SourceWord>& words) {
   std::vector<MeaningKey> keys;
   std::map<MeaningKey, size_t> rank;
   for (const auto& entry : byKey) {
     rank[entry.first] = keys.size();
     keys.push_back(entry.first);
   }
-  std::vector<std::vector<size_t>> after(keys.size());  // meanings that must follow each one
-  std::vector<size_t> before(keys.size(), 0);           // how many must still come first
+  struct Edge {
+    size_t next;
+    bool own;  // set by a word that is the lemma of its first meaning
+  };
+  std::vector<std::vector<Edge>> after(keys.size());  // meanings that must follow each one
+  std::vector<size_t> before(keys.size(), 0);          // how many must still come first
+  std::vector<size_t> beforeOwn(keys.size(), 0);       // of which set by a word of its own lemma
   for (size_t i = 0; i < keysOfWord.size(); ++i) {
     const std::vector<MeaningKey>& mine = keysOfWord[i];
+    const bool own = !mine.empty() && mine[0].first == words[i].utf8;
     for (size_t k = 1; k < mine.size() && firm[i]; ++k) {
-      after[rank[mine[0]]].push_back(rank[mine[k]]);
+      after[rank[mine[0]]].push_back({rank[mine[k]], own});
       ++before[rank[mine[k]]];
+      beforeOwn[rank[mine[k]]] += own;
     }
   }
   std::set<size_t> ready, waiting;
   for (size_t k = 0; k < keys.size(); ++k) (before[k] == 0 ? ready : waiting).insert(k);
   std::vector<MeaningKey> order;
   while (!ready.empty() || !waiting.empty()) {
-    std::set<size_t>& from = ready.empty() ? waiting : ready;  // waiting only in a circle
-    const size_t k = *from.begin();
-    from.erase(from.begin());
+    size_t k;
+    if (!ready.empty()) {
+      k = *ready.begin();
+      ready.erase(ready.begin());
+    } else {
+      // A circle (voile puts its nouns first, voiles the verb by counts):
+      // the word of the lemma wins; the first meaning that only words of
+      // other lemmas hold back goes now.
+      auto it = std::find_if(waiting.begin(), waiting.end(), [&](size_t w) { return beforeOwn[w] == 0; });
+      if (it == waiting.end()) it = waiting.begin();
+      k = *it;
+      waiting.erase(it);
+    }
     order.push_back(keys[k]);
-    for (size_t next : after[k]) {
-      if (before[next] > 0 && --before[next] == 0 && waiting.erase(next)) ready.insert(next);
+    for (const Edge& e : after[k]) {
+      beforeOwn[e.next] -= e.own && beforeOwn[e.next] > 0;
+      if (before[e.next] > 0 && --before[e.next] == 0 && waiting.erase(e.next)) ready.insert(e.next);
     }
   }
   return order;
@@ -580,7 +603,7 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
     firm[i] = firmOrder;
   }
   std::map<MeaningKey, int> position;
-  for (const MeaningKey& key : NumberingOrder(byKey, keysOfWord, firm)) {
+  for (const MeaningKey& key : NumberingOrder(byKey, keysOfWord, firm, words)) {
     position[key] = static_cast<int>(lexicon.meanings.size());
     lexicon.meanings.push_back(std::move(byKey[key]));
   }

@@ -33,28 +33,42 @@ bool ReadText(const std::string& path, std::string& text) {
   return n == 0;
 }
 
-// Cuts text into words of small letters and hands each to take.
+// Cuts text into words of small letters and hands each to take. Passed
+// over: words in capitals (acronyms, variables: PAGER), and in manual pages
+// the words set in bold or italics (\fB...\fR, lines of the .B and .I
+// macros), which name commands, options and files rather than speak French.
 template <typename Take>
 void Tokens(std::string_view text, Take take) {
   std::string word;
+  bool small = false;       // the word has a small letter
+  bool code = false;        // inside \fB or \fI
+  bool codeLine = false;    // a line of a .B, .I, .BR... macro
+  bool lineStart = true;
   auto flush = [&] {
-    if (!word.empty()) take(word);
+    if (!word.empty() && small && !code && !codeLine) take(word);
     word.clear();
+    small = false;
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (lineStart) codeLine = c == '.' && (next == 'B' || next == 'I');
+    lineStart = c == '\n';
     if (c == '\\') {  // a roff escape: \fB, \(em, \*(..., or an escaped character
       flush();
+      if (next == 'f' && i + 2 < text.size()) code = text[i + 2] == 'B' || text[i + 2] == 'I';
       i += next == 'f' || next == '*' ? 2 : next == '(' ? 3 : 1;
     } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') {
+      small |= c >= 'a';
       word += static_cast<char>(c | 0x20);
     } else if (c == 0xC3 && next >= 0x80 && next <= 0xBF && next != 0x97 && next != 0xB7) {
       // Latin-1 letters: capitals (C3 80-9E) to small letters (C3 A0-BE).
+      small |= next >= 0xA0;
       word += static_cast<char>(c);
       word += static_cast<char>(next < 0xA0 ? next + 0x20 : next);
       ++i;
     } else if (c == 0xC5 && (next == 0x92 || next == 0x93)) {
+      small |= next == 0x93;
       word += "oe";
       ++i;
     } else {

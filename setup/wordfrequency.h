@@ -27,7 +27,9 @@ struct CorpusStats {
 // poorer, never an error. A word of text is a run of letters (ASCII and
 // accented letters), compared in small letters with œ spelt oe; an
 // apostrophe, a hyphen or anything else cuts it; the escapes of manual pages
-// ("\fB", "\(em") are passed over. counts[i] is the count of words[i].
+// ("\fB", "\(em") are passed over, and so are words without a small letter
+// (acronyms, variables) and the words of manual pages set in bold or
+// italics (commands, options, files). counts[i] is the count of words[i].
 void CountCorpus(const std::vector<std::string>& paths, const std::vector<std::string_view>& texts,
                  const std::vector<SourceWord>& words, std::vector<std::uint32_t>& counts, CorpusStats& stats);
 
