@@ -429,10 +429,10 @@ void MeasureFrequencies(std::map<MeaningKey, Meaning>& byKey, const std::vector<
     if (keysOfWord[i].size() < 2 || counts[i] == 0) continue;
     std::vector<double> weight;
     for (const MeaningKey& key : keysOfWord[i]) {
-      // An equal share of the form as a floor, so that a few stray
+      // Half an equal share of the form as a floor, so that a few stray
       // occurrences of another form ("pager" in a manual) do not draw the
       // whole of a common form (page) to a rare meaning.
-      const double floor = double(counts[i]) / double(keysOfWord[i].size());
+      const double floor = double(counts[i]) / double(2 * keysOfWord[i].size());
       weight.push_back(evidence[key] + floor + (forms[key] == 1 ? counts[i] : 0));
     }
     const double total = std::accumulate(weight.begin(), weight.end(), 0.0);

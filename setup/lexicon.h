@@ -126,8 +126,8 @@ TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_
 // counts (the occurrences of each word in running text, or null) measure
 // how common each meaning is: a form that reads as one meaning only counts
 // for it whole; a form that reads several ways is shared among them in
-// proportion to what their other forms show plus an equal share of the
-// form's own count (tenu goes mostly to tenir, whose other forms are
+// proportion to what their other forms show plus half an equal
+// share of the form's own count (tenu goes mostly to tenir, whose other forms are
 // common, not to the rare noun tenu; a few stray "pager" do not draw page
 // to the verb), a meaning of one form only (an adverb, a grammatical word)
 // adding the form's own count to its evidence. A word's meanings are listed (wordMeanings) most common first,
