@@ -40,8 +40,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The lexical sources the setup program reads, and the font of the pictures.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "wfrench, hunspell-fr-comprehensive | hunspell-fr, mythes-fr, dict-freedict-fra-eng, kdeedu-kvtml-data, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+  "wfrench, hunspell-fr-comprehensive | hunspell-fr, mythes-fr, dict-freedict-fra-eng, dict-freedict-eng-fra, kdeedu-kvtml-data, fonts-dejavu-core")
+# French running text that measures how common words are: the data folder is
+# built without it, less well.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, manpages-fr, debian-reference-fr")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

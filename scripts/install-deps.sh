@@ -22,6 +22,10 @@ packages=(
   # lexical sources of the data folder
   wfrench hunspell-fr-comprehensive libhunspell-dev
   mythes-fr dict-freedict-fra-eng kdeedu-kvtml-data
+  # the English-French dictionary that confirms translations, and French
+  # running text (manual pages, the Debian reference) that measures how
+  # common each word is
+  dict-freedict-eng-fra manpages-fr debian-reference-fr
 )
 if [ "$purpose" = test ]; then
   packages+=(

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "dict/textnorm.h"
+#include "setup/content.h"
 
 namespace wl {
 namespace {
@@ -125,8 +127,118 @@ std::vector<std::string> EnglishPhrases(const std::string& text) {
 
 }  // namespace
 
+std::string EnglishChecker::Key(const std::string& english) {
+  std::string key;
+  for (char c : english) key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  const size_t first = key.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  key = key.substr(first, key.find_last_not_of(' ') - first + 1);
+  if (key.rfind("to ", 0) == 0) key.erase(0, 3);
+  return key;
+}
+
+std::vector<std::string> EnglishChecker::Phrases(const std::string& text) {
+  std::vector<std::string> phrases;
+  std::string phrase;
+  for (char c : text + ",") {
+    if (c != ',' && c != ';') {
+      phrase += c;
+      continue;
+    }
+    const size_t first = phrase.find_first_not_of(' ');
+    if (first != std::string::npos) phrases.push_back(phrase.substr(first, phrase.find_last_not_of(' ') - first + 1));
+    phrase.clear();
+  }
+  return phrases;
+}
+
+EnglishChecker::EnglishChecker(const Translations& frenchEnglish, const Translations& englishFrench) {
+  for (const auto& [english, list] : englishFrench) {
+    headwords_.insert(Key(english));
+    std::map<std::string, int>& french = givesBack_[Key(english)];
+    int position = 0;
+    for (const Translation& t : list) {
+      for (std::string phrase : Phrases(t.text)) {
+        for (const auto& [from, to] : {std::pair{"\xC5\x93", "oe"}, {"\xC5\x92", "OE"}}) {
+          for (size_t at; (at = phrase.find(from)) != std::string::npos;) phrase.replace(at, 2, to);
+        }
+        french.emplace(phrase, position);
+        // A pronominal verb confirms the verb (s'élancer, se rendre).
+        for (const char* pronoun : {"se ", "s'", "s\xE2\x80\x99"}) {
+          if (phrase.rfind(pronoun, 0) == 0) french.emplace(phrase.substr(std::string(pronoun).size()), position);
+        }
+        ++position;
+      }
+    }
+  }
+  for (const auto& [french, list] : frenchEnglish) {
+    std::set<std::string> mine;
+    for (const Translation& t : list) {
+      for (const std::string& phrase : Phrases(t.text)) mine.insert(Key(phrase));
+    }
+    for (const std::string& key : mine) ++use_[key];
+  }
+  // Misspellings: a word of seven letters or more that another known English
+  // word holds with one more letter (genuinly, of genuinely).
+  std::set<std::string> known = headwords_;
+  for (const auto& [key, n] : use_) known.insert(key);
+  for (const std::string& word : known) {
+    for (size_t i = 0; word.size() >= 8 && i < word.size(); ++i) {
+      std::string shorter = word;
+      shorter.erase(i, 1);
+      if (known.count(shorter) && shorter.find(' ') == std::string::npos) misspelt_.insert(shorter);
+    }
+  }
+}
+
+bool EnglishChecker::Confirmed(const std::string& french, const std::string& english) const {
+  return Place(french, english) >= 0;
+}
+
+int EnglishChecker::Place(const std::string& french, const std::string& english) const {
+  auto it = givesBack_.find(Key(english));
+  if (it == givesBack_.end()) return -1;
+  auto place = it->second.find(french);
+  return place == it->second.end() ? -1 : place->second;
+}
+
+int EnglishChecker::Use(const std::string& english) const {
+  auto it = use_.find(Key(english));
+  return it == use_.end() ? 0 : it->second;
+}
+
+bool EnglishChecker::Misspelt(const std::string& english) const { return misspelt_.count(Key(english)) > 0; }
+
+bool EnglishChecker::Fair(const std::string& french, const std::string& english) const {
+  if (Misspelt(english)) return false;
+  return headwords_.empty() || Headword(english) || Confirmed(french, english) || Use(english) > 1;
+}
+
+std::vector<std::string> EnglishChecker::Ordered(const std::string& french, const std::vector<std::string>& texts) const {
+  std::vector<std::string> phrases, unfair;
+  std::set<std::string> seen;
+  for (const std::string& text : texts) {
+    for (const std::string& phrase : Phrases(text)) {
+      if (Misspelt(phrase) || !seen.insert(Key(phrase)).second) continue;
+      (Fair(french, phrase) ? phrases : unfair).push_back(phrase);
+    }
+  }
+  if (phrases.empty()) phrases = std::move(unfair);  // rare words, but the only ones known
+  // Larger is shown first: confirmed, the French word early in the English
+  // word's article (cold gives froid first, bleak fourth), a headword, a
+  // short word (the common English words are the short ones: heavy before
+  // burdensome), one that many articles use.
+  auto rank = [&](const std::string& phrase) {
+    const int place = Place(french, phrase);
+    return std::tuple{place >= 0, -place, Headword(phrase), -static_cast<int>(phrase.size()), Use(phrase)};
+  };
+  std::stable_sort(phrases.begin(), phrases.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) > rank(b); });
+  return phrases;
+}
+
 SynonymFinder::SynonymFinder(const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations* translations)
-    : thesaurus_(thesaurus) {
+    : thesaurus_(thesaurus), blocked_(BlockedContent()) {
   if (translations) {
     for (const auto& [headword, list] : *translations) {
       std::set<std::string>& words = english_[headword];
@@ -163,6 +275,30 @@ bool SynonymFinder::Lists(const std::string& word, const std::string& other) con
   return it != listed_.end() && it->second.count(other) > 0;
 }
 
+namespace {
+
+// The synonyms of a thesaurus sense that are alphabetical neighbours of the
+// headword rather than synonyms (zombi: zinzin, zizanie, zoïle, zone): a run
+// of at least four that follow one another in alphabetical order and begin
+// with the headword's letter.
+std::set<std::string> AlphabeticalNeighbours(const std::string& headword, const std::vector<std::string>& synonyms) {
+  constexpr size_t kRun = 4;
+  std::set<std::string> neighbours;
+  const std::string head = FoldedKey(headword);
+  auto starts = [&](const std::string& key) { return !key.empty() && !head.empty() && key[0] == head[0]; };
+  size_t start = 0;
+  for (size_t i = 0; i <= synonyms.size(); ++i) {
+    const bool goesOn = i < synonyms.size() && i > start && starts(FoldedKey(synonyms[i])) &&
+                        FoldedKey(synonyms[i - 1]) <= FoldedKey(synonyms[i]);
+    if (goesOn) continue;
+    if (i - start >= kRun) neighbours.insert(synonyms.begin() + long(start), synonyms.begin() + long(i));
+    start = i < synonyms.size() && starts(FoldedKey(synonyms[i])) ? i : i + 1;
+  }
+  return neighbours;
+}
+
+}  // namespace
+
 std::vector<std::string> SynonymFinder::Candidates(const Meaning& m) const {
   std::vector<std::string> fitting;
   auto entry = thesaurus_.find(m.lemma);
@@ -171,8 +307,10 @@ std::vector<std::string> SynonymFinder::Candidates(const Meaning& m) const {
   std::set<std::string> seen = {FoldedKey(m.lemma)};
   for (const Sense& sense : entry->second) {
     if (!SenseFits(m, sense.partOfSpeech)) continue;
+    const std::set<std::string> neighbours = AlphabeticalNeighbours(m.lemma, sense.synonyms);
     for (const std::string& synonym : sense.synonyms) {
-      if (synonym.find_first_of("()[]") != std::string::npos) continue;
+      if (synonym.find_first_of("()[]") != std::string::npos || neighbours.count(synonym)) continue;
+      if (blocked_.Blocks(synonym)) continue;  // never shown, whatever it means here
       auto known = classes_.find(synonym);
       if (known == classes_.end()) continue;  // a misspelling or a phrase the dictionary does not know
       bool fits = false;
@@ -183,18 +321,25 @@ std::vector<std::string> SynonymFinder::Candidates(const Meaning& m) const {
   return fitting;
 }
 
+bool SynonymFinder::SharesTranslation(const std::string& a, const std::string& b) const {
+  auto x = english_.find(a), y = english_.find(b);
+  if (x == english_.end() || y == english_.end()) return false;
+  return std::any_of(x->second.begin(), x->second.end(), [&](const std::string& e) { return y->second.count(e) > 0; });
+}
+
 std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) const {
   // The thesaurus does not tell the two nouns of a homograph apart (livre):
   // their entries give no synonyms rather than those of the other one.
   if (!m.gloss.empty() || m.splitGender) return {};
   const std::vector<std::string> fitting = Candidates(m);
-  // A synonym whose own entry lists the word back is of a sense of the word;
-  // the others often belong to another sense of a homograph (cheval: cuvette).
-  std::vector<std::string> mutual;
+  // A synonym whose own entry lists the word back, or that shares an English
+  // translation with it, is of a sense of the word; the others often belong
+  // to another sense of a homograph (cheval: cuvette) or to another register
+  // of meaning, and are left out.
+  std::vector<std::string> chosen;
   for (const std::string& s : fitting) {
-    if (Lists(s, m.lemma)) mutual.push_back(s);
+    if (Lists(s, m.lemma) || SharesTranslation(s, m.lemma)) chosen.push_back(s);
   }
-  const std::vector<std::string>& chosen = mutual.empty() ? fitting : mutual;
   // Senses: the groups of synonyms that list one another.
   std::vector<size_t> group(chosen.size());
   for (size_t i = 0; i < chosen.size(); ++i) group[i] = i;
@@ -249,8 +394,9 @@ std::vector<std::vector<std::string>> SynonymFinder::Senses(const Meaning& m) co
 
 std::vector<DefinitionEntry> ComposeDefinitions(const Lexicon& lexicon, const std::vector<SourceWord>& words,
                                                 const Thesaurus& thesaurus, const Translations& translations,
-                                                ComposeStats& stats) {
+                                                ComposeStats& stats, const Translations& englishFrench) {
   std::vector<DefinitionEntry> entries;
+  const EnglishChecker checker(translations, englishFrench);
   entries.reserve(lexicon.meanings.size());
   const SynonymFinder synonyms(lexicon, thesaurus, &translations);
   for (size_t k = 0; k < lexicon.meanings.size(); ++k) {
@@ -265,12 +411,13 @@ std::vector<DefinitionEntry> ComposeDefinitions(const Lexicon& lexicon, const st
     const auto senses = synonyms.Senses(m);
     for (const auto& sense : senses) entry.paragraphs.push_back({'S', DataText("Synonymes : " + Joined(sense))});
     stats.withSynonyms += !senses.empty();
-    std::vector<std::string> english;
+    std::vector<std::string> texts;
     if (auto it = translations.find(m.lemma); it != translations.end()) {
       for (const Translation& t : it->second) {
-        if (TranslationFits(m, t)) english.push_back(t.text);
+        if (TranslationFits(m, t)) texts.push_back(t.text);
       }
     }
+    const std::vector<std::string> english = checker.Ordered(m.lemma, texts);
     if (!english.empty()) {
       entry.paragraphs.push_back({'G', DataText("Anglais : " + Joined(english))});
       ++stats.withTranslations;

@@ -123,8 +123,10 @@ struct RawQuestion {
 class QuestionMaker {
  public:
   QuestionMaker(const Lexicon& lexicon, const std::vector<SourceWord>& words, const Thesaurus& thesaurus,
-                const Translations& translations, const WordCommonness& commonness, const Blocklist& blocked)
-      : translations_(translations), synonyms_(lexicon, thesaurus, &translations), englishUse_(EnglishUse(translations)) {
+                const Translations& translations, const WordCommonness& commonness, const Blocklist& blocked,
+                const Translations& englishFrench)
+      : translations_(translations), synonyms_(lexicon, thesaurus, &translations), englishUse_(EnglishUse(translations)),
+        checker_(translations, englishFrench), checked_(!englishFrench.empty()) {
     std::map<std::string, std::set<std::string>> nounGenders;
     for (const Meaning& m : lexicon.meanings) {
       if (m.cls != "nom" && m.cls != "adj" && m.cls != "verbe" && m.cls != "adv") continue;
@@ -137,6 +139,24 @@ class QuestionMaker {
       if (m.alsoNoun) classesOf_[m.lemma].insert("nom");
     }
     for (auto& [cls, list] : byClass_) list.erase(std::unique(list.begin(), list.end()), list.end());
+    for (const Meaning& m : lexicon.meanings) {
+      for (const auto& form : m.forms) {
+        const std::string& word = words[form.first].utf8;
+        if (!classesOf_.count(word)) continue;
+        auto& readings = readingsOf_[word];
+        if (std::find(readings.begin(), readings.end(), &m) == readings.end()) readings.push_back(&m);
+      }
+    }
+    // The English answers a question may offer: the translations of common
+    // words confirmed both ways, of every initial alike.
+    for (const auto& [cls, list] : byClass_) {
+      std::set<std::string> pool;
+      for (const std::string& lemma : list) {
+        const std::string english = RightEnglish(lemma, cls);
+        if (!english.empty()) pool.insert(english);
+      }
+      englishPool_[cls].assign(pool.begin(), pool.end());
+    }
     // Nouns written like a form of another noun: "cours" is also the plural
     // of "cour", so its gender has two answers.
     std::set<std::string> formsOfOtherNouns;
@@ -148,9 +168,24 @@ class QuestionMaker {
     }
     // Gender questions: nouns that are nouns only (an adjective-noun such as
     // "heureux" has both genders by its forms, which is not what is asked).
-    for (const auto& [lemma, genders] : nounGenders) {
+    // "Les deux" only for the nouns of two meanings of different gender
+    // (livre) and the nouns that hunspell gives both genders when the
+    // translations list them masculine and feminine too: hunspell calls
+    // épicène nouns that are of one gender only (apôtre), which are then
+    // not asked.
+    for (auto [lemma, genders] : nounGenders) {
       if (classesOf_[lemma].count("adj") || genders.count("") || formsOfOtherNouns.count(lemma)) continue;
-      const bool both = genders.count("epi") || (genders.count("mas") && genders.count("fem"));
+      if (genders.count("epi")) {
+        std::set<std::string> translated;
+        if (auto it = translations.find(lemma); it != translations.end()) {
+          for (const Translation& t : it->second) {
+            if (t.partOfSpeech == "n" && !t.gender.empty()) translated.insert(t.gender);
+          }
+        }
+        if (translated.size() < 2) continue;
+        genders = {"mas", "fem"};
+      }
+      const bool both = genders.count("mas") && genders.count("fem");
       nouns_.emplace_back(lemma, both ? "Les deux" : genders.count("mas") ? "Masculin" : "Féminin");
     }
   }
@@ -192,7 +227,8 @@ class QuestionMaker {
       for (const std::string& s : sense) related.insert(Folded(s));
     }
     const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
-      return !related.count(Folded(w)) && !synonyms_.Related(w, m.lemma) && !SharesRoot(w, m.lemma);
+      return !related.count(Folded(w)) && !synonyms_.Related(w, m.lemma) && !SharesRoot(w, m.lemma) &&
+             !ShowsAsSynonym(w, m.lemma);
     }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Quel mot est un synonyme de \"" + m.lemma + "\" ?", {right[0], wrong[0], wrong[1]}};
@@ -206,24 +242,40 @@ class QuestionMaker {
     return !english.empty() && PlainWord(english, 2, 16) && it != englishUse_.end() && it->second > 1;
   }
 
+  // The English answer of a lemma of class cls: its first translation of
+  // that class in the order the definitions show, when fair, not a proper
+  // noun, and confirmed both ways (with a reverse dictionary); "" otherwise.
+  std::string RightEnglish(const std::string& word, const std::string& cls) const {
+    static const std::map<std::string, std::set<std::string>> parts = {
+        {"nom", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj"}}, {"adv", {"adv"}}};
+    auto it = translations_.find(word);
+    if (it == translations_.end()) return "";
+    std::vector<std::string> texts;
+    for (const Translation& t : it->second) {
+      if (parts.at(cls).count(t.partOfSpeech)) texts.push_back(t.text);
+    }
+    const std::vector<std::string> ordered = checker_.Ordered(word, texts);
+    if (ordered.empty()) return "";
+    const std::string english = FirstEnglish(ordered.front());
+    if (!FairEnglish(english) || Folded(english) == Folded(word)) return "";
+    if (checked_ && !checker_.Confirmed(word, english)) return "";
+    return english;
+  }
+
   // A common word of the dictionary with a translation in its own class.
   std::optional<std::pair<std::string, std::string>> Translated(char kind, std::mt19937& rng, std::string& cls) {
     cls = DrawClass(rng);
     const auto& pool = byClass_[cls];
     if (pool.empty()) return std::nullopt;
     const std::string& word = pool[rng() % pool.size()];
-    auto it = translations_.find(word);
-    if (it == translations_.end()) return std::nullopt;
-    static const std::map<std::string, std::set<std::string>> parts = {
-        {"nom", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj"}}, {"adv", {"adv"}}};
-    for (const Translation& t : it->second) {
-      if (!parts.at(cls).count(t.partOfSpeech)) continue;
-      const std::string english = FirstEnglish(t.text);
-      if (!FairEnglish(english) || Folded(english) == Folded(word)) return std::nullopt;
-      if (!asked_.insert(std::string{kind, ':'} + word).second) return std::nullopt;
-      return std::pair{word, english};
-    }
-    return std::nullopt;
+    const std::string english = RightEnglish(word, cls);
+    if (english.empty() || !asked_.insert(std::string{kind, ':'} + word).second) return std::nullopt;
+    return std::pair{word, english};
+  }
+
+  // Whether an English word is no translation of the French one, either way.
+  bool Foreign(const std::string& english, const std::string& word, const std::set<std::string>& near) const {
+    return !near.count(Folded(english)) && !checker_.Confirmed(word, english);
   }
 
   // The English of a French word; the wrong answers translate words of the
@@ -233,22 +285,13 @@ class QuestionMaker {
     const auto drawn = Translated('e', rng, cls);
     if (!drawn) return std::nullopt;
     const auto& [word, english] = *drawn;
-    const std::set<std::string> own = EnglishOf(translations_, word);
-    std::vector<std::string> pool;
-    for (int k = 0; k < 12; ++k) {
-      const std::string& other = byClass_[cls][rng() % byClass_[cls].size()];
-      if (auto it = translations_.find(other); it != translations_.end()) {
-        const std::string e = FirstEnglish(it->second.front().text);
-        if (FairEnglish(e)) pool.push_back(e);
-      }
-    }
     // Nor a translation of one of its synonyms (malin: "sharp", by astucieux).
-    std::set<std::string> near = own;
+    std::set<std::string> near = EnglishOf(translations_, word);
     for (const std::string& synonym : SynonymsOf(word, cls)) {
       const std::set<std::string> theirs = EnglishOf(translations_, synonym);
       near.insert(theirs.begin(), theirs.end());
     }
-    const auto wrong = Others(rng, pool, [&](const std::string& e) { return !near.count(Folded(e)); }, 2);
+    const auto wrong = Others(rng, englishPool_[cls], [&](const std::string& e) { return Foreign(e, word, near); }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Que veut dire \"" + word + "\" en anglais ?", {english, wrong[0], wrong[1]}};
   }
@@ -262,7 +305,7 @@ class QuestionMaker {
     const std::vector<std::string> synonyms = SynonymsOf(word, cls);
     const auto wrong = Others(rng, byClass_[cls], [&](const std::string& w) {
       return Folded(w) != Folded(word) && translations_.count(w) && !EnglishOf(translations_, w).count(Folded(english)) &&
-             !synonyms_.Related(w, word) && std::find(synonyms.begin(), synonyms.end(), w) == synonyms.end();
+             !checker_.Confirmed(w, english) && !synonyms_.Related(w, word) && std::find(synonyms.begin(), synonyms.end(), w) == synonyms.end();
     }, 2);
     if (wrong.size() != 2) return std::nullopt;
     return RawQuestion{"Comment dit-on \"" + english + "\" en français ?", {word, wrong[0], wrong[1]}};
@@ -281,6 +324,21 @@ class QuestionMaker {
     return RawQuestion{"Quel est le genre du nom \"" + lemma + "\" ?", answers};
   }
 
+  // Whether a definition that word leads to (any of its readings: "vers"
+  // leads to ver too) shows other as a synonym.
+  bool ShowsAsSynonym(const std::string& word, const std::string& other) const {
+    auto it = readingsOf_.find(word);
+    if (it == readingsOf_.end()) return false;
+    for (const Meaning* m : it->second) {
+      for (const auto& sense : synonyms_.Senses(*m)) {
+        for (const std::string& synonym : sense) {
+          if (Folded(synonym) == Folded(other)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Every synonym of the word's meaning of class cls, all senses together.
   std::vector<std::string> SynonymsOf(const std::string& word, const std::string& cls) const {
     std::vector<std::string> all;
@@ -297,8 +355,12 @@ class QuestionMaker {
   std::map<std::string, std::vector<std::string>> byClass_;          // class -> common lemmas
   std::map<std::string, std::vector<const Meaning*>> meaningsByClass_;
   std::map<std::string, std::set<std::string>> classesOf_;           // common lemma -> its classes
+  std::map<std::string, std::vector<const Meaning*>> readingsOf_;    // common lemma -> every meaning it reads as
   std::vector<std::pair<std::string, std::string>> nouns_;           // noun, its gender as answered
   std::set<std::string> asked_;                                      // each word asked once per kind
+  EnglishChecker checker_;
+  bool checked_;                                                     // a reverse dictionary confirms
+  std::map<std::string, std::vector<std::string>> englishPool_;      // class -> English answers
 };
 
 }  // namespace
@@ -309,7 +371,7 @@ bool Mentions(const std::string& explanation, const std::string& word) {
 
 std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>& words, const Thesaurus& thesaurus,
                                    const Translations& translations, size_t generated, size_t* handWritten,
-                                   const WordCommonness* commonness) {
+                                   const WordCommonness* commonness, const Translations& englishFrench) {
   std::vector<RawQuestion> raw;
   for (const std::string& line : ContentLines(QuizContent())) {
     const std::vector<std::string> f = Fields(line);
@@ -319,7 +381,7 @@ std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<Sou
   std::mt19937 rng(2026);
   const WordCommonness ownCommonness(thesaurus, translations, {});
   QuestionMaker maker(lexicon, words, thesaurus, translations, commonness ? *commonness : ownCommonness,
-                      Blocklist(BlockedContent()));
+                      Blocklist(BlockedContent()), englishFrench);
   const size_t target = raw.size() + generated;
   for (size_t round = 0; raw.size() < target && round < target * 4; ++round) {
     if (auto question = maker.Make(round, rng)) raw.push_back(std::move(*question));
@@ -387,6 +449,26 @@ int WordCommonness::Score(const std::string& lemma) const {
   return listed + (translations_.count(lemma) ? 10 : 0) + (taught_.count(lemma) ? 20 : 0);
 }
 
+GameWordFilter::GameWordFilter(const Lexicon& lexicon, const Translations& frenchEnglish,
+                               const Translations& englishFrench, std::set<std::string> nearProperNouns,
+                               const std::vector<std::pair<std::string, std::string>>& vocabulary)
+    : frenchEnglish_(frenchEnglish), englishFrench_(englishFrench), nearProperNouns_(std::move(nearProperNouns)),
+      blocked_(BlockedContent()) {
+  for (const Meaning& m : lexicon.meanings) occurrences_[m.lemma] += m.frequency;
+  for (const auto& [word, hint] : vocabulary) taught_.insert(word);
+}
+
+double GameWordFilter::Occurrences(const std::string& lemma) const {
+  auto it = occurrences_.find(lemma);
+  return it == occurrences_.end() ? 0 : it->second;
+}
+
+bool GameWordFilter::Accepts(const std::string& lemma) const {
+  if (blocked_.Blocks(lemma) || nearProperNouns_.count(lemma)) return false;
+  if (englishFrench_.count(lemma) && !frenchEnglish_.count(lemma)) return false;
+  return taught_.count(lemma) || Occurrences(lemma) >= kMinOccurrences;
+}
+
 bool SharesRoot(const std::string& a, const std::string& b) {
   const std::string x = Folded(a), y = Folded(b);
   const size_t stem = std::min<size_t>({5, x.size(), y.size()});
@@ -405,6 +487,20 @@ std::map<std::string, std::string> HintCorrections() {
     if (bar != std::string::npos) corrections[Trim(line.substr(0, bar))] = Trim(line.substr(bar + 1));
   }
   return corrections;
+}
+
+// Whether a word of the explanation is on the blocklist.
+bool BlockedWordIn(const Blocklist& blocked, const std::string& explanation) {
+  std::string current;
+  for (char c : Folded(explanation) + " ") {
+    if (c >= 'a' && c <= 'z') {
+      current += c;
+    } else {
+      if (!current.empty() && blocked.Blocks(current)) return true;
+      current.clear();
+    }
+  }
+  return false;
 }
 
 // Whether any word of the explanation shares the word's root.
@@ -428,7 +524,8 @@ bool GivesAway(const std::string& explanation, const std::string& word) {
 }  // namespace
 
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
-                                        const Thesaurus& thesaurus, const Translations& translations, size_t count) {
+                                        const Thesaurus& thesaurus, const Translations& translations, size_t count,
+                                        const GameWordFilter* filter) {
   const Blocklist blocked(BlockedContent());
   const auto vocabulary = ReadVocabulary(kvtmlFolder);
   const WordCommonness commonness(thesaurus, translations, vocabulary);
@@ -442,6 +539,7 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
     if (puzzles.size() >= count ||
         !PlainWord(word, 3, kVixoMotsMaxWordLetters) || explanation.empty() ||
         !FitsTwoLines(explanation) || GivesAway(explanation, word) || blocked.Blocks(word) || !known.count(word) ||
+        (filter && !filter->Accepts(word)) || BlockedWordIn(blocked, explanation) ||
         !seen.insert(Folded(word)).second) {
       return;
     }
@@ -461,7 +559,8 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
   const SynonymFinder synonyms(lexicon, thesaurus, &translations);
   std::vector<std::pair<int, const Meaning*>> ranked;
   for (const Meaning& m : lexicon.meanings) {
-    if (labels.count(m.cls) && PlainWord(m.lemma, 5, 12) && !blocked.Blocks(m.lemma)) {
+    if (labels.count(m.cls) && PlainWord(m.lemma, 5, 12) && !blocked.Blocks(m.lemma) &&
+        (!filter || filter->Accepts(m.lemma))) {
       ranked.emplace_back(commonness.Score(m.lemma), &m);
     }
   }
@@ -472,8 +571,12 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
     for (unsigned char c : word) h = (h ^ c) * 16777619u;
     return h;
   };
+  // Of equal score, with a filter, the words most met in running text first.
+  auto occurrences = [&](const Meaning* m) { return filter ? filter->Occurrences(m->lemma) : 0.0; };
   std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first > b.first : mixed(a.second->lemma) < mixed(b.second->lemma);
+    if (a.first != b.first) return a.first > b.first;
+    if (occurrences(a.second) != occurrences(b.second)) return occurrences(a.second) > occurrences(b.second);
+    return mixed(a.second->lemma) < mixed(b.second->lemma);
   });
   // Each initial letter gets at most its share of the lemmas of the
   // dictionary (as in a printed dictionary); a second pass fills what the

@@ -60,20 +60,54 @@ class WordCommonness {
   std::set<std::string> taught_;
 };
 
+// Which lemmas a game may propose as words to find (grid words, VixoMots
+// words): none of the blocklist, no English word (a headword of the
+// English-French dictionary that the French-English one does not know:
+// bath, quiet), no near-proper noun (césar, saxe), and only common ones:
+// met at least kMinOccurrences times in the text counted
+// (Meaning::frequency, all meanings of the lemma together) or taught by a
+// vocabulary file.
+class GameWordFilter {
+ public:
+  static constexpr double kMinOccurrences = 1;
+  GameWordFilter(const Lexicon& lexicon, const Translations& frenchEnglish, const Translations& englishFrench,
+                 std::set<std::string> nearProperNouns,
+                 const std::vector<std::pair<std::string, std::string>>& vocabulary);
+  bool Accepts(const std::string& lemma) const;
+  // How often the lemma occurs in the running text, all its meanings together.
+  double Occurrences(const std::string& lemma) const;
+
+ private:
+  const Translations& frenchEnglish_;
+  const Translations& englishFrench_;
+  std::set<std::string> nearProperNouns_, taught_;
+  std::map<std::string, double> occurrences_;
+  Blocklist blocked_;
+};
+
 // The hand-written questions, then at least `generated` questions made from
 // the lexicon, the thesaurus and the translations; the right answer's place
-// turns 1, 2, 3 from one question to the next. Deterministic.
+// turns 1, 2, 3 from one question to the next. Deterministic. With a reverse
+// dictionary (englishFrench), a question between French and English is
+// asked only when the right answer is confirmed both ways and no other
+// answer translates the word either way; the English answers are drawn from
+// the confirmed translations of common words.
 std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<SourceWord>& words,
                                    const Thesaurus& thesaurus, const Translations& translations, size_t generated,
-                                   size_t* handWritten, const WordCommonness* commonness = nullptr);
+                                   size_t* handWritten, const WordCommonness* commonness = nullptr,
+                                   const Translations& englishFrench = {});
 
 // VixoMots words: the French vocabulary files with their hints (each
 // `kvtml` file of kvtmlFolder), then lemmas explained by their category and
 // synonyms of the right category, common words first, taken evenly over the
 // alphabet, up to count in all. No word is on the blocklist, no explanation
 // shares the word's root.
+// With a filter, only the words it accepts; of generated words of equal
+// commonness score, those most met in running text first. No explanation
+// holds a word of the blocklist.
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
-                                        const Thesaurus& thesaurus, const Translations& translations, size_t count);
+                                        const Thesaurus& thesaurus, const Translations& translations, size_t count,
+                                        const GameWordFilter* filter = nullptr);
 
 // Whether two words share their root: one begins with the other's first five
 // letters (or the whole of a shorter word), compared without case or accents

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <map>
 #include <set>
 
 namespace wl {
@@ -13,9 +14,11 @@ constexpr int kAttempts = 900, kSamples = 40, kTriesPerGrid = 30;
 // The pool's words by length, and by (length, position, letter).
 class WordIndex {
  public:
-  explicit WordIndex(const std::vector<GridWord>& pool) : pool_(pool) {
+  explicit WordIndex(const std::vector<GridWord>& pool) : pool_(pool), same_(pool.size()) {
+    std::map<std::string, size_t> first;
     for (size_t i = 0; i < pool.size(); ++i) {
       const std::string& w = pool[i].letters;
+      same_[i] = first.emplace(w, i).first->second;
       const int n = static_cast<int>(w.size());
       if (n < kShortest || n > kLongest) continue;
       byLength_[size_t(n)].push_back(i);
@@ -23,9 +26,14 @@ class WordIndex {
     }
   }
 
+  // The pool index under which the grids that hold word i are counted.
+  size_t Same(size_t i) const { return same_[i]; }
+
   // A word of the pattern's length whose letters agree with it ('?' free),
-  // not in used; -1 when sampling finds none.
-  int Find(const std::string& pattern, const std::set<std::string>& used, std::mt19937& rng) const {
+  // not in used and not yet in maxUses grids (0: no limit); -1 when sampling
+  // finds none.
+  int Find(const std::string& pattern, const std::set<std::string>& used, const std::vector<int>& uses, int maxUses,
+           std::mt19937& rng) const {
     const int n = static_cast<int>(pattern.size());
     const std::vector<size_t>* candidates = &byLength_[size_t(n)];
     for (int p = 0; p < n; ++p) {
@@ -37,7 +45,7 @@ class WordIndex {
     for (int s = 0; s < kSamples; ++s) {
       const size_t i = (*candidates)[rng() % candidates->size()];
       const std::string& w = pool_[i].letters;
-      if (used.count(w)) continue;
+      if (used.count(w) || (maxUses > 0 && uses[same_[i]] >= maxUses)) continue;
       bool fits = true;
       for (int p = 0; p < n && fits; ++p) fits = pattern[size_t(p)] == '?' || pattern[size_t(p)] == w[size_t(p)];
       if (fits) return static_cast<int>(i);
@@ -50,6 +58,7 @@ class WordIndex {
     return (size_t(length) * kLongest + size_t(position)) * 26 + size_t(letter - 'A');
   }
   const std::vector<GridWord>& pool_;
+  std::vector<size_t> same_;  // the first pool index of the same letters
   std::array<std::vector<size_t>, kLongest + 1> byLength_;
   std::vector<std::vector<size_t>> byLetter_ = std::vector<std::vector<size_t>>((kLongest + 1) * kLongest * 26);
 };
@@ -59,6 +68,7 @@ struct Board {
   std::vector<std::string> cells;  // '?' empty
   std::vector<std::vector<int>> cover;
   std::vector<HiddenWordLine> words;
+  std::vector<size_t> placed;  // the pool index of each word
   std::set<std::string> used;  // no word twice in a grid
   int covered = 0;
 
@@ -67,7 +77,8 @@ struct Board {
   bool Inside(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
 };
 
-bool TryPlace(Board& board, const WordIndex& index, const std::vector<GridWord>& pool, std::mt19937& rng) {
+bool TryPlace(Board& board, const WordIndex& index, const std::vector<GridWord>& pool, const std::vector<int>& uses,
+              int maxUses, std::mt19937& rng) {
   // A word through an uncovered cell, in a random direction and place.
   std::vector<std::pair<int, int>> free;
   for (int r = 0; r < board.rows; ++r) {
@@ -85,7 +96,7 @@ bool TryPlace(Board& board, const WordIndex& index, const std::vector<GridWord>&
   if (!board.Inside(r0, c0) || !board.Inside(r0 + (length - 1) * dr, c0 + (length - 1) * dc)) return false;
   std::string pattern;
   for (int k = 0; k < length; ++k) pattern += board.cells[size_t(r0 + k * dr)][size_t(c0 + k * dc)];
-  const int found = index.Find(pattern, board.used, rng);
+  const int found = index.Find(pattern, board.used, uses, maxUses, rng);
   if (found < 0) return false;
   const GridWord& word = pool[size_t(found)];
   for (int k = 0; k < length; ++k) {
@@ -95,15 +106,17 @@ bool TryPlace(Board& board, const WordIndex& index, const std::vector<GridWord>&
   }
   board.used.insert(word.letters);
   board.words.push_back({word.letters, r0, c0, direction, word.numot});
+  board.placed.push_back(static_cast<size_t>(found));
   return true;
 }
 
 }  // namespace
 
 std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, int rows, int cols, double minCoverage,
-                                  std::uint32_t seed, GridStats& stats) {
+                                  std::uint32_t seed, GridStats& stats, int maxUses) {
   std::mt19937 rng(seed);
   const WordIndex index(pool);
+  std::vector<int> uses(pool.size(), 0);  // grids that hold each word
   std::vector<GridRecord> grids;
   double coverageSum = 0;
   const int cells = rows * cols;
@@ -112,12 +125,13 @@ std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, 
     for (int t = 0; t < kTriesPerGrid; ++t) {
       Board board(rows, cols);
       for (int a = 0; a < kAttempts && board.covered < cells && board.words.size() < size_t(kMaxHiddenWords); ++a) {
-        TryPlace(board, index, pool, rng);
+        TryPlace(board, index, pool, uses, maxUses, rng);
       }
       if (board.covered > best.covered) best = std::move(board);
       if (best.covered >= minCoverage * cells) break;
     }
     if (best.covered < minCoverage * cells) continue;  // this grid is given up; the set is shorter
+    for (size_t i : best.placed) ++uses[index.Same(i)];
     GridRecord grid{rows, cols, best.cells, best.words, best.cover};
     for (std::string& row : grid.cells) {
       for (char& cell : row) {

@@ -22,9 +22,10 @@ struct GridStats {
 };
 
 // count grids of rows x cols; every grid has its words covering at least
-// minCoverage of its cells, no word twice, every other cell a random small
-// letter; cover counts are exact. The same pool and seed give the same grids.
+// minCoverage of its cells, no word twice, no word in more than maxUses
+// grids (0: no limit), every other cell a random small letter; cover counts
+// are exact. The same pool and seed give the same grids.
 std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, int rows, int cols, double minCoverage,
-                                  std::uint32_t seed, GridStats& stats);
+                                  std::uint32_t seed, GridStats& stats, int maxUses = 0);
 
 }  // namespace wl

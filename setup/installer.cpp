@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "dict/indexbinding.h"
@@ -29,6 +30,7 @@
 #include "setup/lexicon.h"
 #include "setup/progress.h"
 #include "setup/verify.h"
+#include "setup/wordfrequency.h"
 #include "writers/anagramwriter.h"
 #include "writers/defstore.h"
 #include "writers/filewriter.h"
@@ -81,14 +83,13 @@ std::string FoldedCapitals(const std::string& utf8) {
 }
 
 // The words of the grids: common lemmas of the main categories, 4 to 11
-// letters, none on the blocklist; each a word of the list that a player who
+// letters, that the game word filter accepts; each a word of the list that a player who
 // types its letters finds under the lemma's own Numot (a lemma whose accents
 // the grid loses is left out when the unaccented spelling is a word of its
 // own: NAITRE would find naitre, not naître).
 std::vector<GridWord> GridPool(const Lexicon& lexicon, const std::vector<SourceWord>& words,
-                               const WordCommonness& commonness) {
+                               const WordCommonness& commonness, const GameWordFilter& filter) {
   constexpr size_t kEnough = 3000;  // fewer common words than this (small sources): the next most common join
-  const Blocklist blocked(BlockedContent());
   std::set<std::string> listed;
   for (const SourceWord& w : words) listed.insert(w.utf8);
   std::vector<std::pair<int, GridWord>> eligible;
@@ -100,7 +101,7 @@ std::vector<GridWord> GridPool(const Lexicon& lexicon, const std::vector<SourceW
     if (letters.size() < 4 || letters.size() > 11) continue;
     std::string typed = letters;
     for (char& c : typed) c = static_cast<char>(c + 32);
-    if (!listed.count(m.lemma) || (typed != m.lemma && listed.count(typed)) || blocked.Blocks(m.lemma)) continue;
+    if (!listed.count(m.lemma) || (typed != m.lemma && listed.count(typed)) || !filter.Accepts(m.lemma)) continue;
     if (seen.insert(letters).second) {
       eligible.push_back({commonness.Score(m.lemma), {letters, NumotOf(static_cast<int>(k + 1))}});
     }
@@ -117,13 +118,29 @@ std::vector<GridWord> GridPool(const Lexicon& lexicon, const std::vector<SourceW
 // Grids, quiz, VixoMots words, quotations, help and pictures.
 Status BuildSets(const std::string& temp, const InstallOptions& options, const std::vector<SourceWord>& words,
                  const Lexicon& lexicon, const Thesaurus& thesaurus, const Translations& translations,
-                 InstallSummary& summary) {
+                 const Translations& englishFrench, InstallSummary& summary) {
+  const auto vocabulary = ReadVocabulary(options.sources.kvtml);
+  std::set<std::string> nearProperNouns;
+  {
+    Progress progress("Noms propres");
+    std::vector<std::string> nouns;
+    for (const Meaning& m : lexicon.meanings) {
+      if (m.listed && (m.cls == "nom" || m.cls == "adj") && m.lemma.size() >= 3) nouns.push_back(m.lemma);
+    }
+    const unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    if (Status s = ProperNounTwins(options.sources.aff, options.sources.dic, nouns, threads, nearProperNouns); !s.ok()) {
+      return s;
+    }
+  }
+  const GameWordFilter filter(lexicon, translations, englishFrench, std::move(nearProperNouns), vocabulary);
   {
     Progress progress("Grilles");
     GridStats stats;
-    const WordCommonness commonness(thesaurus, translations, ReadVocabulary(options.sources.kvtml));
+    const WordCommonness commonness(thesaurus, translations, vocabulary);
+    // No word in more than one grid in twenty.
+    const int maxUses = std::max(1, options.grids / 20);
     const std::vector<GridRecord> grids =
-        MakeGrids(GridPool(lexicon, words, commonness), options.grids, 9, 11, 0.85, 7, stats);
+        MakeGrids(GridPool(lexicon, words, commonness, filter), options.grids, 9, 11, 0.85, 7, stats, maxUses);
     if (Status s = WriteGridFiles(temp, grids); !s.ok()) return s;
     summary.grids = grids.size();
     summary.gridCoverage = stats.meanCoverage;
@@ -131,9 +148,11 @@ Status BuildSets(const std::string& temp, const InstallOptions& options, const s
   }
   {
     Progress progress("Questions, mots et citations");
-    const auto quiz = MakeQuiz(lexicon, words, thesaurus, translations, options.quizQuestions, &summary.quizHandWritten);
+    const auto quiz = MakeQuiz(lexicon, words, thesaurus, translations, options.quizQuestions, &summary.quizHandWritten,
+                               nullptr, englishFrench);
     if (Status s = WriteQuizSet(temp, quiz, summary.quiz); !s.ok()) return s;
-    const auto puzzles = MakeWordPuzzles(options.sources.kvtml, lexicon, thesaurus, translations, options.wordPuzzles);
+    const auto puzzles =
+        MakeWordPuzzles(options.sources.kvtml, lexicon, thesaurus, translations, options.wordPuzzles, &filter);
     if (Status s = WritePenduSet(temp, puzzles, summary.puzzles); !s.ok()) return s;
     if (Status s = WriteCryptoSet(temp, ReadQuotes(), summary.quotes); !s.ok()) return s;
   }
@@ -165,8 +184,34 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   Translations translations;
   if (Status s = ReadThesaurus(src.thesaurus, thesaurus); !s.ok()) return s;
   if (Status s = ReadTranslations(src.translationsIndex, src.translationsDict, translations); !s.ok()) return s;
+  // The reverse dictionary only confirms: without it, nothing is confirmed.
+  Translations englishFrench;
+  if (fs::exists(src.reverseIndex) && fs::exists(src.reverseDict)) {
+    if (Status s = ReadTranslations(src.reverseIndex, src.reverseDict, englishFrench); !s.ok()) return s;
+  }
 
-  Lexicon built = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()));
+  std::vector<std::uint32_t> counts;
+  {
+    Progress progress("Fréquences");
+    std::vector<std::string> corpus;
+    std::istringstream paths(src.corpus);
+    for (std::string path; std::getline(paths, path, ':');) {
+      if (!path.empty()) corpus.push_back(path);
+    }
+    // Beside the running text, the everyday words that the English-French
+    // dictionary gives for the commonest English words, and the project's
+    // quotations and questions.
+    std::vector<std::string_view> texts = {QuotesContent(), QuizContent()};
+    for (const auto& [english, list] : englishFrench) {
+      for (const Translation& t : list) texts.push_back(t.text);
+    }
+    CorpusStats corpusStats;
+    CountCorpus(corpus, texts, words, counts, corpusStats);
+    summary.corpusFiles = corpusStats.files;
+    summary.corpusTokens = corpusStats.tokens;
+    summary.corpusListed = corpusStats.listed;
+  }
+  Lexicon built = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()), &counts);
   PreferNouns(built, translations);
   const Lexicon& lexicon = built;
   if (lexicon.meanings.size() > 99999) {
@@ -176,7 +221,8 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   ComposeStats composeStats;
   {
     Progress progress("Définitions");
-    const std::vector<DefinitionEntry> entries = ComposeDefinitions(lexicon, words, thesaurus, translations, composeStats);
+    const std::vector<DefinitionEntry> entries = ComposeDefinitions(lexicon, words, thesaurus, translations, composeStats,
+                                                                    englishFrench);
     if (Status s = WriteDefinitionStore(temp, entries, &summary.definitionRecords); !s.ok()) return s;
     summary.definitions = entries.size();
   }
@@ -202,7 +248,7 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
     Progress progress("Fichiers de rimes");
     if (Status s = WriteRhymeFiles(temp + "/VUVERURE/ARM", RhymeWords(words, lexicon)); !s.ok()) return s;
   }
-  if (Status s = BuildSets(temp, options, words, lexicon, thesaurus, translations, summary); !s.ok()) return s;
+  if (Status s = BuildSets(temp, options, words, lexicon, thesaurus, translations, englishFrench, summary); !s.ok()) return s;
   // The library and the program beside the data.
   return CopyProgramFiles(options.programFolder, temp);
 }

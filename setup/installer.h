@@ -18,6 +18,14 @@ struct SourcePaths {
   std::string translationsIndex = "/usr/share/dictd/freedict-fra-eng.index";
   std::string translationsDict = "/usr/share/dictd/freedict-fra-eng.dict.dz";
   std::string kvtml = "/usr/share/apps/kvtml/fr";  // French vocabulary files with hints
+  // English-French dictionary, read the other way to confirm translations.
+  std::string reverseIndex = "/usr/share/dictd/freedict-eng-fra.index";
+  std::string reverseDict = "/usr/share/dictd/freedict-eng-fra.dict.dz";
+  // French running text whose words measure how common each meaning is,
+  // files or folders separated by ':' (see setup/wordfrequency.h): the
+  // manual pages of manpages-fr and the Debian reference of
+  // debian-reference-fr.
+  std::string corpus = "/usr/share/man/fr:/usr/share/debian-reference/debian-reference.fr.txt.gz";
 };
 
 struct InstallOptions {
@@ -38,6 +46,7 @@ struct InstallSummary {
   size_t definedWords = 0, analysedWords = 0, withSynonyms = 0, withTranslations = 0, files = 0;
   size_t headwordOnly = 0;  // definition entries that give nothing but the word
   size_t grids = 0, quiz = 0, quizHandWritten = 0, puzzles = 0, quotes = 0;
+  size_t corpusFiles = 0, corpusTokens = 0, corpusListed = 0;  // the running text counted
   double gridCoverage = 0, lowestGridCoverage = 0;
   double seconds = 0;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -193,6 +194,37 @@ Status AnalyseWords(const std::string& aff, const std::string& dic, const std::v
   return Status::Ok();
 }
 
+Status ProperNounTwins(const std::string& aff, const std::string& dic, const std::vector<std::string>& lemmas,
+                       unsigned threads, std::set<std::string>& twins) {
+  std::vector<SourceWord> capitalised;
+  std::vector<const std::string*> lemmaOf;
+  for (const std::string& lemma : lemmas) {
+    std::string word = lemma;
+    if (word.empty()) continue;
+    const unsigned char c = static_cast<unsigned char>(word[0]);
+    if (c >= 'a' && c <= 'z') {
+      word[0] = static_cast<char>(c - 32);
+    } else if (c == 0xC3 && word.size() > 1 && static_cast<unsigned char>(word[1]) >= 0xA0) {
+      word[1] = static_cast<char>(static_cast<unsigned char>(word[1]) - 0x20);  // é to É
+    } else {
+      continue;
+    }
+    capitalised.push_back({word, ""});
+    lemmaOf.push_back(&lemma);
+  }
+  std::vector<std::vector<Analysis>> analyses;
+  if (Status s = AnalyseWords(aff, dic, capitalised, threads, nullptr, analyses); !s.ok()) return s;
+  for (size_t i = 0; i < capitalised.size(); ++i) {
+    for (const Analysis& a : analyses[i]) {
+      const unsigned char c = a.lemma.empty() ? 0 : static_cast<unsigned char>(a.lemma[0]);
+      if ((c >= 'A' && c <= 'Z') || (c == 0xC3 && a.lemma.size() > 1 && static_cast<unsigned char>(a.lemma[1]) < 0xA0)) {
+        twins.insert(*lemmaOf[i]);
+      }
+    }
+  }
+  return Status::Ok();
+}
+
 Status ReadThesaurus(const std::string& path, Thesaurus& thesaurus) {
   std::ifstream in(path);
   if (!in) return Status::Error("Lecture impossible du dictionnaire des synonymes " + path);
@@ -273,11 +305,12 @@ TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string lemma, masculine, feminine;
+    std::string lemma, masculine, feminine, first;
     std::getline(fields, lemma, '|');
     std::getline(fields, masculine, '|');
     std::getline(fields, feminine, '|');
-    if (!lemma.empty()) nouns[lemma] = {masculine, feminine};
+    std::getline(fields, first, '|');
+    if (!lemma.empty()) nouns[WithoutLigatures(lemma)] = {masculine, feminine, true, first == "f"};
   }
   return nouns;
 }
@@ -286,11 +319,17 @@ namespace {
 
 using MeaningKey = std::pair<std::string, std::string>;  // lemma, class (with the gender of a split noun)
 
-// The keys that a reading files a word under: one, or two for a noun of two genders.
+// The keys that a reading files a word under: one, or for a noun of two
+// genders its two nouns (and the adjective, when the reading is an
+// adjective-noun of the hand-written list: vague, critique).
 std::vector<MeaningKey> KeysOf(const Analysis& a, const ReadingClass& r, const TwoGenderNouns& twoGender) {
-  if (r.cls == "nom" && GenderOf(a.tags) == "epi" && twoGender.count(a.lemma)) {
-    return {{a.lemma, "nom1"}, {a.lemma, "nom2"}};  // masculine first
+  auto it = twoGender.find(a.lemma);
+  if (it == twoGender.end()) return {{a.lemma, r.cls}};
+  if (it->second.handWritten && (r.cls == "nom" || (r.cls == "adj" && r.alsoNoun))) {
+    if (r.cls == "adj") return {{a.lemma, "adj"}, {a.lemma, "nom1"}, {a.lemma, "nom2"}};
+    return {{a.lemma, "nom1"}, {a.lemma, "nom2"}};
   }
+  if (r.cls == "nom" && GenderOf(a.tags) == "epi") return {{a.lemma, "nom1"}, {a.lemma, "nom2"}};
   return {{a.lemma, r.cls}};
 }
 
@@ -371,44 +410,130 @@ std::map<size_t, Analysis> GuessVerbForms(const std::vector<SourceWord>& words,
   return guessed;
 }
 
+// How often each meaning occurs (Meaning::frequency), from the counts of
+// its forms: see BuildLexicon.
+void MeasureFrequencies(std::map<MeaningKey, Meaning>& byKey, const std::vector<std::vector<MeaningKey>>& keysOfWord,
+                        const std::vector<std::uint32_t>& counts) {
+  std::map<MeaningKey, size_t> forms;  // distinct forms of each meaning
+  for (auto& [key, m] : byKey) {
+    std::set<size_t> distinct;
+    for (const auto& form : m.forms) distinct.insert(form.first);
+    forms[key] = distinct.size();
+  }
+  for (size_t i = 0; i < keysOfWord.size(); ++i) {
+    if (keysOfWord[i].size() == 1) byKey[keysOfWord[i][0]].frequency += counts[i];
+  }
+  std::map<MeaningKey, double> evidence;
+  for (const auto& [key, m] : byKey) evidence[key] = m.frequency;
+  for (size_t i = 0; i < keysOfWord.size(); ++i) {
+    if (keysOfWord[i].size() < 2 || counts[i] == 0) continue;
+    std::vector<double> weight;
+    for (const MeaningKey& key : keysOfWord[i]) {
+      // Half an equal share of the form as a floor, so that a few stray
+      // occurrences of another form ("pager" in a manual) do not draw the
+      // whole of a common form (page) to a rare meaning.
+      const double floor = double(counts[i]) / double(2 * keysOfWord[i].size());
+      weight.push_back(evidence[key] + floor + (forms[key] == 1 ? counts[i] : 0));
+    }
+    const double total = std::accumulate(weight.begin(), weight.end(), 0.0);
+    for (size_t k = 0; k < weight.size(); ++k) byKey[keysOfWord[i][k]].frequency += counts[i] * weight[k] / total;
+  }
+}
+
+// Of a word's meanings, which one a reader expects before the other when
+// their counts do not tell: the verb, then the adverb, the grammatical word,
+// the adjective, the noun.
+int ClassRank(const std::string& cls) {
+  static const char* const kOrder[] = {"verbe", "adv", "mg", "adj", "nom", "nom1", "nom2"};
+  auto it = std::find(std::begin(kOrder), std::end(kOrder), cls);
+  return static_cast<int>(it - std::begin(kOrder));
+}
+
+// A word's meanings in the order a reader expects them (see BuildLexicon).
+// firm tells whether the first is the word's own meaning or the most common
+// by counts: only such an order binds the numbering (a form such as
+// "poêles", read as a noun or a verb on no evidence, must not undo the order
+// of "poêle").
+std::vector<MeaningKey> ReadingOrder(std::vector<MeaningKey> keys, const std::string& word,
+                                     const std::map<MeaningKey, Meaning>& byKey, const TwoGenderNouns& twoGender,
+                                     bool& firm) {
+  constexpr double kOwnWeight = 8, kDecisive = 2;
+  auto rank = [&](const MeaningKey& k) { return byKey.at(k).frequency * (k.first == word ? kOwnWeight : 1); };
+  auto before = [&](const MeaningKey& a, const MeaningKey& b) {
+    const double ra = rank(a), rb = rank(b);
+    if (ra > 0 && ra >= kDecisive * rb) return true;
+    if (rb > 0 && rb >= kDecisive * ra) return false;
+    if ((a.first == word) != (b.first == word)) return a.first == word;
+    const bool splitPair = a.first == b.first && (a.second == "nom1" || a.second == "nom2") &&
+                           (b.second == "nom1" || b.second == "nom2");
+    if (splitPair) {
+      auto noun = twoGender.find(a.first);
+      const bool feminineFirst = noun != twoGender.end() && noun->second.feminineFirst;
+      return a.second == (feminineFirst ? "nom2" : "nom1");
+    }
+    return ClassRank(a.second) < ClassRank(b.second);
+  };
+  // An insertion sort: "before" decides between two meanings, not a total order.
+  for (size_t i = 1; i < keys.size(); ++i) {
+    for (size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) std::swap(keys[j], keys[j - 1]);
+  }
+  firm = keys.size() < 2 || keys[0].first == word || (rank(keys[0]) > 0 && rank(keys[0]) >= kDecisive * rank(keys[1]));
+  return keys;
+}
+
 // The order in which meanings are numbered. The dictionary lists the
-// meanings of a word by Numot, and a game shows the first: so the meaning of
-// which the word is the lemma must have the smaller number (mais: the
-// conjunction before the plural of mai; été: the season before être). Among
+// meanings of a word by Numot, and a game shows the first: so the meaning
+// each word of firm order lists first must have a smaller number than its
+// others. Among
 // meanings that no word orders, alphabetical order of lemma and class; a
-// circle of such constraints (never seen in practice) is broken
-// alphabetically.
+// circle of such constraints is broken in favour of the words that are the
+// lemma of their first meaning.
 std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKey,
                                        const std::vector<std::vector<MeaningKey>>& keysOfWord,
-                                       const std::vector<SourceWord>& words) {
+                                       const std::vector<bool>& firm, const std::vector<SourceWord>& words) {
   std::vector<MeaningKey> keys;
   std::map<MeaningKey, size_t> rank;
   for (const auto& entry : byKey) {
     rank[entry.first] = keys.size();
     keys.push_back(entry.first);
   }
-  std::vector<std::vector<size_t>> after(keys.size());  // meanings that must follow each one
-  std::vector<size_t> before(keys.size(), 0);           // how many must still come first
-  for (size_t i = 0; i < words.size(); ++i) {
-    for (const MeaningKey& own : keysOfWord[i]) {
-      if (own.first != words[i].utf8) continue;
-      for (const MeaningKey& other : keysOfWord[i]) {
-        if (other.first == words[i].utf8) continue;
-        after[rank[own]].push_back(rank[other]);
-        ++before[rank[other]];
-      }
+  struct Edge {
+    size_t next;
+    bool own;  // set by a word that is the lemma of its first meaning
+  };
+  std::vector<std::vector<Edge>> after(keys.size());  // meanings that must follow each one
+  std::vector<size_t> before(keys.size(), 0);          // how many must still come first
+  std::vector<size_t> beforeOwn(keys.size(), 0);       // of which set by a word of its own lemma
+  for (size_t i = 0; i < keysOfWord.size(); ++i) {
+    const std::vector<MeaningKey>& mine = keysOfWord[i];
+    const bool own = !mine.empty() && mine[0].first == words[i].utf8;
+    for (size_t k = 1; k < mine.size() && firm[i]; ++k) {
+      after[rank[mine[0]]].push_back({rank[mine[k]], own});
+      ++before[rank[mine[k]]];
+      beforeOwn[rank[mine[k]]] += own;
     }
   }
   std::set<size_t> ready, waiting;
   for (size_t k = 0; k < keys.size(); ++k) (before[k] == 0 ? ready : waiting).insert(k);
   std::vector<MeaningKey> order;
   while (!ready.empty() || !waiting.empty()) {
-    std::set<size_t>& from = ready.empty() ? waiting : ready;  // waiting only in a circle
-    const size_t k = *from.begin();
-    from.erase(from.begin());
+    size_t k;
+    if (!ready.empty()) {
+      k = *ready.begin();
+      ready.erase(ready.begin());
+    } else {
+      // A circle (voile puts its nouns first, voiles the verb by counts):
+      // the word of the lemma wins; the first meaning that only words of
+      // other lemmas hold back goes now.
+      auto it = std::find_if(waiting.begin(), waiting.end(), [&](size_t w) { return beforeOwn[w] == 0; });
+      if (it == waiting.end()) it = waiting.begin();
+      k = *it;
+      waiting.erase(it);
+    }
     order.push_back(keys[k]);
-    for (size_t next : after[k]) {
-      if (before[next] > 0 && --before[next] == 0 && waiting.erase(next)) ready.insert(next);
+    for (const Edge& e : after[k]) {
+      beforeOwn[e.next] -= e.own && beforeOwn[e.next] > 0;
+      if (before[e.next] > 0 && --before[e.next] == 0 && waiting.erase(e.next)) ready.insert(e.next);
     }
   }
   return order;
@@ -417,7 +542,7 @@ std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKe
 }  // namespace
 
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
-                     const TwoGenderNouns& twoGender) {
+                     const TwoGenderNouns& twoGender, const std::vector<std::uint32_t>* counts) {
   Lexicon lexicon;
   std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable (see NumberingOrder)
   std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
@@ -432,7 +557,8 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
     }
     for (const Analysis& a : readings) {
       const ReadingClass r = ClassOf(a);
-      for (const MeaningKey& key : KeysOf(a, r, twoGender)) {
+      const std::vector<MeaningKey> keys = KeysOf(a, r, twoGender);
+      for (const MeaningKey& key : keys) {
         Meaning& m = byKey[key];
         if (m.lemma.empty()) {
           m.lemma = a.lemma;
@@ -442,12 +568,12 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
           if (key.second == "nom1" || key.second == "nom2") {
             m.gender = key.second == "nom1" ? "mas" : "fem";
             m.splitGender = true;
-            const auto& glosses = twoGender.at(a.lemma);
-            m.gloss = m.gender == "mas" ? glosses.first : glosses.second;
+            const TwoGenderNoun& noun = twoGender.at(a.lemma);
+            m.gloss = m.gender == "mas" ? noun.masculine : noun.feminine;
             genderFromLemma.insert(key);
           }
         }
-        m.alsoNoun |= r.alsoNoun;
+        m.alsoNoun |= r.alsoNoun && keys.size() == 1;  // split, the nouns are meanings of their own
         m.listed |= words[i].utf8 == a.lemma;
         if (m.detail.empty()) m.detail = r.detail;
         // The gender of a word is that of its lemma's own form (the forms of
@@ -469,19 +595,21 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
       }
     }
   }
+  if (counts) MeasureFrequencies(byKey, keysOfWord, *counts);
+  std::vector<bool> firm(words.size());
+  for (size_t i = 0; i < words.size(); ++i) {
+    bool firmOrder = false;
+    keysOfWord[i] = ReadingOrder(keysOfWord[i], words[i].utf8, byKey, twoGender, firmOrder);
+    firm[i] = firmOrder;
+  }
   std::map<MeaningKey, int> position;
-  for (const MeaningKey& key : NumberingOrder(byKey, keysOfWord, words)) {
+  for (const MeaningKey& key : NumberingOrder(byKey, keysOfWord, firm, words)) {
     position[key] = static_cast<int>(lexicon.meanings.size());
     lexicon.meanings.push_back(std::move(byKey[key]));
   }
   lexicon.wordMeanings.resize(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
-    std::vector<int>& mine = lexicon.wordMeanings[i];
-    for (const auto& key : keysOfWord[i]) mine.push_back(position[key]);
-    // The meaning of which the word is the lemma comes first (mais: the
-    // conjunction before the plural of mai).
-    std::stable_partition(mine.begin(), mine.end(),
-                          [&](int k) { return lexicon.meanings[size_t(k)].lemma == words[i].utf8; });
+    for (const auto& key : keysOfWord[i]) lexicon.wordMeanings[i].push_back(position[key]);
   }
   return lexicon;
 }

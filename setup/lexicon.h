@@ -3,8 +3,10 @@
 // dictionary; and the meanings (a lemma with its category) built from them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,13 @@ using ProgressFn = std::function<void(size_t done, size_t total)>;
 Status AnalyseWords(const std::string& aff, const std::string& dic, const std::vector<SourceWord>& words,
                     unsigned threads, const ProgressFn& progress, std::vector<std::vector<Analysis>>& analyses);
 
+// The words of lemmas (small letters, UTF-8) whose spelling with a capital
+// hunspell reads as a proper noun (césar: César; saxe: la Saxe; pékin:
+// Pékin): near-proper nouns, which no game proposes. Analyses on threads
+// threads.
+Status ProperNounTwins(const std::string& aff, const std::string& dic, const std::vector<std::string>& lemmas,
+                       unsigned threads, std::set<std::string>& twins);
+
 // A thesaurus sense: its part of speech as the thesaurus writes it, and synonyms.
 struct Sense {
   std::string partOfSpeech;
@@ -78,6 +87,9 @@ struct Meaning {
   std::string gloss;      // homographs of two genders: what this one is ("ouvrage imprimé")
   bool splitGender = false;  // one of the two nouns of such a homograph
   bool listed = false;       // the lemma is itself a word of the list
+  // How often the meaning occurs in the running text counted (see
+  // BuildLexicon): occurrences, a form read several ways shared among them.
+  double frequency = 0;
   std::vector<std::pair<size_t, std::vector<std::string>>> forms;  // word index, its tags
 };
 
@@ -87,13 +99,18 @@ struct Lexicon {
   size_t analysedWords = 0;
 };
 
-// Nouns that are two words of different gender written alike (le livre, la
-// livre): lemma -> what the masculine one and the feminine one are (either
-// may be empty).
-using TwoGenderNouns = std::map<std::string, std::pair<std::string, std::string>>;
+// A noun that is two words of different gender written alike (le livre, la
+// livre).
+struct TwoGenderNoun {
+  std::string masculine, feminine;  // what each one is (either may be empty)
+  bool handWritten = false;         // from the project's list: split whatever hunspell says
+  bool feminineFirst = false;       // the feminine one is the one a reader expects first
+};
+using TwoGenderNouns = std::map<std::string, TwoGenderNoun>;
 
 // The nouns that the translations list once masculine and once feminine,
-// with the hand-written list (lines "lemma|masculine gloss|feminine gloss").
+// with the hand-written list (lines "lemma|masculine gloss|feminine gloss",
+// and a fourth field "f" when the feminine noun is the more common).
 TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten);
 
 // The meanings of the words. A word hunspell does not know is read as a
@@ -101,10 +118,27 @@ TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_
 // infinitive and hunspell knows it (vulnèrerais, rassortissent), or, for a
 // verb in "er" that hunspell does not know, when the list holds at least five
 // of its regular forms (bichoter, bichotâmes...). A reading both noun and adjective makes one
-// adjective meaning that is a noun too; a noun of twoGender whose forms
-// hunspell gives both genders makes two meanings, masculine then feminine.
+// adjective meaning that is a noun too; a noun of twoGender makes two
+// meanings, a masculine and a feminine noun: a hand-written one always (an
+// adjective-noun such as "critique" then stays an adjective beside them),
+// one found in the translations when hunspell gives its forms both genders.
+//
+// counts (the occurrences of each word in running text, or null) measure
+// how common each meaning is: a form that reads as one meaning only counts
+// for it whole; a form that reads several ways is shared among them in
+// proportion to what their other forms show plus half an equal
+// share of the form's own count (tenu goes mostly to tenir, whose other forms are
+// common, not to the rare noun tenu; a few stray "pager" do not draw page
+// to the verb), a meaning of one form only (an adverb, a grammatical word)
+// adding the form's own count to its evidence. A word's meanings are listed (wordMeanings) most common first,
+// the meaning of which the word is the lemma counted eight times (mais: the
+// conjunction before the plural of mai); where counts do not separate two
+// meanings by a factor of two, the verb comes before the adverb, the
+// grammatical word, the adjective and the noun, and of two nouns of two
+// genders the one the list puts first. Numots follow: the meaning a word
+// shows first has a smaller number than the word's other meanings.
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
-                     const TwoGenderNouns& twoGender = {});
+                     const TwoGenderNouns& twoGender = {}, const std::vector<std::uint32_t>* counts = nullptr);
 
 // Hunspell calls nouns such as "chien" adjectives too, for a rare use: an
 // adjective-noun that the translations know as a noun and never as an

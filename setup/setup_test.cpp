@@ -70,6 +70,8 @@ class SetupTest : public ::testing::Test {
     options.sources.translationsIndex = fixtures + "translations.index";
     options.sources.translationsDict = fixtures + "translations.dict";
     options.sources.kvtml = fixtures + "kvtml";
+    options.sources.reverseIndex = fixtures + "reverse.index";
+    options.sources.reverseDict = fixtures + "reverse.dict";
     options.threads = 2;
     options.grids = 10;
     return options;
@@ -612,6 +614,137 @@ TEST(GridMaker, DenseGridsInEveryDirection) {
     ASSERT_TRUE(ParseGridRecord(GridRecordText(grid), read).ok());
     EXPECT_EQ(read.cover, grid.cover) << "the text form reads back";
   }
+}
+
+// No word in more grids than the limit: common fillers do not crowd every grid.
+TEST(GridMaker, NoWordInMoreGridsThanTheLimit) {
+  std::vector<GridWord> pool;
+  for (int i = 0; i < 3000; ++i) {
+    std::string w;
+    for (int k = 0; k < 4 + i % 8; ++k) w += static_cast<char>('A' + (i * 7 + k * 13 + k * k * i) % 26);
+    pool.push_back({w, "    2"});
+  }
+  for (const char* filler : {"ETRE", "IDEE", "BEER", "AIMER"}) pool.push_back({filler, "    3"});
+  GridStats stats;
+  const std::vector<GridRecord> grids = MakeGrids(pool, 40, 9, 11, 0.85, 3, stats, 2);
+  std::map<std::string, int> uses;
+  for (const GridRecord& grid : grids) {
+    for (const HiddenWordLine& w : grid.words) ++uses[w.word];
+  }
+  for (const auto& [word, n] : uses) EXPECT_LE(n, 2) << word;
+}
+
+// The meaning a word shows first is the one a reader expects: the most
+// common by the counts of all its forms, the word's own meaning weighing
+// more; of two nouns of two genders, the one the homograph list puts first.
+TEST(MeaningOrder, TheCommonMeaningFirst) {
+  struct Reading { const char* word; const char* lemma; const char* category; std::vector<std::string> tags; };
+  const Reading readings[] = {
+      {"tenu", "tenu", "nom", {"mas", "sg"}}, {"tenu", "tenir", "v3_itnq__a", {"ppas"}},
+      {"tenir", "tenir", "v3_itnq__a", {"infi"}}, {"tient", "tenir", "v3_itnq__a", {"ipre"}},
+      {"rire", "rire", "nom", {"mas", "sg"}},  {"rire", "rire", "v3_i__q__a", {"infi"}},
+      {"rires", "rire", "nom", {"mas", "pl"}}, {"rit", "rire", "v3_i__q__a", {"ipre"}},
+      {"riait", "rire", "v3_i__q__a", {"iimp"}},
+      {"poêle", "poêle", "nom", {"epi", "sg"}}, {"poêles", "poêle", "nom", {"epi", "pl"}},
+      {"aune", "aune", "nom", {"fem", "sg"}},
+      {"mais", "mais", "mg", {"cjco"}},       {"mais", "mai", "nom", {"mas", "pl"}}, {"mai", "mai", "nom", {"mas", "sg"}},
+      {"bien", "bien", "adv", {}},            {"bien", "bien", "nom", {"mas", "sg"}}, {"biens", "bien", "nom", {"mas", "pl"}},
+  };
+  const std::map<std::string, std::uint32_t> counts = {{"tenu", 5}, {"tenir", 10}, {"tient", 20}, {"rire", 3},
+                                                       {"rires", 1}, {"rit", 4},   {"riait", 2},  {"mais", 50},
+                                                       {"mai", 2},  {"bien", 40}, {"biens", 3}};
+  std::vector<SourceWord> words;
+  std::vector<std::vector<Analysis>> analyses;
+  std::vector<std::uint32_t> wordCounts;
+  for (const Reading& r : readings) {
+    if (words.empty() || words.back().utf8 != r.word) {
+      words.push_back({r.word, Utf8ToCp1252(r.word)});
+      analyses.emplace_back();
+      wordCounts.push_back(counts.count(r.word) ? counts.at(r.word) : 0);
+    }
+    analyses.back().push_back({r.lemma, r.category, r.tags});
+  }
+  const TwoGenderNouns twoGender = FindTwoGenderNouns({}, "poêle|appareil|ustensile|f\naune|arbre|mesure\n");
+  const Lexicon lexicon = BuildLexicon(words, analyses, twoGender, &wordCounts);
+  struct Case { const char* word; const char* lemma; const char* cls; const char* gender; };
+  const Case cases[] = {{"tenu", "tenir", "verbe", ""}, {"rire", "rire", "verbe", ""}, {"poêle", "poêle", "nom", "fem"},
+                        {"poêles", "poêle", "nom", "fem"}, {"aune", "aune", "nom", "mas"}, {"mais", "mais", "mg", ""},
+                        {"bien", "bien", "adv", ""}};
+  for (const Case& c : cases) {
+    const size_t i = size_t(std::find_if(words.begin(), words.end(), [&](const SourceWord& w) { return w.utf8 == c.word; }) -
+                            words.begin());
+    ASSERT_LT(i, words.size()) << c.word;
+    // What the game shows: the meaning of smallest Numot.
+    const int shown = *std::min_element(lexicon.wordMeanings[i].begin(), lexicon.wordMeanings[i].end());
+    EXPECT_EQ(lexicon.wordMeanings[i].front(), shown) << c.word;
+    const Meaning& m = lexicon.meanings[size_t(shown)];
+    EXPECT_EQ(m.lemma, c.lemma) << c.word;
+    EXPECT_EQ(m.cls, c.cls) << c.word;
+    if (*c.gender) {
+      EXPECT_EQ(m.gender, c.gender) << c.word;
+    }
+  }
+  EXPECT_EQ(lexicon.wordMeanings[size_t(std::find_if(words.begin(), words.end(), [](const SourceWord& w) {
+                                          return w.utf8 == "aune";
+                                        }) - words.begin())].size(), 2u)
+      << "a noun of the hand-written list is split whatever gender hunspell gives it";
+}
+
+// Translations: those the English-French dictionary gives back first, then
+// common English words; a phrase met once that no dictionary confirms
+// (a misspelling) is not shown.
+TEST(EnglishChecker, ConfirmedTranslationsFirst) {
+  Translations frenchEnglish, englishFrench;
+  frenchEnglish["froid"].push_back({"adj", "", "frigid, bleak, chilly, cold"});
+  frenchEnglish["vraiment"].push_back({"adv", "", "absolutely, genuinly, indeed, really, truly"});
+  frenchEnglish["absolu"].push_back({"adj", "", "absolute, absolutely"});
+  frenchEnglish["rare"].push_back({"adj", "", "scarce, uncommon"});
+  frenchEnglish["sincère"].push_back({"adj", "", "genuinely, sincere"});
+  englishFrench["genuinly"].push_back({"", "", "vraiment"});  // a misspelling, in both dictionaries
+  englishFrench["cold"].push_back({"", "", "froid, rhume"});
+  englishFrench["really"].push_back({"", "", "en fait, vraiment"});
+  englishFrench["indeed"].push_back({"", "", "en effet"});
+  englishFrench["truly"].push_back({"", "", "vraiment, véritablement"});
+  const EnglishChecker checker(frenchEnglish, englishFrench);
+  struct Case { const char* french; std::vector<std::string> shown; };
+  const Case cases[] = {{"froid", {"cold"}},  // the others met once, confirmed by nothing
+                        {"vraiment", {"truly", "really", "indeed", "absolutely"}},
+                        {"rare", {"scarce", "uncommon"}}};  // none fair: the only ones known
+  for (const Case& c : cases) {
+    EXPECT_EQ(checker.Ordered(c.french, {frenchEnglish.at(c.french).front().text}), c.shown) << c.french;
+  }
+  EXPECT_TRUE(checker.Confirmed("froid", "to cold"));
+  EXPECT_FALSE(checker.Confirmed("froid", "chilly"));
+}
+
+// A sense of the thesaurus keeps the synonyms tied to the word; a run of
+// alphabetical neighbours and a word of the blocklist are never shown.
+TEST(SynonymSenses, NoNeighboursNorBlockedWords) {
+  Lexicon lexicon;
+  const std::vector<std::string> nouns = {"zombi", "revenant", "fantôme", "spectre", "zinzin", "zizanie", "zoïle",
+                                          "zone", "branler"};
+  for (const std::string& noun : nouns) {
+    Meaning m;
+    m.lemma = noun;
+    m.cls = "nom";
+    m.listed = true;
+    lexicon.meanings.push_back(m);
+  }
+  Thesaurus thesaurus;
+  thesaurus["zombi"].push_back({"(Nom)", {"zinzin", "zizanie", "zoïle", "zone", "revenant", "branler", "fantôme", "spectre"}});
+  for (const std::string& noun : nouns) {
+    if (noun == "zombi") continue;
+    std::vector<std::string> back = {"zombi"};
+    for (const std::string& other : nouns) {
+      if (other != noun && other != "zombi") back.push_back(other);
+    }
+    thesaurus[noun].push_back({"(Nom)", back});
+  }
+  const auto senses = SynonymFinder(lexicon, thesaurus).Senses(lexicon.meanings[0]);
+  ASSERT_FALSE(senses.empty());
+  std::set<std::string> shown;
+  for (const auto& sense : senses) shown.insert(sense.begin(), sense.end());
+  EXPECT_EQ(shown, (std::set<std::string>{"revenant", "fantôme", "spectre"}));
 }
 
 TEST(GameWords, RootsAndTheBlocklist) {

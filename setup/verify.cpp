@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -192,6 +193,13 @@ class Checker {
       return;
     }
     const Blocklist blocked(BlockedContent());
+    std::map<std::string, size_t> gridsOfWord;  // a word is at most once in a grid
+    for (const auto& [word, numot] : gridWords_) {
+      if (++gridsOfWord[word] > report_.mostRepeatedGridWordGrids) {
+        report_.mostRepeatedGridWordGrids = gridsOfWord[word];
+        report_.mostRepeatedGridWord = word;
+      }
+    }
     for (const auto& [word, numot] : gridWords_) {
       std::string typed = word;
       LowerCaseLatin1(typed.data());

@@ -22,6 +22,9 @@ struct VerifyReport {
   // the word; generated questions with a second right answer (or a wrong one).
   size_t blockedWords = 0, gridWordsAstray = 0, puzzlesUnknown = 0, headwordOnly = 0, quizSecondAnswers = 0;
   std::array<size_t, 26> puzzleInitials{};
+  // The grid word hidden in the most grids, and in how many.
+  std::string mostRepeatedGridWord;
+  size_t mostRepeatedGridWordGrids = 0;
   std::vector<std::string> contentFaults;  // the first of these faults, described
 };
 

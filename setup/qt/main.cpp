@@ -146,6 +146,9 @@ int Verify(std::string folder) {
               "questions avec une seconde bonne réponse : %zu\n",
               report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.headwordOnly,
               report.quizSecondAnswers);
+  std::printf("mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
+              report.mostRepeatedGridWordGrids,
+              report.grids ? 100.0 * double(report.mostRepeatedGridWordGrids) / double(report.grids) : 0.0);
   std::printf("mots de VixoMots par initiale :");
   for (int letter = 0; letter < 26; ++letter) {
     std::printf(" %c %.1f %%", 'A' + letter,
@@ -198,6 +201,8 @@ int Install(const wl::InstallOptions& options) {
   std::printf("  mots analysés par hunspell : %zu (%.1f %%) ; mots qui mènent à une définition : %zu (%.1f %%)\n",
               summary.analysedWords, percent(summary.analysedWords, summary.words), summary.definedWords,
               percent(summary.definedWords, summary.words));
+  std::printf("  texte suivi compté : %zu fichiers, %zu mots, dont %zu de la liste\n", summary.corpusFiles,
+              summary.corpusTokens, summary.corpusListed);
   return 0;
 }
 
@@ -285,7 +290,10 @@ int Run(int argc, char** argv) {
       {"--thesaurus", &options.sources.thesaurus},
       {"--translations-index", &options.sources.translationsIndex},
       {"--translations-dict", &options.sources.translationsDict},
-      {"--kvtml", &options.sources.kvtml}};
+      {"--kvtml", &options.sources.kvtml},
+      {"--reverse-index", &options.sources.reverseIndex},
+      {"--reverse-dict", &options.sources.reverseDict},
+      {"--corpus", &options.sources.corpus}};
   bool progress = false;
   for (int i = command == "show" ? argc : 2; i < argc; ++i) {
     const std::string option = argv[i];

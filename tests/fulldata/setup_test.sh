@@ -30,6 +30,9 @@ echo "définitions qui ne donnent que le mot : $headwordOnly"
 [ "$blocked" -eq 0 ] && [ "$astray" -eq 0 ] && [ "$unknown" -eq 0 ] && [ "$second" -eq 0 ] ||
   { echo "ÉCHEC : $blocked mots exclus, $astray mots de grille égarés, $unknown mots de VixoMots inconnus," \
       "$second questions à deux bonnes réponses"; exit 1; }
+# No grid word in more than one grid in twenty.
+repeated=$(grep -o '^mot de grille le plus répété : [A-Z]*, dans [0-9]* grilles' "$work/verify.log" | grep -o '[0-9]*' | tail -1)
+[ "$repeated" -le $((grids / 20)) ] || { echo "ÉCHEC : un mot de grille est dans $repeated grilles"; exit 1; }
 for word in œil cœur sœur; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
 done
