@@ -91,9 +91,11 @@ void PictureControl::keyPressEvent(QKeyEvent* event) {
 
 void PictureControl::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!hasFocus() || !window()->property(kFocusRingShown).toBool()) return;
+  // The window's own focus widget: without a window manager the window may
+  // take keys without being the application's active window.
+  if (window()->focusWidget() != this || !window()->property(kFocusRingShown).toBool()) return;
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.setPen(QPen(window()->palette().color(QPalette::Highlight), 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

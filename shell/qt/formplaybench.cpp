@@ -252,8 +252,9 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   // first stop. The window's own focus widget is known even while the window
   // is not the active one (no window manager, or a dialog just dismissed),
   // when the application's focus widget is null.
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
-    ShowFocusRing(event->type() == QEvent::KeyPress);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+      event->type() == QEvent::KeyRelease) {
+    ShowFocusRing(event->type() != QEvent::MouseButtonPress);
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
     return QWidget::eventFilter(watched, event);
@@ -288,9 +289,13 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormPlaybench::ShowFocusRing(bool shown) {
-  if (property(PictureControl::kFocusRingShown).toBool() == shown) return;
   setProperty(PictureControl::kFocusRingShown, shown);
-  if (QWidget* focused = focusWidget()) focused->update();
+  // The focus may have moved since the last key (a press moves it before its
+  // release): the widget that had the ring and the one that has it redraw.
+  QWidget* focused = focusWidget();
+  if (ringWidget_ && ringWidget_ != focused) ringWidget_->update();
+  if (focused) focused->update();
+  ringWidget_ = focused;
 }
 
 void TFormPlaybench::closeEvent(QCloseEvent* event) {

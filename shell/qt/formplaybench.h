@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -251,6 +252,9 @@ class TFormPlaybench : public QWidget, public PanelHost {
   // For each key held, the widget its press went to: the window's first stop
   // for it, or null for a press in another window (a dialog).
   std::map<int, const QObject*> keyPressTargets_;
+  // The focus widget when the last key or press came, drawn with or without
+  // its focus ring.
+  QPointer<QWidget> ringWidget_;
   SingleInstanceServer* instanceServer_ = nullptr;
 };
 
