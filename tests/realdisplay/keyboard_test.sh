@@ -64,6 +64,8 @@ key Return                       # RuviZoru, the word field takes the keys
 xdotool type --delay 60 "$word"
 key Return
 shot keyboard-4-ruvizoru
+key Tab Tab                      # OK, then the list of words found
+shot keyboard-4-liste            # the focus frame of a list
 
 menu_to 1                        # ZeravezErav; the game is under way
 key Return
@@ -92,8 +94,8 @@ for item in 2 3 4 8 5 6 7; do
   current=$item
   case $item in
     2) xdotool type --delay 60 "es"; key Return ;;   # a pair of ZivediDedared
-    3) key e ;;                   # a letter of VixoMots
-    4) key 1 ;;                   # the first card of the quiz
+    3) key e Tab Tab; shot keyboard-7-tuile ;;   # a letter of VixoMots; the ring on a tile
+    4) shot keyboard-7-carte; key 1 ;;           # the ring on the first card, which 1 chooses
     5|6|7) xdotool type --delay 60 "chien"; key Return ;;
     8) shot keyboard-7-palmares; key Escape; current=4 ;;   # back to the quiz
   esac
