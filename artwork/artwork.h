@@ -21,7 +21,9 @@ void SetScoreColour(QWidget* widget);
 // the selected line, so that nothing looks like a stock white box.
 QString WidgetStyleSheet();
 // The colour of the keyboard focus: the ring of a focused picture button or
-// tile, the frame of a focused field or list.
+// tile, the frame of a focused field or list (one that has the focus, or that
+// its window marks with the property wlFocusRingShown while the keyboard is
+// in use).
 QColor FocusColour();
 
 // The program's main background (640 x 480): menu column on the left, the

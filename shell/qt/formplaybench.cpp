@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include "artwork/artwork.h"
 #include "platform/qt/fonts.h"
@@ -288,13 +289,28 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// Marks widget as showing the keyboard focus or not: the style sheet frames a
+// marked list or text box, a picture button draws its own ring.
+void MarkFocusRing(QWidget* widget, bool shown) {
+  if (widget->property(PictureControl::kFocusRingShown).toBool() != shown) {
+    widget->setProperty(PictureControl::kFocusRingShown, shown);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+  }
+  widget->update();
+}
+
+}  // namespace
+
 void TFormPlaybench::ShowFocusRing(bool shown) {
   setProperty(PictureControl::kFocusRingShown, shown);
   // The focus may have moved since the last key (a press moves it before its
   // release): the widget that had the ring and the one that has it redraw.
   QWidget* focused = focusWidget();
-  if (ringWidget_ && ringWidget_ != focused) ringWidget_->update();
-  if (focused) focused->update();
+  if (ringWidget_ && ringWidget_ != focused) MarkFocusRing(ringWidget_, false);
+  if (focused && focused != this) MarkFocusRing(focused, shown);
   ringWidget_ = focused;
 }
 
