@@ -80,6 +80,24 @@ TEST_F(KeyboardTest, EnterThatAnswersTheAbandonQuestionDoesNotReachTheNextGame) 
   }
 }
 
+TEST_F(KeyboardTest, QuestionsAnswerToEnterAndEscape) {
+  struct Case { int key; const char* text; MsgAnswer byDefault; QMessageBox::ButtonRole role; };
+  const Case cases[] = {
+      {Qt::Key_Return, "\r", MsgAnswer::Yes, QMessageBox::YesRole}, {Qt::Key_Return, "\r", MsgAnswer::No, QMessageBox::NoRole},
+      {Qt::Key_Escape, "", MsgAnswer::Yes, QMessageBox::NoRole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::unique_ptr<QMessageBox> box =
+        NewMessageBox({"Playbench", "Voulez-vous abandonner cette partie ?", MsgButtons::YesNo, MsgIcon::None, c.byDefault});
+    box->show();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+    QApplication::sendEvent(box.get(), &press);
+    ASSERT_NE(box->clickedButton(), nullptr);
+    EXPECT_EQ(box->buttonRole(box->clickedButton()), c.role);
+  }
+}
+
 TEST_F(KeyboardTest, AHiddenPanelKeepsNoFocusAndNoKey) {
   PlayAnonymously();
   form->ChooseSection(kSectionCrypto);
