@@ -144,14 +144,19 @@ QColor ScoreColour() { return QColor(180, 78, 0); }
 
 void SetScoreColour(QWidget* widget) { SetTextColour(widget, ScoreColour()); }
 
+QColor FocusColour() { return QColor(214, 120, 40); }
+
 QString WidgetStyleSheet() {
   const QString field = QColor(255, 251, 242).name(), frame = kWood.name(), ink = kInk.name();
-  const QString selected = ScoreColour().name(), focus = QColor(214, 120, 40).name();
+  const QString selected = ScoreColour().name(), focus = FocusColour().name();
   return QStringLiteral(
              "QListWidget, QTreeWidget, QTextEdit, QTextBrowser, QLineEdit, QComboBox {"
              " background: %1; color: %3; border: 1px solid %2; border-radius: 3px;"
              " selection-background-color: %4; selection-color: #ffffff; }"
              "QLineEdit:focus, QComboBox:focus { border: 1px solid %5; }"
+             "QListWidget:focus, QTreeWidget:focus, QTextEdit:focus, QTextBrowser:focus,"
+             " QListWidget[wlFocusRingShown=\"true\"], QTreeWidget[wlFocusRingShown=\"true\"],"
+             " QTextEdit[wlFocusRingShown=\"true\"] { border: 2px solid %5; }"
              "QListWidget::item:selected, QTreeWidget::item:selected { background: %4; color: #ffffff; }"
              "QScrollBar:vertical { background: %1; width: 12px; margin: 0; border-left: 1px solid %2; }"
              "QScrollBar::handle:vertical { background: %5; min-height: 20px; border-radius: 4px; margin: 2px; }"

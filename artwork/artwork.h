@@ -21,6 +21,11 @@ void SetScoreColour(QWidget* widget);
 // fields, combo boxes): a cream field in a wooden frame, the score colour for
 // the selected line, so that nothing looks like a stock white box.
 QString WidgetStyleSheet();
+// The colour of the keyboard focus: the ring of a focused picture button or
+// tile, the frame of a focused field or list (one that has the focus, or that
+// its window marks with the property wlFocusRingShown while the keyboard is
+// in use).
+QColor FocusColour();
 
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's

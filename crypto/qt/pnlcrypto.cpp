@@ -53,6 +53,7 @@ PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotatio
     label->setWordWrap(true);
     CryptoLabels[size_t(i)] = label;
   }
+  Edit2->setAccessibleName(QStringLiteral("Deux lettres proposées"));
 }
 
 void PnlCrypto::ShowSection(int) { ImgCryptoNouvellePartieClick(); }

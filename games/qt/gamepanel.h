@@ -92,10 +92,11 @@ class GamePanel : public QWidget {
   // The menu brought the panel to the front for section (the window has set
   // its state first): a game starts a new game, a tool resets itself.
   virtual void ShowSection(int /*section*/) {}
-  // A key was released on target, one of the panel's widgets, first in line.
+  // A key was released on target, one of the panel's widgets, first in line,
+  // while the panel is shown; its press went to that same widget.
   virtual void KeyUp(QObject* /*target*/, int /*key*/) {}
-  // A key released anywhere in the window while the panel's game is the last
-  // chosen (after the panel's own widgets had it).
+  // A key released anywhere in the window while the panel's game is the
+  // section shown (after the panel's own widgets had it).
   virtual void FormKeyUp(int /*key*/) {}
   // True while an animation runs that blocks the game buttons' looks.
   virtual bool Animating() const { return false; }

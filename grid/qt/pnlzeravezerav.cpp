@@ -118,6 +118,11 @@ PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore
   Timer3->setObjectName(QStringLiteral("Timer3"));
   Timer3->setInterval(kMeltInterval);
   connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+
+  Edit3->setAccessibleName(QStringLiteral("Mot proposé"));
+  ListBox2->setAccessibleName(QStringLiteral("Mots trouvés"));
+  RichEdit2->setAccessibleName(QStringLiteral("Définition"));
+  Grille->setAccessibleName(QStringLiteral("Grille"));
 }
 
 void PnlZeravezErav::ShowSection(int) { ImgZeravezEravNouvellePartieClick(); }

@@ -1,8 +1,42 @@
 #include "platform/qt/picturecontrol.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace wl {
+namespace {
+
+// A picture button for assistive technologies: a button with one action,
+// press, which runs the click handler.
+class PictureButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PictureButtonAccessible(PictureControl* control) : QAccessibleWidget(control, QAccessible::Button) {}
+  QString text(QAccessible::Text t) const override {
+    auto* control = static_cast<const PictureControl*>(widget());
+    if (t == QAccessible::Name && control->describe) return control->describe(control);
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    auto* control = static_cast<PictureControl*>(widget());
+    if (action == pressAction() && control->onClick && control->isEnabled()) control->onClick(control);
+  }
+};
+
+QAccessibleInterface* PictureButtonFactory(const QString&, QObject* object) {
+  auto* control = dynamic_cast<PictureControl*>(object);
+  return control && control->onClick ? new PictureButtonAccessible(control) : nullptr;
+}
+
+bool IsPressKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+
+}  // namespace
+
+void PictureControl::InstallAccessibility() { QAccessible::installFactory(PictureButtonFactory); }
+
+void PictureControl::RemoveAccessibility() { QAccessible::removeFactory(PictureButtonFactory); }
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QLabel(parent) {
   setObjectName(objectName);
@@ -26,6 +60,44 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(pos) && onClick) onClick(this);
   if (onMouseUp) onMouseUp(this, event->button(), pos);
   event->accept();
+}
+
+}  // namespace wl
+
+namespace wl {
+
+bool PictureControl::event(QEvent* event) {
+  // The handlers are set after construction, before the control is first
+  // shown (polished): only then is it known to be a button.
+  if (event->type() == QEvent::Polish && onClick && focusPolicy() == Qt::NoFocus) setFocusPolicy(Qt::TabFocus);
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
+  return QLabel::event(event);
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (!onClick || event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+    QLabel::keyPressEvent(event);
+  } else if (IsPressKey(key)) {
+    if (!event->isAutoRepeat()) onClick(this);
+  } else if (key == Qt::Key_Down || key == Qt::Key_Right) {
+    focusNextChild();
+  } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
+    focusPreviousChild();
+  } else {
+    QLabel::keyPressEvent(event);
+  }
+}
+
+void PictureControl::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  // The window's own focus widget: without a window manager the window may
+  // take keys without being the application's active window.
+  if (window()->focusWidget() != this || !window()->property(kFocusRingShown).toBool()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(window()->palette().color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace wl

@@ -5,6 +5,15 @@
 // the release, so moves keep coming outside the control. A left-button release
 // over the control delivers the click before the release, so a click handler
 // runs while the pressed look is still shown.
+//
+// A control with a click handler is a button for the keyboard as well: Tab
+// reaches it (a mouse click never moves the focus), Enter and Space press it,
+// the arrows move the focus to the previous or next control, and it draws a
+// ring in its window's highlight colour while it is its window's focus
+// widget and that
+// window's property kFocusRingShown is true (the window sets it while the
+// player uses the keyboard, so that a mouse player sees no ring). The
+// accessibility layer sees it as a button named by its accessible name.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +27,7 @@ class PictureControl : public QLabel {
  public:
   using MouseHandler = std::function<void(PictureControl* sender, Qt::MouseButton button, QPoint pos)>;
   using ClickHandler = std::function<void(PictureControl* sender)>;
+  static constexpr const char* kFocusRingShown = "wlFocusRingShown";
 
   explicit PictureControl(QWidget* parent, const QString& objectName = {});
 
@@ -28,8 +38,20 @@ class PictureControl : public QLabel {
   MouseHandler onMouseMove;
   MouseHandler onMouseUp;
   ClickHandler onClick;
+  // The accessible name computed when asked, for a control whose meaning
+  // follows its Tag (a letter tile, a greyed button); unset, the accessible
+  // name is the widget's accessibleName().
+  std::function<QString(const PictureControl* control)> describe;
+
+  // Lets the accessibility layer see the controls with a click handler as
+  // buttons. Installed once by the program's window, removed by it.
+  static void InstallAccessibility();
+  static void RemoveAccessibility();
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -40,7 +40,17 @@ PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions,
   ImgQuizzNouvellePartie->hide();
 }
 
-void PnlQuizz::ShowSection(int) { ImgQuizzNouvellePartieClick(); }
+void PnlQuizz::ShowSection(int) {
+  ImgQuizzNouvellePartieClick();
+  if (ImgCarte[0]->isVisibleTo(this)) ImgCarte[0]->setFocus();  // Enter answers with the first card
+}
+
+void PnlQuizz::FormKeyUp(int key) {
+  const int card = key - Qt::Key_1;
+  if (card >= 0 && card < int(ImgCarte.size()) && ImgCarte[size_t(card)]->isVisible()) {
+    ImgCarteClick(ImgCarte[size_t(card)]);
+  }
+}
 
 void PnlQuizz::ShowCards(bool shown) {
   for (PictureControl* card : ImgCarte) card->setVisible(shown);

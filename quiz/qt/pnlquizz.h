@@ -20,6 +20,8 @@ class PnlQuizz : public GamePanel {
   PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random);
 
   void ShowSection(int section) override;
+  // The keys 1, 2 and 3 choose the card of that number while the cards show.
+  void FormKeyUp(int key) override;
 
   // The game the panel shows.
   QuizGame& Game() { return game_; }

@@ -92,6 +92,14 @@ PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& diction
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setFont(PixelFont(12, false));
   Results.LstViewRuviZoru = LstViewRuviZoru;
+
+  for (PictureControl* button : LengthButtons) {
+    button->setAccessibleName(QStringLiteral("Solutions de %1 lettres").arg(button->Tag));
+  }
+  Edit1->setAccessibleName(QStringLiteral("Mot proposé"));
+  ListBox1->setAccessibleName(QStringLiteral("Mots trouvés"));
+  LstViewRuviZoru->setAccessibleName(QStringLiteral("Solutions"));
+  RichEdit1->setAccessibleName(QStringLiteral("Définition"));
 }
 
 void PnlRuviZoru::ShowSection(int) { ImgRuviZoruNouvellePartieClick(); }

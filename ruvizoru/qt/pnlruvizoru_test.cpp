@@ -1,6 +1,7 @@
 // The definition display and the RuviZoru game on the small installed folder.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -138,6 +139,20 @@ TEST_F(RuviZoruTest, TilesAndTyping) {
   EXPECT_EQ(p.MessageRuviZoru->text(), "Mot trop court");
   for (PictureControl* tile : p.ImgL) EXPECT_LT(tile->Tag, 2000) << "a refused word frees the tiles";
   EXPECT_TRUE(p.Edit1->text().isEmpty());
+}
+
+// The messages of a refused and of an accepted word are the accessible names
+// of their labels, which assistive technologies read as they change.
+TEST_F(RuviZoruTest, RefusedAndAcceptedWordsReachTheAccessibleTree) {
+  Draw("ELANMAISON");
+  struct Case { const char* word; QWidget* label; const char* message; };
+  const Case cases[] = {{"mano", panel->MessageRuviZoru, "Mot incorrect"}, {"mai", ui().LblScore, " mai : 1"}};
+  for (const Case& c : cases) {
+    Propose(c.word);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(c.label);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name), QString::fromLatin1(c.message)) << c.word;
+  }
 }
 
 TEST_F(RuviZoruTest, VerdictsPointsAndDefinitions) {

@@ -84,6 +84,14 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dic
   Results.LstViewAnagrammes = LstViewAnagrammes;
   Results.LblAnagrammesMotsTrouves = LblAnagrammesMotsTrouves;
   Results.PnlAnagrammes = this;
+
+  ImgAnagrammesChercher->setAccessibleName(QStringLiteral("Chercher"));
+  for (QComboBox* combo : {CbBoxAnagrammes, CbBoxMotsCroises, CbBoxRimes}) {
+    combo->setAccessibleName(QStringLiteral("Demande"));
+    if (combo->lineEdit()) combo->lineEdit()->setAccessibleName(QStringLiteral("Demande"));
+  }
+  LstViewAnagrammes->setAccessibleName(QStringLiteral("Mots trouvés"));
+  REdtAnagrammes->setAccessibleName(QStringLiteral("Définition"));
 }
 
 QComboBox* PnlAnagrammes::Combo(const char* name) {

@@ -36,18 +36,47 @@ bool BlockedByAnimation(ButtonFamily family, bool press) {
   }
 }
 
+// The accessible name of a button of family, for the families whose
+// buttons all mean one thing; null for the others, named by their owners.
+const char* FamilyName(ButtonFamily family) {
+  switch (family) {
+    case ButtonFamily::OK: return "Valider";
+    case ButtonFamily::Joker: return "Joker";
+    case ButtonFamily::RuviZoruJoker: return "Solution";
+    case ButtonFamily::NewGame: return "Nouvelle partie";
+    case ButtonFamily::Rules: return "Règles du jeu";
+    case ButtonFamily::NewQuestion: return "Nouvelle question";
+    default: return nullptr;
+  }
+}
+
+QString DescribeButton(const PictureControl* button, ButtonFamily family) {
+  if (family == ButtonFamily::Card) return QStringLiteral("Carte %1").arg(button->Tag);
+  if (family != ButtonFamily::PlusMinus) return button->accessibleName();
+  const QString name = button->Tag % 10 == 0 ? QStringLiteral("Plus de lettres") : QStringLiteral("Moins de lettres");
+  return button->Tag >= 10 ? name + QStringLiteral(", grisé") : name;
+}
+
 }  // namespace
 
 void TFormPlaybench::WireButton(PictureControl* button, ImageListId listId, ButtonFamily family) {
   const ImageList& list = Images(listId);
   button->Looks = &list;
   ShowImageFromList(button, list, LooksOf(family, button->Tag).normal);
+  if (const char* name = FamilyName(family); name && button->accessibleName().isEmpty()) {
+    button->setAccessibleName(QString::fromUtf8(name));
+  }
+  button->describe = [family](const PictureControl* b) { return DescribeButton(b, family); };
   button->onMouseDown = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseDown(s, family); };
   button->onMouseMove = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseMove(s, family); };
   button->onMouseUp = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseUp(s, family); };
 }
 
 void TFormPlaybench::WireLetterTile(PictureControl* tile) {
+  tile->describe = [](const PictureControl* t) {
+    const QString letter = QStringLiteral("Lettre %1").arg(QChar(u'A' + t->Tag % 100));
+    return t->Tag >= kSpentTileTag ? letter + QStringLiteral(", utilisée") : letter;
+  };
   tile->onMouseDown = [this](auto* s, auto b, auto p) { ImgLMouseDown(s, b, p); };
   tile->onMouseMove = [this](auto* s, auto b, auto p) { ImgLMouseMove(s, b, p); };
   tile->onMouseUp = [this](auto* s, auto b, auto p) { ImgLMouseUp(s, b, p); };

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 
 #include "artwork/artwork.h"
 #include "platform/qt/fonts.h"
@@ -22,6 +23,11 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
   setWindowIcon(art::ProgramIcons());
   setFont(PixelFont(11, false));
   setStyleSheet(art::WidgetStyleSheet());
+  QPalette focusPalette = palette();
+  focusPalette.setColor(QPalette::Highlight, art::FocusColour());  // the picture buttons' focus ring
+  setPalette(focusPalette);
+  PictureControl::InstallAccessibility();
+  setAccessibleName(QStringLiteral("Playbench"));
   PaintImageLists();
   BuildComponents();
   BuildPanels(panels);
@@ -37,9 +43,14 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
     art::SetScoreColour(label);
   }
 
+  static constexpr const char* kMenuNames[kMenuItemCount] = {
+      "RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire", "Anagrammes",
+      "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"};
   for (int tag = 0; tag < kMenuItemCount; ++tag) {
     PictureControl* item = ui_.MenuItems[static_cast<size_t>(tag)];
     item->Tag = tag;
+    item->setAccessibleName(QString::fromUtf8(kMenuNames[tag]));
+    item->setAccessibleDescription(QStringLiteral("Menu"));
     ShowImageFromList(item, Images(ImageListId::ILstMotsChoix), 3 * tag);
     item->onClick = [this](PictureControl* s) { ImgChoixClick(s); };
     item->onMouseDown = [this](auto* s, auto b, auto p) { ImgChoixDown(s, b, p); };
@@ -69,6 +80,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
 
 TFormPlaybench::~TFormPlaybench() {
   qApp->removeEventFilter(this);
+  PictureControl::RemoveAccessibility();
   FormClose();
   // The panels go before the data they were built on (dataSets_.data).
   qDeleteAll(panels_);
@@ -167,6 +179,30 @@ void TFormPlaybench::BuildComponents() {
 
   ui_.ImgTitres = Picture("ImgTitres", 150, 20, 481, 43);
   ui_.LblScore = Label("LblScore", QRect(456, 35, 145, 21), 13, true);
+  NameControls();
+  ui_.ImgPseudo1->setFocus();  // the keyboard starts on the welcome screen's first choice
+}
+
+void TFormPlaybench::NameControls() {
+  const std::pair<QWidget*, const char*> names[] = {
+      {ui_.ImgReduire, "Réduire"},
+      {ui_.ImgFermer, "Fermer"},
+      {ui_.ImgPseudo1, "Jouer avec un pseudo"},
+      {ui_.ImgPseudo2, "Jouer en anonyme"},
+      {ui_.EdtPseudo, "Votre pseudo"},
+      {ui_.ImgPseudoOk, "Valider le pseudo"},
+      {ui_.ImgPseudoOui, "Oui"},
+      {ui_.ImgPseudoNon, "Non"},
+      {ui_.LblLicence, "Licence"},
+      {ui_.ImgTitres, "Titre de la section"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+  // Labels are named by their text, announced as it changes: they get a
+  // description only.
+  ui_.LblPseudo->setAccessibleDescription(QStringLiteral("Pseudo"));
+  ui_.LblTTPoints->setAccessibleDescription(QStringLiteral("Total des points"));
+  ui_.LblScore->setAccessibleDescription(QStringLiteral("Score"));
+  ui_.ImgFond->setAccessibleName(QStringLiteral("Fond"));
 }
 
 void TFormPlaybench::AddPanel(GamePanel* panel, const std::vector<int>& sections) {
@@ -217,18 +253,65 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   // first stop. The window's own focus widget is known even while the window
   // is not the active one (no window manager, or a dialog just dismissed),
   // when the application's focus widget is null.
-  QWidget* first = focusWidget() ? focusWidget() : this;
-  if (event->type() == QEvent::KeyRelease && watched == first && first->window() == this) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) {
-      if (watched == ui_.EdtPseudo) EdtPseudoKeyUp(key->key());
-      for (GamePanel* panel : panels_) {
-        if (panel->isAncestorOf(first)) panel->KeyUp(watched, key->key());
-      }
-      FormKeyUp(key->key());
-    }
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress ||
+      event->type() == QEvent::KeyRelease) {
+    ShowFocusRing(event->type() != QEvent::MouseButtonPress);
   }
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || key->isAutoRepeat()) return QWidget::eventFilter(watched, event);
+  if (widget->window() != this) {
+    // Pressed in a dialog: its release, which may come here once the dialog
+    // closed, belongs to no widget of the window.
+    if (event->type() == QEvent::KeyPress) keyPressTargets_[key->key()] = nullptr;
+    return QWidget::eventFilter(watched, event);
+  }
+  QWidget* first = focusWidget() ? focusWidget() : this;
+  if (watched != first) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    keyPressTargets_[key->key()] = first;
+    return QWidget::eventFilter(watched, event);
+  }
+  // A release whose press went elsewhere (a message box closed by that press,
+  // or a button whose press moved the focus) is not the player's key here.
+  const auto pressed = keyPressTargets_.find(key->key());
+  const bool pressedHere = pressed == keyPressTargets_.end() || pressed->second == first;
+  if (pressed != keyPressTargets_.end()) keyPressTargets_.erase(pressed);
+  if (!pressedHere) return true;
+  if (watched == ui_.EdtPseudo) EdtPseudoKeyUp(key->key());
+  for (GamePanel* panel : panels_) {
+    if (panel->isVisible() && panel->isAncestorOf(first)) panel->KeyUp(watched, key->key());
+  }
+  FormKeyUp(key->key());
   return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// Marks widget as showing the keyboard focus or not: the style sheet frames a
+// marked list or text box, a picture button draws its own ring.
+void MarkFocusRing(QWidget* widget, bool shown) {
+  if (widget->property(PictureControl::kFocusRingShown).toBool() != shown) {
+    widget->setProperty(PictureControl::kFocusRingShown, shown);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+  }
+  widget->update();
+}
+
+}  // namespace
+
+void TFormPlaybench::ShowFocusRing(bool shown) {
+  setProperty(PictureControl::kFocusRingShown, shown);
+  // The focus may have moved since the last key (a press moves it before its
+  // release): the widget that had the ring and the one that has it redraw.
+  QWidget* focused = focusWidget();
+  if (ringWidget_ && ringWidget_ != focused) MarkFocusRing(ringWidget_, false);
+  if (focused && focused != this) MarkFocusRing(focused, shown);
+  ringWidget_ = focused;
 }
 
 void TFormPlaybench::closeEvent(QCloseEvent* event) {

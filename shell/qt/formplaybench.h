@@ -17,10 +17,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,14 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
  private:
   void BuildComponents();
+  // The accessible names of the window's own controls, in French.
+  void NameControls();
+  // Shows the focus ring of the picture buttons while the player uses the
+  // keyboard (shown true), hides it once the mouse is pressed.
+  void ShowFocusRing(bool shown);
+  // Moves the keyboard focus to the menu item of the section shown, or to
+  // the first item; nothing while the menu is closed.
+  void FocusMenu();
   void BuildPanels(const PanelTable& panels);
   void PaintImageLists();
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);
@@ -202,6 +212,12 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void RefreshTotalPoints();
   bool AskAbandon();
   void OpenMenu();
+  // Hides every panel but the one serving section (0 to 8): a panel off
+  // screen keeps neither the keyboard focus nor any key.
+  void HidePanelsBut(int section);
+  // Moves the keyboard focus into the panel of section, to its first control,
+  // unless the panel's own choice (its entry field) already holds it.
+  void FocusPanel(int section);
   void ShowPseudoEntry();
   void HidePseudoEntry();
   void FormClose();
@@ -233,6 +249,12 @@ class TFormPlaybench : public QWidget, public PanelHost {
   bool closed_ = false;
   bool dragging_ = false;
   QPoint dragStart_;
+  // For each key held, the widget its press went to: the window's first stop
+  // for it, or null for a press in another window (a dialog).
+  std::map<int, const QObject*> keyPressTargets_;
+  // The focus widget when the last key or press came, drawn with or without
+  // its focus ring.
+  QPointer<QWidget> ringWidget_;
   SingleInstanceServer* instanceServer_ = nullptr;
 };
 

@@ -50,6 +50,7 @@ void TFormPlaybench::OpenMenu() {
   ui_.LblPseudo->setText(shown);
   RefreshTotalPoints();
   session_.OpenMenu();
+  FocusMenu();
 }
 
 void TFormPlaybench::ImgPseudoClick(PictureControl* sender) {
@@ -100,6 +101,7 @@ void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
     ui_.ImgPseudoNon->show();
     ui_.LblNewPseudo->setText(QStringLiteral("Le pseudo %1 n'existe pas, voules-vous le créer ?").arg(typed));
     ui_.LblNewPseudo->show();
+    ui_.ImgPseudoOui->setFocus();
     return;
   }
   ShowImageFromList(ui_.ImgFond, welcomeBackgrounds_, 1);

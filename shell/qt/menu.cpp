@@ -81,6 +81,7 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
     ui_.LblScore->setVisible(IsGameSection(t));
   }
   session_.Choose(t);
+  HidePanelsBut(t);
   const bool named = !session_.pseudo().empty();
   if (IsGameSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
@@ -99,7 +100,26 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   // The section shown is highlighted, however it was chosen (a click, a key,
   // "Retour au jeu").
   if (t == session_.currentSection()) ShowImageFromList(sender, menu, 3 * t + 1);
+  if (t != kSectionAide) FocusPanel(t);
   if (sender == ui_.ImgQuitter) close();
+}
+
+void TFormPlaybench::HidePanelsBut(int section) {
+  if (section < 0 || section >= kSectionCount) return;
+  for (GamePanel* panel : panels_) {
+    if (panel != sectionPanels_[static_cast<size_t>(section)]) panel->hide();
+  }
+}
+
+void TFormPlaybench::FocusPanel(int section) {
+  GamePanel* panel = PanelOf(section);
+  if (!panel || panel->isAncestorOf(focusWidget())) return;
+  for (QWidget* child : panel->findChildren<QWidget*>()) {
+    if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(panel) && child->isEnabled()) {
+      child->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void TFormPlaybench::ImgChoixDown(PictureControl* sender, Qt::MouseButton, QPoint) {
@@ -149,10 +169,26 @@ void TFormPlaybench::LblLicenceClick(PictureControl*) {
   show();
 }
 
+void TFormPlaybench::FocusMenu() {
+  const int shown = session_.currentSection();
+  PictureControl* item = ui_.MenuItems[static_cast<size_t>(shown >= 0 ? shown : 0)];
+  if (item->isVisibleTo(this)) item->setFocus(Qt::ShortcutFocusReason);
+}
+
 void TFormPlaybench::FormKeyUp(int key) {
   if (key == Qt::Key_F1) {
     ImgChoixClick(ui_.ImgAide);
-  } else if (IsGameSection(session_.lastGame())) {
+  } else if (key == Qt::Key_F2) {
+    FocusMenu();
+  } else if (key == Qt::Key_Escape) {
+    // Back: from the score board to the game it shows, from anywhere else to
+    // the menu.
+    if (session_.currentSection() == kSectionPalmares && IsGameSection(session_.lastGame())) {
+      ChooseSection(session_.lastGame());
+    } else {
+      FocusMenu();
+    }
+  } else if (IsGameSection(session_.lastGame()) && session_.lastGame() == session_.currentSection()) {
     sectionPanels_[static_cast<size_t>(session_.lastGame())]->FormKeyUp(key);
   }
 }

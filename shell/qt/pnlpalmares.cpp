@@ -38,6 +38,8 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
     button->setScaledContents(true);
     button->onClick = [this](PictureControl* s) { ImgPalmaresRetourClick(s); };
   }
+  ImgPalmaresRetour->setAccessibleName(QStringLiteral("Retour au jeu"));
+  ImgPalmaresRAZ->setAccessibleName(QStringLiteral("Remise à zéro du palmarès"));
 }
 
 void PnlPalmares::ShowSection(int) {

@@ -129,8 +129,14 @@ void PnlVixoMots::ShowVixoMotsBoard() {
     const VixoMotsTile& tile = board.tiles[size_t(k)];
     switch (tile.kind) {
       case VixoMotsTileKind::None: slot->hide(); continue;
-      case VixoMotsTileKind::Hidden: ShowImageFromList(slot, tiles, kHiddenTile); break;
-      case VixoMotsTileKind::Letter: ShowImageFromList(slot, tiles, tile.ch - 'A'); break;
+      case VixoMotsTileKind::Hidden:
+        ShowImageFromList(slot, tiles, kHiddenTile);
+        slot->setAccessibleName(QStringLiteral("Lettre cachée"));
+        break;
+      case VixoMotsTileKind::Letter:
+        ShowImageFromList(slot, tiles, tile.ch - 'A');
+        slot->setAccessibleName(QStringLiteral("Lettre %1").arg(QChar(u'A' + (tile.ch - 'A'))));
+        break;
       case VixoMotsTileKind::Character:
         // A space leaves a gap between words; a hyphen or an apostrophe is shown.
         if (tile.ch == ' ') {
@@ -138,6 +144,7 @@ void PnlVixoMots::ShowVixoMotsBoard() {
           continue;
         }
         slot->setPixmap(QPixmap::fromImage(art::SmallTile(FromText1252(std::string(1, tile.ch)))));
+        slot->setAccessibleName(FromText1252(std::string(1, tile.ch)));
         break;
     }
     slot->show();
