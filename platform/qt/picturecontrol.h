@@ -5,8 +5,14 @@
 // the release, so moves keep coming outside the control. A left-button release
 // over the control delivers the click before the release, so a click handler
 // runs while the pressed look is still shown.
+//
+// A picture shown from an image list or from a painter is painted at the ratio
+// of device pixels to logical pixels of the screen the control is on, and
+// painted again when that ratio changes (the window moved to a screen of
+// another scale): it stays as sharp as the text beside it.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <functional>
 
@@ -18,6 +24,9 @@ class PictureControl : public QLabel {
  public:
   using MouseHandler = std::function<void(PictureControl* sender, Qt::MouseButton button, QPoint pos)>;
   using ClickHandler = std::function<void(PictureControl* sender)>;
+  // Paints the control's picture at a ratio of device pixels to logical
+  // pixels: an image of the logical size times ratio, of that devicePixelRatio.
+  using PicturePainter = std::function<QImage(double ratio)>;
 
   explicit PictureControl(QWidget* parent, const QString& objectName = {});
 
@@ -29,10 +38,30 @@ class PictureControl : public QLabel {
   MouseHandler onMouseUp;
   ClickHandler onClick;
 
+  // Shows what painter paints, now and at every later change of ratio.
+  void SetPicture(PicturePainter painter);
+  // Shows picture index of list (see ShowImageFromList).
+  void ShowListPicture(const ImageList& list, int index);
+  // Shows pixmap as it is, at whatever ratio it has, from now on.
+  void setPixmap(const QPixmap& pixmap);
+  // The ratio the shown picture was painted for.
+  double PaintedRatio() const { return paintedRatio_; }
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Paints the picture again when the control's ratio is not the one it was
+  // painted for.
+  void FollowRatio();
+
+  PicturePainter painter_;
+  const ImageList* list_ = nullptr;
+  int listIndex_ = 0;
+  double paintedRatio_ = 0;
 };
 
 }  // namespace wl
