@@ -36,15 +36,20 @@ close_wordlark() {
   wait_exit "le bouton de fermeture n'a pas fermé le programme"
 }
 
-# compare NAME: the scaled screenshots against the 1x ones.
+# compare NAME FACTOR: the screenshots at FACTOR against the 1x ones. Pictures
+# stretched from 1x give a detail ratio near 1 (1.01 to 1.13 measured, Qt's own
+# text being sharp); painted at the scale, about FACTOR. The bar lies between:
+# 1 + 0.6 (FACTOR - 1).
 compare() {
-  local screen measure detail layout
+  local screen measure detail layout bar
+  bar=$(awk -v f="$2" 'BEGIN { printf "%.2f", 1 + 0.6 * (f - 1) }')
   for screen in welcome menu; do
     measure=$("$bin/wordlark-detail" "$artifacts/realdisplay-hidpi-$1-$screen.png" \
                                      "$artifacts/realdisplay-hidpi-100-$screen.png")
     echo "$1 $screen : $measure"
     read -r _ detail _ layout <<<"$measure"
-    awk -v d="$detail" 'BEGIN { exit !(d > 1.10) }' || fail "$1 $screen : détail $detail, pas plus fin que l'image étirée"
+    awk -v d="$detail" -v b="$bar" 'BEGIN { exit !(d > b) }' ||
+      fail "$1 $screen : détail $detail (au plus $bar), pas plus fin que l'image étirée"
     awk -v l="$layout" 'BEGIN { exit !(l < 10) }' || fail "$1 $screen : disposition différente ($layout)"
   done
 }
@@ -55,13 +60,13 @@ for factor in 1.25 1.5 2; do
   name=$(scaled 100 "$factor")
   QT_SCALE_FACTOR=$factor shoot "$name" "$factor"
   close_wordlark "$factor"
-  compare "$name"
+  compare "$name" "$factor"
 done
 
 # The size the player chose, on the screen at 100 %.
 printf '\n[Wordlark\\Fenetre]\n"Taille"=dword:000000c8\n' >>"$WORDLARK_HKCU"
 shoot choisie 2
-compare choisie
+compare choisie 2
 xdotool key ctrl+minus
 box=$(wait_window Verbatoria 100)
 [ -n "$box" ] || fail "Ctrl et - n'a rien dit"
