@@ -59,6 +59,7 @@ BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregates
 void BM_WordTypedAndPainted(benchmark::State& state) {
   wl::TFormPlaybench* form = Form();
   form->show();
+  QApplication::processEvents();  // exposed: a repaint then paints
   wl::PnlRuviZoru* panel = Panel();
   panel->ImgRuviZoruNouvellePartieClick();
   for (auto _ : state) {
