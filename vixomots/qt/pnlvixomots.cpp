@@ -137,7 +137,9 @@ void PnlVixoMots::ShowVixoMotsBoard() {
           slot->hide();
           continue;
         }
-        slot->SetPicture([text = FromText1252(std::string(1, tile.ch))](double ratio) { return art::SmallTile(text, ratio); });
+        slot->SetPicture([text = FromText1252(std::string(1, tile.ch))](double ratio) {
+          return art::SmallTile(text, ratio);
+        });
         break;
     }
     slot->show();
