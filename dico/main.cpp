@@ -18,6 +18,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
@@ -36,29 +37,33 @@ const char kUsage[] =
     "Usage : wordlark-dico [--folder DOSSIER] COMMANDE\n"
     "\n"
     "Commandes :\n"
-    "  anagram LETTRES [--length L]  les mots que forment les lettres (26 au plus) ;\n"
-    "                                sans longueur, les plus longs possibles.\n"
-    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
-    "  crossword MOTIF              les mots qui correspondent au motif, « ? » valant un caractère\n"
-    "                                (25 caractères au plus) : ??ur?e.\n"
-    "  rhyme MOTIF                  les mots qui correspondent au motif, « * » valant un caractère\n"
-    "                                ou plus (25 caractères au plus) : *tion, re*ment.\n"
-    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
-    "  check MOT                     le numéro de la définition du mot s'il est au dictionnaire.\n"
-    "  define MOT                    la définition de chaque sens du mot, un paragraphe par ligne ;\n"
-    "                                en couleurs sur un terminal, sinon précédé de [bleu], [rouge]\n"
-    "                                ou [noir].\n"
-    "  draw [--seed N]               un tirage de dix lettres de RuviZoru.\n"
-    "  grid [--seed N]               la grille de ZeravezErav d'une première partie : ses lignes\n"
-    "                                (un point pour une case vide), puis une ligne par mot caché :\n"
-    "                                MOT ligne,colonne direction (0 vers le haut, puis dans le sens\n"
-    "                                des aiguilles d'une montre ; lignes et colonnes comptées depuis 0).\n"
+    "  anagram LETTRES [--length L]\n"
+    "                    les mots que forment les lettres (26 au plus) ; sans\n"
+    "                    longueur, les plus longs possibles.\n"
+    "  crossword MOTIF   les mots qui correspondent au motif, « ? » valant un\n"
+    "                    caractère (25 caractères au plus) : ??ur?e.\n"
+    "  rhyme MOTIF       les mots qui correspondent au motif, « * » valant un\n"
+    "                    caractère ou plus (25 caractères au plus) : *tion.\n"
+    "                    Ces trois commandes écrivent une ligne par mot :\n"
+    "                    mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
+    "  check MOT         le numéro de la définition du mot s'il est au\n"
+    "                    dictionnaire.\n"
+    "  define MOT        la définition de chaque sens du mot, un paragraphe par\n"
+    "                    ligne ; en couleurs sur un terminal, sinon précédé de\n"
+    "                    [bleu], [rouge] ou [noir].\n"
+    "  draw [--seed N]   un tirage de dix lettres de RuviZoru.\n"
+    "  grid [--seed N]   la grille de ZeravezErav d'une première partie : ses\n"
+    "                    lignes (un point pour une case vide), puis une ligne par\n"
+    "                    mot caché : MOT ligne,colonne direction (0 vers le haut,\n"
+    "                    puis dans le sens des aiguilles d'une montre ; lignes et\n"
+    "                    colonnes comptées depuis 0).\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
     "  --help            cette aide\n"
     "\n"
-    "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données inaccessibles.\n";
+    "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
+    "inaccessibles.\n";
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem.c_str(), kUsage);
@@ -297,8 +302,10 @@ int Draw(bool seeded, long seed) {
 // refusing it.
 int Grid(Dictionary& d, bool seeded, long seed) {
   wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
-  if (!Reported(wl::OpenGrids(d.folder)) || !Reported(wl::LoadRandomGrid(random))) return kNoData;
-  const wl::GridModel& g = wl::Grid();
+  wl::GridFiles grids;
+  wl::GridGame game(grids, random);
+  if (!Reported(grids.Open(d.folder)) || !Reported(game.LoadRandomGrid())) return kNoData;
+  const wl::GridModel& g = game.Model();
   for (int r = 0; r < g.rows; ++r) {
     std::string row(g.letters[r], strnlen(g.letters[r], static_cast<size_t>(g.cols)));
     std::replace(row.begin(), row.end(), ' ', '.');

@@ -58,6 +58,11 @@ void WriteEntryKey(unsigned char* key, int width, std::int32_t number) {
   }
 }
 
+bool ReadEntryRecord(IdxDataHandle& data, std::int32_t number, const unsigned char* entryNumber, unsigned char* record) {
+  if (Idx().IdxReadRecord(&data, number, record) != 1) return false;
+  return entryNumber == nullptr || std::memcmp(record, entryNumber, kSetEntryNumberLength) == 0;
+}
+
 int PickRandomEntry(NumberedDataSet& set, RandomGenerator& random, IdxKeyEntry& keyEntry) {
   constexpr int kMaxDraws = 1000;
   for (int draw = 0; draw < kMaxDraws; ++draw) {

@@ -54,6 +54,13 @@ void CloseNumberedDataSet(NumberedDataSet& set);
 // holding the last key tried.
 [[nodiscard]] int PickRandomEntry(NumberedDataSet& set, RandomGenerator& random, IdxKeyEntry& keyEntry);
 
+// Reads record number of the set's data file data into record (as many bytes
+// as the set's records hold). True when it was read and, given entryNumber,
+// belongs to that entry: an entry is the run of records that carry its number
+// in their first kSetEntryNumberLength bytes, so the first record of another
+// entry (or the end of the file) ends it. Every reader of an entry walks it so.
+bool ReadEntryRecord(IdxDataHandle& data, std::int32_t number, const unsigned char* entryNumber, unsigned char* record);
+
 // Writes number, right-aligned in a field of width characters padded with
 // spaces, at key (bytes, no terminator). The entry number 42 in 5 gives "   42".
 void WriteEntryKey(unsigned char* key, int width, std::int32_t number);

@@ -17,8 +17,7 @@ constexpr char kPointerSign = 16;
 QuizGame::QuizGame(NumberedDataSet& questions, RandomGenerator& random) : questions_(questions), random_(random) {}
 
 bool QuizGame::ReadNextRecord(unsigned char (&record)[QuizRecord::kLength]) {
-  if (!loaded_ || Idx().IdxReadRecord(&questions_.data, position_++, record) != 1) return false;
-  return std::memcmp(record, entryNumber_, kSetEntryNumberLength) == 0;
+  return loaded_ && ReadEntryRecord(questions_.data, position_++, entryNumber_, record);
 }
 
 int QuizGame::LoadQuestion(std::int32_t recordNumber) {

@@ -114,8 +114,7 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
     }
     std::int32_t at = KeyRecordNumber(key);
     std::vector<SetRecord>& entry = entries.emplace_back();
-    while (lib.IdxReadRecord(&data, at++, record) == 1 &&
-           std::memcmp(record, expected.data(), kSetEntryNumberLength) == 0) {
+    while (ReadEntryRecord(data, at++, reinterpret_cast<const unsigned char*>(expected.data()), record)) {
       entry.push_back(Decode(kind, record, layout));
     }
     CheckEntry(kind, number, entry, problems);

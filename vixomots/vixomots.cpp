@@ -47,14 +47,6 @@ void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
   }
 }
 
-// Reads record number into record; false when it cannot be read or belongs
-// to another entry than first (the entry is then over).
-bool ReadEntryRecord(NumberedDataSet& set, std::int32_t number, const unsigned char* first,
-                     unsigned char (&record)[LinesRecord::kLength]) {
-  if (Idx().IdxReadRecord(&set.data, number, record) != 1) return false;
-  return first == nullptr || std::memcmp(record, first, kSetEntryNumberLength) == 0;
-}
-
 int LetterIndex(std::string_view letter) {
   if (letter.size() != 1) return -1;
   char c[2] = {letter[0], '\0'};
@@ -72,17 +64,17 @@ int VixoMotsGame::LoadEntry(std::int32_t recordNumber, int& explanationCount) {
   ClearEntry(e);
   explanationCount = 0;
   unsigned char first[LinesRecord::kLength], record[LinesRecord::kLength];
-  if (!ReadEntryRecord(words_, recordNumber, nullptr, first)) return 0;
+  if (!ReadEntryRecord(words_.data, recordNumber, nullptr, first)) return 0;
   std::memcpy(record, first, sizeof record);
   bool inHand = true;
   while (inHand) {
     StoreWordLine(e, record);
-    inHand = ReadEntryRecord(words_, ++recordNumber, first, record);
+    inHand = ReadEntryRecord(words_.data, ++recordNumber, first, record);
     if (!inHand || record[LinesRecord::kType] != 'Q' || e.wordLineCount == kVixoMotsMaxWordLines) break;
   }
   while (inHand && record[LinesRecord::kType] == 'C' && e.explanationCount < kVixoMotsMaxExplanations) {
     DecodeSetText(record + LinesRecord::kText, e.explanations[e.explanationCount++]);
-    inHand = ReadEntryRecord(words_, ++recordNumber, first, record);
+    inHand = ReadEntryRecord(words_.data, ++recordNumber, first, record);
   }
   explanationCount = e.explanationCount;
   return e.wordLineCount;
