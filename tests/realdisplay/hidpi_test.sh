@@ -19,7 +19,7 @@ scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; }
 shoot() {
   local name=$1 factor=$2
   start_wordlark
-  main=$(wait_window Playbench 300)
+  main=$(wait_window Wordlark 300)
   [ -n "$main" ] || fail "$name : la fenêtre principale ne s'est pas affichée"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
