@@ -22,13 +22,17 @@ namespace {
 
 class GalleryTest : public test::WindowFixture {
  protected:
-  // Saves the window as gallery-<name>.png; a picture of one colour, or not
-  // 640 x 480, is a fault.
+  // Saves the window as gallery-<name>.png, or gallery-<name>-<scale>.png on a
+  // screen scaled to <scale> % (QT_SCALE_FACTOR); a picture of one colour, or
+  // not 640 x 480 logical pixels, is a fault.
   void Shoot(const std::string& name) {
     const QImage image = form->grab().toImage();
-    EXPECT_EQ(image.size(), QSize(640, 480)) << name;
-    EXPECT_NE(image.pixel(320, 240), image.pixel(20, 20)) << name << ": the window looks blank";
-    EXPECT_TRUE(image.save(QString::fromStdString(test::ArtifactsFolder() + "/gallery-" + name + ".png")));
+    const double ratio = image.devicePixelRatio();
+    EXPECT_EQ(image.size(), QSize(640, 480) * ratio) << name;
+    EXPECT_NE(image.pixel(QPoint(320, 240) * ratio), image.pixel(QPoint(20, 20) * ratio))
+        << name << ": the window looks blank";
+    const std::string scale = ratio == 1 ? "" : "-" + std::to_string(int(ratio * 100 + 0.5));
+    EXPECT_TRUE(image.save(QString::fromStdString(test::ArtifactsFolder() + "/gallery-" + name + scale + ".png")));
   }
 
   // Saves each message box raised since the last call.

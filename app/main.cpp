@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QByteArray>
 
 #include "app/panels.h"
 #include "platform/instancechannel.h"
@@ -13,6 +14,22 @@
 #include "platform/status.h"
 #include "shell/qt/formplaybench.h"
 #include "shell/qt/formpreok.h"
+#include "shell/windowsize.h"
+
+namespace {
+
+// Qt's high-DPI scaling follows the desktop's scale, fractional factors
+// included; the size the player chose multiplies it, for every window alike.
+void ApplyWindowSize() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const int size = wl::ReadWindowSize(wl::reg::RegistryFile::CurrentUser());
+  if (size == 100) return;
+  bool given = false;
+  const double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+  qputenv("QT_SCALE_FACTOR", QByteArray::number((given && desktop > 0 ? desktop : 1.0) * size / 100));
+}
+
+}  // namespace
 
 namespace {
 
@@ -40,6 +57,7 @@ int main(int argc, char** argv) {
     wl::instance::Send(wl::instance::kRestoreMessage, 5000);
     return 0;
   }
+  ApplyWindowSize();
   QApplication app(argc, argv);
   // No display name: the desktop would append it to every title ("Verbatoria —
   // Wordlark"), where the program titles its boxes "Verbatoria" alone.

@@ -48,11 +48,16 @@ void DrawText(QPainter& p, QRectF box, const QString& text, int maxPixels, bool 
   p.drawText(box, align, text);
 }
 
-QImage Blank(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(kPaperLight);
+// An image of w x h logical pixels at ratio device pixels per logical pixel,
+// filled with fill; a painter on it works in logical pixels.
+QImage Canvas(int w, int h, double ratio, QImage::Format format, QColor fill) {
+  QImage image(static_cast<int>(std::ceil(w * ratio - 1e-9)), static_cast<int>(std::ceil(h * ratio - 1e-9)), format);
+  image.setDevicePixelRatio(ratio);
+  image.fill(fill);
   return image;
 }
+
+QImage Blank(int w, int h, double ratio) { return Canvas(w, h, ratio, QImage::Format_RGB32, kPaperLight); }
 
 void Paper(QPainter& p, QRectF r) {
   QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -102,11 +107,10 @@ void Frame(QPainter& p, QRectF r) {
 
 QColor Tint(QColor c, int lighter) { return lighter >= 100 ? c.lighter(lighter) : c.darker(200 - lighter); }
 
-QImage PaintButton(QSize size, const QString& label, ButtonStyle style, int look) {
+QImage PaintButton(QSize size, const QString& label, ButtonStyle style, int look, double ratio) {
   // Transparent outside the rounded face: the button sits on the wood of the
   // menu column and on the paper of the panels alike.
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  QImage image = Canvas(size.width(), size.height(), ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRectF r(0, 0, size.width(), size.height());
@@ -165,8 +169,8 @@ QString WidgetStyleSheet() {
       .arg(field, frame, ink, selected, focus);
 }
 
-QImage MainBackground() {
-  QImage image = Blank(640, 480);
+QImage MainBackground(double ratio) {
+  QImage image = Blank(640, 480, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Paper(p, QRectF(140, 0, 500, 480));
@@ -177,14 +181,14 @@ QImage MainBackground() {
   return image;
 }
 
-QImage Splash() {
-  QImage image = Blank(400, 300);
+QImage Splash(double ratio) {
+  QImage image = Blank(400, 300, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, 0, 300);
   g.setColorAt(0, kWood);
   g.setColorAt(1, kWoodDark);
-  p.fillRect(image.rect(), g);
+  p.fillRect(QRectF(0, 0, 400, 300), g);
   Plate(p, QRectF(30, 70, 340, 110), kPaperLight, kGold, 10);
   DrawText(p, QRectF(40, 80, 320, 60), QStringLiteral("Wordlark"), 48, true, ScoreColour());
   DrawText(p, QRectF(40, 140, 320, 30), QStringLiteral("Jeux de lettres et dictionnaire"), 18, false, kInk);
@@ -192,8 +196,8 @@ QImage Splash() {
   return image;
 }
 
-QImage WelcomeBackground(bool pseudonym) {
-  QImage image = MainBackground();
+QImage WelcomeBackground(bool pseudonym, double ratio) {
+  QImage image = MainBackground(ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   DrawText(p, QRectF(150, 24, 481, 40), QStringLiteral("Bienvenue dans Wordlark"), 26, true, ScoreColour());
@@ -204,8 +208,8 @@ QImage WelcomeBackground(bool pseudonym) {
   return image;
 }
 
-QImage SectionBanner(int section) {
-  QImage image = Blank(481, 44);
+QImage SectionBanner(int section, double ratio) {
+  QImage image = Blank(481, 44, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Paper(p, QRectF(0, 0, 481, 44));
@@ -216,8 +220,8 @@ QImage SectionBanner(int section) {
   return image;
 }
 
-QImage PanelBackground(int panel) {
-  QImage image = Blank(481, 348);
+QImage PanelBackground(int panel, double ratio) {
+  QImage image = Blank(481, 348, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Paper(p, QRectF(0, 0, 481, 348));
@@ -233,21 +237,21 @@ QImage PanelBackground(int panel) {
   return image;
 }
 
-ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style) {
-  ImageList list{size, {}};
+ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style, double ratio) {
+  ImageList list{size, {}, ratio};
   for (const QString& label : labels) {
     for (int look = 0; look < 3; ++look) {
-      list.images.push_back(QPixmap::fromImage(PaintButton(size, label, style, look)));
+      list.images.push_back(QPixmap::fromImage(PaintButton(size, label, style, look, ratio)));
     }
   }
   return list;
 }
 
-ImageList ChromeLooks(bool close) {
-  ImageList list{QSize(10, 10), {}};
+ImageList ChromeLooks(bool close, double ratio) {
+  ImageList list{QSize(10, 10), {}, ratio};
   for (int look = 0; look < 3; ++look) {
-    QImage image(10, 10, QImage::Format_RGB32);
-    image.fill(look == 0 ? kWood : look == 1 ? kWoodDark : QColor(214, 120, 40));
+    QImage image = Canvas(10, 10, ratio, QImage::Format_RGB32,
+                          look == 0 ? kWood : look == 1 ? kWoodDark : QColor(214, 120, 40));
     QPainter p(&image);
     p.setPen(QPen(look == 1 ? kGold : QColor(255, 255, 255), 1.5));
     if (close) {
@@ -310,8 +314,8 @@ QIcon ProgramIcons() {
   return icon;
 }
 
-QImage LicencePicture() {
-  QImage image = Blank(396, 80);
+QImage LicencePicture(double ratio) {
+  QImage image = Blank(396, 80, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Paper(p, QRectF(0, 0, 396, 80));
@@ -323,14 +327,14 @@ QImage LicencePicture() {
   return image;
 }
 
-ImageList SearchBackgrounds() {
-  ImageList list{QSize(481, 348), {}};
+ImageList SearchBackgrounds(double ratio) {
+  ImageList list{QSize(481, 348), {}, ratio};
   const char* const titles[3] = {"Anagrammes", "Mots croisés", "Rimes"};
   const char* const hints[3] = {"Tapez des lettres : les mots les plus longs qu'elles forment.",
                                 "Tapez un modèle : ? remplace une lettre.",
                                 "Tapez une fin de mot : les mots qui riment."};
   for (int i = 0; i < 3; ++i) {
-    QImage image = PanelBackground(5);
+    QImage image = PanelBackground(5, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     DrawText(p, QRectF(16, 318, 449, 20), QString::fromUtf8(hints[i]), 12, false, kInk, Qt::AlignLeft | Qt::AlignVCenter);
@@ -343,9 +347,9 @@ ImageList SearchBackgrounds() {
 
 namespace {
 
-QImage PaintTile(QSize size, const QString& text, TileLook look) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);  // the paper of the panel shows round the tile
+QImage PaintTile(QSize size, const QString& text, TileLook look, double ratio) {
+  // Transparent: the paper of the panel shows round the tile.
+  QImage image = Canvas(size.width(), size.height(), ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(0, 0, size.width(), size.height());
@@ -379,18 +383,20 @@ void DrawStar(QPainter& p, QRectF box, QColor colour) {
 
 }  // namespace
 
-ImageList LetterTiles(TileLook look) {
-  ImageList list{QSize(32, 44), {}};
-  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), look)));
+ImageList LetterTiles(TileLook look, double ratio) {
+  ImageList list{QSize(32, 44), {}, ratio};
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString(QChar(c)), look, ratio)));
+  }
   return list;
 }
 
-QImage SmallTile(const QString& text) { return PaintTile(QSize(24, 31), text, TileLook::Normal); }
+QImage SmallTile(const QString& text, double ratio) { return PaintTile(QSize(24, 31), text, TileLook::Normal, ratio); }
 
-ImageList SmallTiles() {
-  ImageList list{QSize(24, 31), {}};
-  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(SmallTile(QString(QChar(c)))));
-  QImage star = SmallTile(QString());
+ImageList SmallTiles(double ratio) {
+  ImageList list{QSize(24, 31), {}, ratio};
+  for (char c = 'A'; c <= 'Z'; ++c) list.images.push_back(QPixmap::fromImage(SmallTile(QString(QChar(c)), ratio)));
+  QImage star = SmallTile(QString(), ratio);
   QPainter p(&star);
   p.setRenderHint(QPainter::Antialiasing);
   DrawStar(p, QRectF(4, 6, 16, 16), ScoreColour());
@@ -399,55 +405,67 @@ ImageList SmallTiles() {
   return list;
 }
 
-ImageList LengthTiles() {
-  ImageList list{QSize(24, 31), {}};
+ImageList LengthTiles(double ratio) {
+  ImageList list{QSize(24, 31), {}, ratio};
   for (int length = 3; length <= 10; ++length) {
-    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString::number(length), TileLook::Normal)));
+    list.images.push_back(QPixmap::fromImage(PaintTile(list.size, QString::number(length), TileLook::Normal, ratio)));
   }
   return list;
 }
 
-ImageList PlusMinusLooks() {
-  ImageList list{QSize(24, 24), {}};
+ImageList PlusMinusLooks(double ratio) {
+  ImageList list{QSize(24, 24), {}, ratio};
   for (const QString& label : {QStringLiteral("+"), QStringLiteral("−")}) {
-    for (int look : {0, 3, 2}) list.images.push_back(QPixmap::fromImage(PaintButton(list.size, label, ButtonStyle::Small, look)));
+    for (int look : {0, 3, 2}) {
+      list.images.push_back(QPixmap::fromImage(PaintButton(list.size, label, ButtonStyle::Small, look, ratio)));
+    }
   }
   return list;
 }
 
-ImageList PaintImageList(ImageListId id) {
+namespace {
+
+ImageList PaintListAt(ImageListId id, double ratio) {
   switch (id) {
-    case ImageListId::ILstMin: return ChromeLooks(false);
-    case ImageListId::ILstFermer: return ChromeLooks(true);
+    case ImageListId::ILstMin: return ChromeLooks(false, ratio);
+    case ImageListId::ILstFermer: return ChromeLooks(true, ratio);
     case ImageListId::ILstMotsChoix:
       return ButtonLooks(QSize(122, 24),
                          {"RuviZoru", "ZeravezErav", "ZivediDedared", "VixoMots", "VizoziRire", "Anagrammes",
                           "Mots croisés", "Rimes", "Palmarès", "Aide", "Quitter"},
-                         ButtonStyle::Menu);
+                         ButtonStyle::Menu, ratio);
     case ImageListId::ImgLstPalmares:
-      return {QSize(122, 24), {QPixmap::fromImage(PaintButton(QSize(122, 24), "Palmarès", ButtonStyle::Menu, 3))}};
-    case ImageListId::ILstOK: return ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small);
-    case ImageListId::ILstJoker: return ButtonLooks(QSize(150, 26), {"Joker", "Solution"}, ButtonStyle::Plate);
-    case ImageListId::ILstNouvellePartie: return ButtonLooks(QSize(150, 26), {"Nouvelle partie"}, ButtonStyle::Plate);
-    case ImageListId::ILstRegle: return ButtonLooks(QSize(150, 26), {"Règle du jeu"}, ButtonStyle::Plate);
+      return {QSize(122, 24), {QPixmap::fromImage(PaintButton(QSize(122, 24), "Palmarès", ButtonStyle::Menu, 3, ratio))}, ratio};
+    case ImageListId::ILstOK: return ButtonLooks(QSize(26, 25), {"OK"}, ButtonStyle::Small, ratio);
+    case ImageListId::ILstJoker: return ButtonLooks(QSize(150, 26), {"Joker", "Solution"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstNouvellePartie: return ButtonLooks(QSize(150, 26), {"Nouvelle partie"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstRegle: return ButtonLooks(QSize(150, 26), {"Règle du jeu"}, ButtonStyle::Plate, ratio);
     case ImageListId::ILstNouvelleQuestion:
-      return ButtonLooks(QSize(152, 27), {"Nouvelle question"}, ButtonStyle::Plate);
-    case ImageListId::ILstCarte: return ButtonLooks(QSize(47, 27), {"1", "2", "3"}, ButtonStyle::Plate);
-    case ImageListId::ILstAnaRimes: return ButtonLooks(QSize(87, 25), {"Chercher"}, ButtonStyle::Plate);
-    case ImageListId::ILstPlusMoins: return PlusMinusLooks();
+      return ButtonLooks(QSize(152, 27), {"Nouvelle question"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstCarte: return ButtonLooks(QSize(47, 27), {"1", "2", "3"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstAnaRimes: return ButtonLooks(QSize(87, 25), {"Chercher"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstPlusMoins: return PlusMinusLooks(ratio);
     case ImageListId::ILstPseudo:
-      return ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate);
-    case ImageListId::ILstOuiNon: return ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate);
+      return ButtonLooks(QSize(262, 25), {"Jouer sous un pseudo", "Jouer en anonyme"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstOuiNon: return ButtonLooks(QSize(86, 26), {"Oui", "Non"}, ButtonStyle::Plate, ratio);
     case ImageListId::ILstPalmares:
-      return ButtonLooks(QSize(130, 25), {"Retour au jeu", "Remise à zéro"}, ButtonStyle::Plate);
-    case ImageListId::ILstLettres: return LetterTiles(TileLook::Normal);
-    case ImageListId::ILstLettresRoll: return LetterTiles(TileLook::Hover);
-    case ImageListId::ILstLettresInactif: return LetterTiles(TileLook::Spent);
-    case ImageListId::ILstLettresMinuscules: return SmallTiles();
-    case ImageListId::ILstFondAnaRimes: return SearchBackgrounds();
-    case ImageListId::ILstLongueurs: return LengthTiles();
+      return ButtonLooks(QSize(130, 25), {"Retour au jeu", "Remise à zéro"}, ButtonStyle::Plate, ratio);
+    case ImageListId::ILstLettres: return LetterTiles(TileLook::Normal, ratio);
+    case ImageListId::ILstLettresRoll: return LetterTiles(TileLook::Hover, ratio);
+    case ImageListId::ILstLettresInactif: return LetterTiles(TileLook::Spent, ratio);
+    case ImageListId::ILstLettresMinuscules: return SmallTiles(ratio);
+    case ImageListId::ILstFondAnaRimes: return SearchBackgrounds(ratio);
+    case ImageListId::ILstLongueurs: return LengthTiles(ratio);
   }
   return {};
+}
+
+}  // namespace
+
+ImageList PaintImageList(ImageListId id, double ratio) {
+  ImageList list = PaintListAt(id, ratio);
+  list.painter = [id](double other) { return PaintListAt(id, other).images; };
+  return list;
 }
 
 QString ImageListName(ImageListId id) {

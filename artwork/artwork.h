@@ -1,6 +1,11 @@
 // Every picture the program shows, painted with QPainter. Painting is
 // deterministic: the same call gives the same pixels on every run (no
 // randomness, no clock, fonts from DejaVu Sans only).
+//
+// Sizes are in logical pixels. A picture painted at ratio (device pixels per
+// logical pixel: the screen's scale, 1, 1.25, 2...) is its logical size times
+// ratio, rounded up, with that devicePixelRatio: the same drawing with finer
+// detail. At ratio 1 the pictures are those written to the installed folder.
 #pragma once
 
 #include <QIcon>
@@ -30,40 +35,41 @@ QColor FocusColour();
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's
 // logo under the licence zone (8, 448, 89 x 25).
-QImage MainBackground();
+QImage MainBackground(double ratio = 1);
 // The splash picture (400 x 300).
-QImage Splash();
+QImage Splash(double ratio = 1);
 // The welcome backgrounds (640 x 480): false anonymous, true under a pseudonym.
-QImage WelcomeBackground(bool pseudonym);
+QImage WelcomeBackground(bool pseudonym, double ratio = 1);
 // The section banner of menu tag section 0..8 (481 x 44).
-QImage SectionBanner(int section);
+QImage SectionBanner(int section, double ratio = 1);
 // The background of panel 0..6: RuviZoru, ZeravezErav, ZivediDedared,
 // VixoMots, VizoziRire, search tools, score board (481 x 348).
-QImage PanelBackground(int panel);
+QImage PanelBackground(int panel, double ratio = 1);
 
 enum class ButtonStyle { Plate, Menu, Small };
 // Three looks (normal, pressed, hover) per label, at size.
-ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style);
+ImageList ButtonLooks(QSize size, const QStringList& labels, ButtonStyle style, double ratio = 1);
 
 // The licence picture (396 x 80) shown by the licence dialog.
-QImage LicencePicture();
+QImage LicencePicture(double ratio = 1);
 // The three backgrounds of the search panel: anagrams, crosswords, rhymes.
-ImageList SearchBackgrounds();
+ImageList SearchBackgrounds(double ratio = 1);
 
 enum class TileLook { Normal, Hover, Spent };
 // Letter tiles A..Z (32 x 44) in one look.
-ImageList LetterTiles(TileLook look);
+ImageList LetterTiles(TileLook look, double ratio = 1);
 // Small tiles A..Z then a star (24 x 31).
-ImageList SmallTiles();
+ImageList SmallTiles(double ratio = 1);
 // One small tile (24 x 31) showing text, in the look of SmallTiles.
-QImage SmallTile(const QString& text);
+QImage SmallTile(const QString& text, double ratio = 1);
 // The length buttons of RuviZoru's solutions (24 x 31): lengths 3 to 10.
-ImageList LengthTiles();
+ImageList LengthTiles(double ratio = 1);
 // Plus then minus (24 x 24): normal, greyed, highlighted each.
-ImageList PlusMinusLooks();
+ImageList PlusMinusLooks(double ratio = 1);
 
-// The pictures of one image list of the main window, and its component name.
-ImageList PaintImageList(ImageListId id);
+// The pictures of one image list of the main window at ratio, with the painter
+// that paints them at any other ratio; and the list's component name.
+ImageList PaintImageList(ImageListId id, double ratio = 1);
 QString ImageListName(ImageListId id);
 
 // Every image list of the main window, in the order of ImageListId.
@@ -78,7 +84,7 @@ std::vector<NamedList> AllImageLists();
 QImage ContactSheet();
 
 // The looks of the 10 x 10 minimise (false) or close (true) button.
-ImageList ChromeLooks(bool close);
+ImageList ChromeLooks(bool close, double ratio = 1);
 
 // The sizes of the program icon in the desktop's icon theme, in pixels.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QImageReader>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "tests/support/installation.h"
+#include "tests/support/qt/detail.h"
 #include "tests/support/qt/pictures.h"
 
 namespace wl::art {
@@ -90,6 +93,62 @@ TEST(Artwork, ContactSheetIsWritten) {
   EXPECT_GT(sheet.width(), 640);
   EXPECT_GT(sheet.height(), 480);
   EXPECT_EQ(test::SaveAndCheckShot(sheet, sheet.size(), "contact-sheet.png", 64), "");
+}
+
+// The screen scales a player meets: 125, 150 and 200 %.
+constexpr double kRatios[] = {1.25, 1.5, 2};
+
+TEST(Artwork, ListsArePaintedAtTheScreensRatio) {
+  for (double ratio : kRatios) {
+    for (const NamedList& plain : AllImageLists()) {
+      const ImageList scaled = PaintImageList(plain.id, ratio);
+      const std::string name = plain.name.toStdString() + " " + std::to_string(ratio);
+      EXPECT_EQ(scaled.size, plain.list.size) << name;
+      EXPECT_EQ(scaled.ratio, ratio) << name;
+      ASSERT_EQ(scaled.count(), plain.list.count()) << name;
+      const QSize device(int(std::ceil(plain.list.size.width() * ratio)), int(std::ceil(plain.list.size.height() * ratio)));
+      for (const QPixmap& image : scaled.images) {
+        EXPECT_EQ(image.size(), device) << name;
+        EXPECT_EQ(image.devicePixelRatio(), ratio) << name;
+      }
+      // The list painted at 1 gives the same pictures at ratio, painted once.
+      const QPixmap first = plain.list.At(0, ratio);
+      EXPECT_EQ(first.toImage(), scaled.images[0].toImage()) << name;
+      EXPECT_EQ(plain.list.At(0, ratio).cacheKey(), first.cacheKey()) << name;
+      EXPECT_EQ(plain.list.At(0, 1).cacheKey(), plain.list.images[0].cacheKey()) << name;
+      EXPECT_TRUE(plain.list.At(plain.list.count(), ratio).isNull()) << name;
+    }
+  }
+}
+
+TEST(Artwork, ScaledPicturesHoldFinerDetailThanStretchedOnes) {
+  struct Picture {
+    const char* name;
+    std::function<QImage(double)> paint;
+  };
+  const Picture pictures[] = {
+      {"fond", [](double r) { return MainBackground(r); }},
+      {"bandeau", [](double r) { return SectionBanner(0, r); }},
+      {"licence", [](double r) { return LicencePicture(r); }},
+      {"boutons", [](double r) { return PaintImageList(ImageListId::ILstJoker, r).images[0].toImage(); }},
+      {"menu", [](double r) { return PaintImageList(ImageListId::ILstMotsChoix, r).images[3].toImage(); }},
+      {"lettre", [](double r) { return PaintImageList(ImageListId::ILstLettres, r).images[22].toImage(); }},
+  };
+  for (const Picture& picture : pictures) {
+    const QImage plain = picture.paint(1);
+    for (double ratio : kRatios) {
+      const QImage scaled = picture.paint(ratio);
+      const double detail = test::DetailRatio(scaled, plain);
+      EXPECT_GT(detail, 1.1) << picture.name << " at " << ratio;
+      std::printf("%-8s %.2f: detail ratio %.2f\n", picture.name, ratio, detail);
+      // Not the plain picture with its pixels repeated.
+      QImage repeated = plain.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      repeated.setDevicePixelRatio(ratio);
+      EXPECT_NE(scaled.convertToFormat(QImage::Format_RGB32), repeated.convertToFormat(QImage::Format_RGB32));
+      // The same drawing: reduced to 1x it differs from the plain picture only at the edges.
+      EXPECT_LT(test::LayoutDifference(scaled, plain), 12) << picture.name << " at " << ratio;
+    }
+  }
 }
 
 // Mean difference per channel (0 to 255) between two images of one size.

@@ -1,7 +1,10 @@
 // On the complete installed folder (registry in $WORDLARK_HKCU, prepared by
 // bench/ruvizoru_bench.sh): the RuviZoru joker from click to filled list and
 // shown definition, over 1000 draws of one seeded run; and ShowDefinition of 1000 random
-// entries. Qt's offscreen platform; the window is never shown.
+// entries; and a word typed on the letter tiles then proposed, with the
+// window painted after each, shown at the end. Qt's offscreen platform (its
+// QT_SCALE_FACTOR gives the screen's scale: at 2 every picture is painted at
+// 200 %). Goal for the typed word: under 16 ms (the "max" row).
 #include <random>
 
 #include "bench/panelbench.h"
@@ -50,6 +53,25 @@ void BM_ShowDefinition(benchmark::State& state) {
 BENCHMARK(BM_ShowDefinition)->Iterations(1)->Repetitions(1000)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", wl::bench::Largest)
     ->Unit(benchmark::kMicrosecond);
+
+// One repetition: the ten tiles clicked into the entry, the window painted,
+// the word proposed, the window painted again.
+void BM_WordTypedAndPainted(benchmark::State& state) {
+  wl::TFormPlaybench* form = Form();
+  form->show();
+  QApplication::processEvents();  // exposed: a repaint then paints
+  wl::PnlRuviZoru* panel = Panel();
+  panel->ImgRuviZoruNouvellePartieClick();
+  for (auto _ : state) {
+    for (wl::PictureControl* tile : panel->ImgL) panel->ImgLClick(tile);
+    form->repaint();
+    panel->ImgRuviZoruOKClick();
+    form->repaint();
+  }
+}
+BENCHMARK(BM_WordTypedAndPainted)->Iterations(1)->Repetitions(300)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", wl::bench::Largest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

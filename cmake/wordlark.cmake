@@ -93,3 +93,19 @@ function(wordlark_lean_runtime target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc -Wl,--exclude-libs,ALL)
   endif()
 endfunction()
+
+# wordlark_scaled_runs(NAME): runs the GUI test NAME again on screens scaled to
+# 125, 150 and 200 % (Qt's QT_SCALE_FACTOR), as NAME_scale125 and so on.
+function(wordlark_scaled_runs name)
+  if(NOT WORDLARK_TESTS)
+    return()
+  endif()
+  get_test_property(${name} ENVIRONMENT env)
+  foreach(pair "125;1.25" "150;1.5" "200;2")
+    list(GET pair 0 percent)
+    list(GET pair 1 factor)
+    add_test(NAME ${name}_scale${percent} COMMAND ${name})
+    set_tests_properties(${name}_scale${percent} PROPERTIES ENVIRONMENT "${env};QT_SCALE_FACTOR=${factor}"
+                                                            TIMEOUT 300 LABELS gui)
+  endforeach()
+endfunction()

@@ -25,7 +25,7 @@ constexpr LineLabel kLineLabels[kCryptoLabelCount] = {
 
 PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotations, RandomGenerator& random)
     : GamePanel(host, parent, "PnlCrypto"), game_(quotations, random) {
-  ImgFondCrypto = AddBackground("ImgFondCrypto", art::PanelBackground(kGame));
+  ImgFondCrypto = AddBackground("ImgFondCrypto", [](double ratio) { return art::PanelBackground(kGame, ratio); });
   ImgCryptoJoker = Picture("ImgCryptoJoker", 6, 5, 150, 26);
   host.WireButton(ImgCryptoJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
   ImgCryptoJoker->onClick = [this](PictureControl*) { ImgCryptoJokerClick(); };

@@ -1,5 +1,7 @@
 #include "games/qt/gamepanel.h"
 
+#include <utility>
+
 #include "platform/qt/fonts.h"
 
 namespace wl {
@@ -10,9 +12,9 @@ GamePanel::GamePanel(PanelHost& host, QWidget* parent, const char* objectName) :
   hide();
 }
 
-PictureControl* GamePanel::AddBackground(const char* backgroundName, const QImage& picture) {
+PictureControl* GamePanel::AddBackground(const char* backgroundName, PictureControl::PicturePainter painter) {
   PictureControl* background = Picture(backgroundName, 0, 0, 481, 348);
-  background->setPixmap(QPixmap::fromImage(picture));
+  background->SetPicture(std::move(painter));
   host_.WireBackground(background);
   return background;
 }

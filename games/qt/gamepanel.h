@@ -103,9 +103,10 @@ class GamePanel : public QWidget {
 
  protected:
   PanelHost& Host() const { return host_; }
-  // The panel's background picture (481 x 348), on which a press drags the
-  // window; backgroundName is its component name.
-  PictureControl* AddBackground(const char* backgroundName, const QImage& picture);
+  // The panel's background picture (481 x 348) as painter paints it at the
+  // screen's ratio, on which a press drags the window; backgroundName is its
+  // component name.
+  PictureControl* AddBackground(const char* backgroundName, PictureControl::PicturePainter painter);
   // A picture or picture button named name at (x, y), w x h, on the panel.
   PictureControl* Picture(const char* name, int x, int y, int w, int h);
   // A transparent centred label that lets the mouse through.

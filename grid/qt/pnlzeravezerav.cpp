@@ -76,7 +76,7 @@ void GrilleControl::mouseReleaseEvent(QMouseEvent*) { panel_.GrilleMouseUp(); }
 PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, GridFiles& grids,
                                RandomGenerator& random)
     : GamePanel(host, parent, "PnlZeravezErav"), definitions_(definitions), game_(grids, random) {
-  ImgFondZeravezErav = AddBackground("ImgFondZeravezErav", art::PanelBackground(1));
+  ImgFondZeravezErav = AddBackground("ImgFondZeravezErav", [](double ratio) { return art::PanelBackground(1, ratio); });
   ImgZeravezEravJoker = Picture("ImgZeravezEravJoker", 6, 5, 150, 26);
   host.WireButton(ImgZeravezEravJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
   ImgZeravezEravJoker->onClick = [this](PictureControl*) { ImgZeravezEravJokerClick(); };

@@ -4,17 +4,37 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace wl {
 
 class PictureControl;
 
+// The pictures of a list at one ratio of device pixels to logical pixels
+// (the screen's scale: 1, 1.25, 2...), each of logical size `size`.
 struct ImageList {
-  QSize size;
-  std::vector<QPixmap> images;
+  using Painter = std::function<std::vector<QPixmap>(double ratio)>;
+
+  ImageList() = default;
+  ImageList(QSize logicalSize, std::vector<QPixmap> pictures, double atRatio = 1)
+      : size(logicalSize), images(std::move(pictures)), ratio(atRatio) {}
+
+  QSize size;  // logical pixels
+  std::vector<QPixmap> images;  // painted at `ratio`, their devicePixelRatio
+  double ratio = 1;
+  // Paints the same pictures at another ratio; empty for pictures that exist
+  // at one ratio only (read from files).
+  Painter painter;
+  // The pictures painted by painter at other ratios, kept for the next call.
+  mutable std::vector<std::pair<double, std::vector<QPixmap>>> otherRatios;
 
   int count() const { return static_cast<int>(images.size()); }
+  // Picture index at ratio: the list's own when ratio is its ratio or it has no
+  // painter, else painted at ratio (once). A null pixmap for an index outside
+  // the list.
+  QPixmap At(int index, double ratio) const;
 };
 
 // The image lists of the main window, under their component names. The
@@ -46,8 +66,10 @@ enum class ImageListId : int {
 };
 constexpr int kImageListCount = static_cast<int>(ImageListId::ILstLongueurs) + 1;
 
-// Shows picture number index of list in picture, replacing its pixmap. An
-// index outside the list leaves the picture as it was.
+// Shows picture number index of list in picture, replacing its pixmap, at the
+// picture's ratio of device pixels, and again at its new ratio whenever the
+// picture moves to a screen of another scale (list must outlive the picture or
+// its next picture). An index outside the list leaves the picture as it was.
 void ShowImageFromList(PictureControl* picture, const ImageList& list, int index);
 
 }  // namespace wl

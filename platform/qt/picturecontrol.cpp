@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/imagelist.h"
+
 namespace wl {
 namespace {
 
@@ -43,6 +45,36 @@ PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QLa
   setMouseTracking(true);
   setScaledContents(false);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureControl::SetPicture(PicturePainter painter) {
+  painter_ = std::move(painter);
+  list_ = nullptr;
+  paintedRatio_ = 0;
+  FollowRatio();
+}
+
+void PictureControl::ShowListPicture(const ImageList& list, int index) {
+  painter_ = nullptr;
+  list_ = &list;
+  listIndex_ = index;
+  paintedRatio_ = 0;
+  FollowRatio();
+}
+
+void PictureControl::setPixmap(const QPixmap& pixmap) {
+  painter_ = nullptr;
+  list_ = nullptr;
+  paintedRatio_ = pixmap.devicePixelRatio();
+  QLabel::setPixmap(pixmap);
+}
+
+void PictureControl::FollowRatio() {
+  const double ratio = devicePixelRatioF();
+  if (ratio == paintedRatio_ || (!painter_ && !list_)) return;
+  const QPixmap picture = painter_ ? QPixmap::fromImage(painter_(ratio)) : list_->At(listIndex_, ratio);
+  paintedRatio_ = ratio;
+  if (!picture.isNull()) QLabel::setPixmap(picture);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
@@ -90,8 +122,9 @@ void PictureControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void PictureControl::paintEvent(QPaintEvent* event) {
+  FollowRatio();
   QLabel::paintEvent(event);
-  // The window's own focus widget: without a window manager the window may
+  // The ring: the window's own focus widget: without a window manager the window may
   // take keys without being the application's active window.
   if (window()->focusWidget() != this || !window()->property(kFocusRingShown).toBool()) return;
   QPainter painter(this);

@@ -12,7 +12,7 @@ constexpr int kRulesTopic = 5;
 
 PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random)
     : GamePanel(host, parent, "PnlQuizz"), game_(questions, random) {
-  ImgFondQuizz = AddBackground("ImgFondQuizz", art::PanelBackground(kGame));
+  ImgFondQuizz = AddBackground("ImgFondQuizz", [](double ratio) { return art::PanelBackground(kGame, ratio); });
   ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
   host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
   ImgQuizzRegle->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };

@@ -24,7 +24,7 @@ constexpr int kRulesTopic = 1;
 
 PnlRuviZoru::PnlRuviZoru(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, DefinitionStore& definitions, RandomGenerator& random)
     : GamePanel(host, parent, "PnlRuviZoru"), definitions_(definitions), game_(dictionary, random) {
-  ImgFondRuviZoru = AddBackground("ImgFondRuviZoru", art::PanelBackground(0));
+  ImgFondRuviZoru = AddBackground("ImgFondRuviZoru", [](double ratio) { return art::PanelBackground(0, ratio); });
   ImgRuviZoruJoker = Picture("ImgRuviZoruJoker", 6, 5, 150, 26);
   host.WireButton(ImgRuviZoruJoker, ImageListId::ILstJoker, ButtonFamily::RuviZoruJoker);
   ImgRuviZoruJoker->onClick = [this](PictureControl*) { ImgRuviZoruJokerClick(); };

@@ -34,7 +34,7 @@ struct WaitCursor {
 
 PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dictionary, RhymeFiles& rhymes, DefinitionStore& definitions)
     : GamePanel(host, parent, "PnlAnagrammes"), dictionary_(dictionary), rhymes_(rhymes), definitions_(definitions) {
-  ImgFondAnagrammes = AddBackground("ImgFondAnagrammes", art::PanelBackground(5));
+  ImgFondAnagrammes = AddBackground("ImgFondAnagrammes", [](double ratio) { return art::PanelBackground(5, ratio); });
   CbBoxAnagrammes = Combo("CbBoxAnagrammes");
   CbBoxMotsCroises = Combo("CbBoxMotsCroises");
   CbBoxRimes = Combo("CbBoxRimes");

@@ -7,13 +7,16 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <utility>
 
 #include "artwork/artwork.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "platform/qt/singleinstance.h"
 #include "platform/status.h"
+#include "shell/windowsize.h"
 
 namespace wl {
 TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panels, DataFolder& folder)
@@ -58,13 +61,35 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
     item->onMouseUp = [this](auto* s, auto b, auto p) { ImgChoixUp(s, b, p); };
   }
   setFixedSize(640, 480);
+  // Qt's high-DPI scaling has applied the size the player chose at start-up.
+  openedWindowSize_ = chosenWindowSize_ = ReadWindowSize(reg::RegistryFile::CurrentUser());
+  // Ctrl and + (or =, the same key unshifted) chooses a larger size, Ctrl and -
+  // a smaller one.
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Plus, +1}, {Qt::Key_Equal, +1}, {Qt::Key_Minus, -1}};
+  for (const auto& [key, step] : steps) {
+    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, key)), this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepWindowSize(step); });
+  }
 
   LoadPictureList(welcomeBackgrounds_, QSize(640, 480),
                   {"Fonds\\Fond-bienvenue-anonyme.bmp", "Fonds\\Fond-bienvenue-pseudo.bmp"});
+  // The folder's pictures are those of the artwork at ratio 1: on a scaled
+  // screen the artwork paints them at the screen's ratio.
+  welcomeBackgrounds_.painter = [](double ratio) {
+    return std::vector<QPixmap>{QPixmap::fromImage(art::WelcomeBackground(false, ratio)),
+                                QPixmap::fromImage(art::WelcomeBackground(true, ratio))};
+  };
   LoadPictureList(sectionBanners_, QSize(481, 44),
                   {"Fonds\\RuviZoru.bmp", "Fonds\\ZeravezErav.bmp", "Fonds\\Zivedidedared.bmp",
                    "Fonds\\vixomots.bmp", "Fonds\\vizozirire.bmp", "Fonds\\vixoanagrammes.bmp",
                    "Fonds\\vixomotscrois\xe9s.bmp", "Fonds\\vixorimes.bmp", "Fonds\\palmar\xe8s.bmp"});
+  sectionBanners_.painter = [](double ratio) {
+    std::vector<QPixmap> banners;
+    for (int section = 0; section < kSectionCount; ++section) {
+      banners.push_back(QPixmap::fromImage(art::SectionBanner(section, ratio)));
+    }
+    return banners;
+  };
 
   // The form sees every key release before its controls.
   qApp->installEventFilter(this);
@@ -89,7 +114,12 @@ TFormPlaybench::~TFormPlaybench() {
 }
 
 void TFormPlaybench::PaintImageLists() {
-  for (int i = 0; i < kImageListCount; ++i) imageLists_[size_t(i)] = art::PaintImageList(static_cast<ImageListId>(i));
+  // At the ratio of the screen the window opens on; each list paints itself
+  // again for a screen of another scale.
+  const double ratio = devicePixelRatioF();
+  for (int i = 0; i < kImageListCount; ++i) {
+    imageLists_[size_t(i)] = art::PaintImageList(static_cast<ImageListId>(i), ratio);
+  }
 }
 
 PictureControl* TFormPlaybench::Picture(const char* name, int x, int y, int w, int h) {
@@ -102,7 +132,7 @@ QLabel* TFormPlaybench::Label(const char* name, QRect geometry, int pixelHeight,
 
 void TFormPlaybench::BuildComponents() {
   ui_.ImgFond = Picture("ImgFond", 0, 0, 640, 480);
-  ui_.ImgFond->setPixmap(QPixmap::fromImage(art::MainBackground()));
+  ui_.ImgFond->SetPicture([](double ratio) { return art::MainBackground(ratio); });
   WireBackground(ui_.ImgFond);
 
   ui_.ImgRuviZoru = Picture("ImgRuviZoru", 8, 85, 122, 24);

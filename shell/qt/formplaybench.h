@@ -137,6 +137,19 @@ class TFormPlaybench : public QWidget, public PanelHost {
     return nullptr;
   }
 
+  // The window's size in percent (shell/windowsize.h): the one it opened at,
+  // and the one the player chose for the next start.
+  int openedWindowSize() const { return openedWindowSize_; }
+  int chosenWindowSize() const { return chosenWindowSize_; }
+  // The largest size at which the window fits the available area of its
+  // screen.
+  int LargestWindowSize() const;
+  // Remembers size (one of kWindowSizes, at most LargestWindowSize()) for the
+  // next start and tells the player so; a refused size changes nothing.
+  void ChooseWindowSize(int size);
+  // Chooses the next larger (+1) or smaller (-1) size: Ctrl and + or -.
+  void StepWindowSize(int step);
+
   // Hands the pending points of every game to the score board under the
   // player's pseudonym, each game's failure shown in a box; they are 0 after.
   void SavePendingPoints();
@@ -188,6 +201,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window's own menu (a right click on the background): its sizes.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -239,6 +254,9 @@ class TFormPlaybench : public QWidget, public PanelHost {
   ImageList sectionBanners_;
   // Image lists of the button looks, by identifier.
   std::array<ImageList, kImageListCount> imageLists_;
+
+  int openedWindowSize_ = 100;
+  int chosenWindowSize_ = 100;
 
   // Left and top of the window when it was last minimised; (0, 0) before.
   QPoint rememberedPosition_;

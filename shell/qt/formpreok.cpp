@@ -16,7 +16,7 @@ TFormPreOk::TFormPreOk(QWidget* parent)
   setFixedSize(400, 300);
   Image1->setGeometry(0, 0, 400, 300);
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap::fromImage(art::Splash()));
+  Image1->SetPicture([](double ratio) { return art::Splash(ratio); });
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TFormPreOk::Timer1Timer);
   Timer1->start();

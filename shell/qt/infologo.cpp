@@ -22,7 +22,7 @@ TInfoLogo::TInfoLogo(QWidget* parent)
   RichEdit1->setFont(PixelFont(12, false));
   RichEdit1->setHtml(LicenceText());
   Image1->setGeometry(1, 220, 396, 80);
-  Image1->setPixmap(QPixmap::fromImage(art::LicencePicture()));
+  Image1->SetPicture([](double ratio) { return art::LicencePicture(ratio); });
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(120, 222, 160, 25);
   Button1->hide();

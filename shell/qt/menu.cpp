@@ -1,6 +1,10 @@
 // The game menu, the score labels, help, the licence dialog, the keyboard
 // shortcuts and the close sequence: the session decides, the window draws.
+#include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScreen>
 
 #include <limits>
 
@@ -12,6 +16,7 @@
 #include "shell/qt/formplaybench.h"
 #include "shell/qt/infologo.h"
 #include "shell/scoreboard.h"
+#include "shell/windowsize.h"
 #include "search/qt/resultlist.h"
 
 namespace wl {
@@ -191,6 +196,44 @@ void TFormPlaybench::FormKeyUp(int key) {
   } else if (IsGameSection(session_.lastGame()) && session_.lastGame() == session_.currentSection()) {
     sectionPanels_[static_cast<size_t>(session_.lastGame())]->FormKeyUp(key);
   }
+}
+
+int TFormPlaybench::LargestWindowSize() const {
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shownOn) return kWindowSizes.front();
+  // The area in the logical pixels of the desktop's own scale, the opened
+  // size taken out.
+  const QRect area = shownOn->availableGeometry();
+  return LargestFittingSize(width(), height(), area.width() * openedWindowSize_ / 100,
+                            area.height() * openedWindowSize_ / 100);
+}
+
+void TFormPlaybench::ChooseWindowSize(int size) {
+  if (size == chosenWindowSize_ || size > LargestWindowSize()) return;
+  if (Status saved = SaveWindowSize(reg::RegistryFile::CurrentUser(), size); !saved.ok()) {
+    AppMessageBox(saved.message());
+    return;
+  }
+  chosenWindowSize_ = size;
+  AppMessageBox("La fenêtre s'ouvrira à " + std::to_string(size) + " % au prochain démarrage de Wordlark.");
+}
+
+void TFormPlaybench::StepWindowSize(int step) {
+  ChooseWindowSize(::wl::StepWindowSize(chosenWindowSize_, step, LargestWindowSize()));
+}
+
+void TFormPlaybench::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addSection(QStringLiteral("Taille de la fenêtre"));
+  const int largest = LargestWindowSize();
+  for (int size : kWindowSizes) {
+    QAction* action = menu.addAction(QStringLiteral("%1 %").arg(size));
+    action->setCheckable(true);
+    action->setChecked(size == chosenWindowSize_);
+    action->setEnabled(size <= largest);
+    connect(action, &QAction::triggered, this, [this, size] { ChooseWindowSize(size); });
+  }
+  menu.exec(event->globalPos());
 }
 
 void TFormPlaybench::FormClose() {

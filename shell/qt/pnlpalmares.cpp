@@ -14,7 +14,7 @@ constexpr int kBoardLines = 6;
 }  // namespace
 
 PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, parent, "PnlPalmares") {
-  ImgFondIdent = AddBackground("ImgFondIdent", art::PanelBackground(6));
+  ImgFondIdent = AddBackground("ImgFondIdent", [](double ratio) { return art::PanelBackground(6, ratio); });
   LblPalmares = Label("LblPalmares", QRect(24, 8, 417, 33), 19, true);
   art::SetScoreColour(LblPalmares);
   std::vector<QLabel*> scores;

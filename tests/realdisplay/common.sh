@@ -1,6 +1,7 @@
 # Shared by the real-display tests: a small installed folder, an Xvfb server,
 # Wordlark started on them, and helpers to find windows, click and look.
-# Usage: source common.sh BIN ARTIFACTS SOURCE
+# Usage: source common.sh BIN ARTIFACTS SOURCE; xvfb_screen set before gives
+# the screen's size and depth (1024x768x24 by default).
 bin=$1
 artifacts=$2
 export WORDLARK_SOURCE=$3
@@ -23,7 +24,7 @@ export WORDLARK_HKCU
 start_display() {
   [ $xvfb_pid = 0 ] || kill $xvfb_pid 2>/dev/null || true
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "ÉCHEC : Xvfb n'a pas démarré"; cat "$work/xvfb.log"; exit 1; }

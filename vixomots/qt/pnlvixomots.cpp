@@ -27,7 +27,7 @@ QPoint LetterPlace(int letter) {
 
 PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random)
     : GamePanel(host, parent, "PnlVixoMots"), game_(words, random) {
-  ImgFondVixoMots = AddBackground("ImgFondVixoMots", art::PanelBackground(kGame));
+  ImgFondVixoMots = AddBackground("ImgFondVixoMots", [](double ratio) { return art::PanelBackground(kGame, ratio); });
   ImgVixoMotsNouvellePartie = Picture("ImgVixoMotsNouvellePartie", 163, 5, 150, 26);
   host.WireButton(ImgVixoMotsNouvellePartie, ImageListId::ILstNouvellePartie, ButtonFamily::NewGame);
   ImgVixoMotsNouvellePartie->onClick = [this](PictureControl*) { ImgVixoMotsNouvellePartieClick(); };
@@ -143,7 +143,9 @@ void PnlVixoMots::ShowVixoMotsBoard() {
           slot->hide();
           continue;
         }
-        slot->setPixmap(QPixmap::fromImage(art::SmallTile(FromText1252(std::string(1, tile.ch)))));
+        slot->SetPicture([text = FromText1252(std::string(1, tile.ch))](double ratio) {
+          return art::SmallTile(text, ratio);
+        });
         slot->setAccessibleName(FromText1252(std::string(1, tile.ch)));
         break;
     }

@@ -16,9 +16,10 @@ namespace wl::test {
 void WritePictures(const Installation& installation);
 
 // Saves a screenshot as <artifacts>/<name> (PNG) for a person to look at and
-// checks it: "" when it has the expected size, is not a plain area (at least
-// minColours colours) and reads back from the file pixel for pixel; else what
-// is wrong.
+// checks it: "" when it has the expected size in logical pixels (its size over
+// its devicePixelRatio), is not a plain area (at least minColours colours) and
+// reads back from the file pixel for pixel; else what is wrong. A screenshot of
+// a scaled screen is saved as <stem>-<percent>.png ("main-window-200.png").
 std::string SaveAndCheckShot(const QImage& image, const QSize& size, const std::string& name, int minColours = 8);
 
 }  // namespace wl::test
