@@ -85,9 +85,7 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   if (IsGameSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
     GamePanel* panel = sectionPanels_[static_cast<size_t>(t)];
-    panel->show();
-    panel->raise();
-    panel->ShowSection(t);
+    ShowGamePanel(t, panel);
   } else if (IsSearchSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
     sectionPanels_[static_cast<size_t>(t)]->ShowSection(t);

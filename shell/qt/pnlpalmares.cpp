@@ -38,6 +38,18 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
     button->setScaledContents(true);
     button->onClick = [this](PictureControl* s) { ImgPalmaresRetourClick(s); };
   }
+  BtnStatistiques = new QPushButton(QStringLiteral("Statistiques"), this);
+  BtnStatistiques->setObjectName("BtnStatistiques");
+  BtnStatistiques->setGeometry(372, 313, 100, 21);
+  BtnDefiDuJour = new QPushButton(QStringLiteral("Défi du jour"), this);
+  BtnDefiDuJour->setObjectName("BtnDefiDuJour");
+  BtnDefiDuJour->setGeometry(372, 8, 100, 21);
+  connect(BtnStatistiques, &QPushButton::clicked, this, [this] {
+    if (Host().LastGameChosen() >= 0) Host().ShowStatistics(Host().LastGameChosen());
+  });
+  connect(BtnDefiDuJour, &QPushButton::clicked, this, [this] {
+    if (Host().LastGameChosen() >= 0) Host().StartDailyChallenge(Host().LastGameChosen());
+  });
 }
 
 void PnlPalmares::ShowSection(int) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <array>
+#include <string>
 
 #include "games/qt/gamepanel.h"
 #include "vixomots/vixomots.h"
@@ -42,6 +43,11 @@ class PnlVixoMots : public GamePanel {
   VixoMotsGame game_;
   // Marks a letter button played: Tag + 2000 and the played look.
   void RetireLetter(PictureControl* button);
+  // The letters played in the word shown, in order, and the wrong ones.
+  std::string played_, wrong_;
+  // Hands the word shown to the history: finished with pointsWon, or left
+  // once a letter was played.
+  void RecordPlayed(bool finished, int pointsWon);
 };
 
 }  // namespace wl
