@@ -30,7 +30,7 @@ bool Digits(std::string_view s, int& value) {
 
 }  // namespace
 
-const std::array<const char*, kResultBuckets> kResultBucketNames = {"perdu", "0", "1-49", "50-99", "100-199", "200+"};
+const std::array<const char*, kResultBuckets> kResultBucketNames = {"< 0", "0", "1+", "50+", "100+", "200+"};
 
 bool ParseDay(std::string_view text, std::int64_t& daysSinceEpoch) {
   int y, m, d;

@@ -33,7 +33,8 @@ inline RandomGenerator DailyGenerator(std::string_view day, std::string_view gam
 
 // The buckets of the distribution of results, by points won.
 constexpr int kResultBuckets = 6;
-extern const std::array<const char*, kResultBuckets> kResultBucketNames;  // "perdu", "0", "1-49", ...
+// Buckets: below 0, 0, 1 to 49, 50 to 99, 100 to 199, 200 and more.
+extern const std::array<const char*, kResultBuckets> kResultBucketNames;  // "< 0", "0", "1+", ...
 int ResultBucket(std::int32_t points);
 
 struct GameStatistics {
