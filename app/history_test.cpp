@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "crypto/qt/pnlcrypto.h"
 #include "history/daily.h"
 #include "history/historystore.h"
 #include "quiz/qt/pnlquizz.h"
@@ -96,6 +97,21 @@ TEST_F(HistoryWindowTest, EachQuizAnswerIsRecorded) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].game, "VizoziRire");
   EXPECT_EQ(records[0].points, 30);
+  EXPECT_FALSE(records[0].played.empty());
+}
+
+TEST_F(HistoryWindowTest, AQuotationRevealedByJokersIsRecordedOnce) {
+  form->ImgChoixClick(ui().ImgCrypto);
+  PnlCrypto* crypto = form->Panel<PnlCrypto>();
+  ASSERT_NE(crypto, nullptr);
+  for (int joker = 0; joker < 5; ++joker) crypto->ImgCryptoJokerClick();  // the fourth reveals it
+  crypto->ImgCryptoNouvellePartieClick();
+  const std::vector<GameRecord> records = Recorded();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].game, "ZivediDedared");
+  EXPECT_TRUE(records[0].finished);
+  EXPECT_EQ(records[0].points, 0);
+  EXPECT_TRUE(records[0].words.empty());
   EXPECT_FALSE(records[0].played.empty());
 }
 
