@@ -85,6 +85,10 @@ class PnlZeravezErav : public GamePanel {
 
  private:
   DefinitionStore& definitions_;
+  // True once the grid shown went to the history (or has nothing to record).
+  bool gridRecorded_ = true;
+  // Hands the grid shown to the history, once, with the words found.
+  void RecordGrid(bool finished);
   RandomGenerator& random_;
   void StartAnimation();
   // Puts a found word (Windows-1252) on top of the list, selected, with the
