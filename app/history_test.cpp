@@ -9,6 +9,7 @@
 #include "quiz/qt/pnlquizz.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
 #include "shell/qt/statsview.h"
+#include "vixomots/qt/pnlvixomots.h"
 #include "tests/support/qt/windowfixture.h"
 
 namespace wl {
@@ -113,6 +114,21 @@ TEST_F(HistoryWindowTest, AQuotationRevealedByJokersIsRecordedOnce) {
   EXPECT_EQ(records[0].points, 0);
   EXPECT_TRUE(records[0].words.empty());
   EXPECT_FALSE(records[0].played.empty());
+}
+
+TEST_F(HistoryWindowTest, AVixoMotsWordIsRecordedWithItsWrongLetters) {
+  form->ImgChoixClick(ui().ImgVixoMots);
+  PnlVixoMots* vixo = form->Panel<PnlVixoMots>();
+  ASSERT_NE(vixo, nullptr);
+  for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) vixo->FormKeyUp(key);  // won or lost by Z
+  const std::vector<GameRecord> records = Recorded();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].game, "VixoMots");
+  EXPECT_TRUE(records[0].finished);
+  EXPECT_FALSE(records[0].played.empty());
+  for (const std::string& letter : records[0].words) {  // the wrong letters, one each
+    EXPECT_TRUE(letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') << letter;
+  }
 }
 
 }  // namespace
