@@ -49,24 +49,29 @@ TEST_F(HistoryWindowTest, EndedAndLeftGamesAreRecordedWithWhatWasPlayed) {
   ASSERT_TRUE(panel->Game().StartOn("INVENTAIRE").ok());
   Propose("inventaire");
   panel->ImgRuviZoruNouvellePartieClick();  // left under way
+  ASSERT_TRUE(panel->Game().StartOn("ELANMAISON").ok());
+  Propose("maison");
+  form->close();  // the program closes with a game under way
   const std::vector<GameRecord> records = Recorded();
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1].game, "RuviZoru");
-  EXPECT_EQ(records[1].pseudo, "");
-  EXPECT_EQ(records[1].played, "ELANMAISON");
-  EXPECT_EQ(records[1].words, (std::vector<std::string>{"élan", "mai"}));
-  EXPECT_EQ(records[1].points, 5);
-  EXPECT_TRUE(records[1].finished);
-  EXPECT_EQ(records[0].words, std::vector<std::string>{"inventaire"});
-  EXPECT_EQ(records[0].points, 96);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].words, std::vector<std::string>{"maison"});
   EXPECT_FALSE(records[0].finished);
+  EXPECT_EQ(records[2].game, "RuviZoru");
+  EXPECT_EQ(records[2].pseudo, "");
+  EXPECT_EQ(records[2].played, "ELANMAISON");
+  EXPECT_EQ(records[2].words, (std::vector<std::string>{"élan", "mai"}));
+  EXPECT_EQ(records[2].points, 5);
+  EXPECT_TRUE(records[2].finished);
+  EXPECT_EQ(records[1].words, std::vector<std::string>{"inventaire"});
+  EXPECT_EQ(records[1].points, 96);
+  EXPECT_FALSE(records[1].finished);
   EXPECT_TRUE(form->LastShareLine().empty()) << "free games give no result line";
 
   StatisticsView view(form.get(), "RuviZoru", records, Today(), "");
-  ASSERT_EQ(view.LstParties->count(), 2);
-  EXPECT_TRUE(view.LstParties->item(0)->text().endsWith(QString::fromUtf8("96 points · abandonnée · INVENTAIRE : inventaire")));
-  EXPECT_TRUE(view.LstParties->item(1)->text().endsWith(QString::fromUtf8("5 points · ELANMAISON : élan, mai")));
-  EXPECT_EQ(view.Chart->statistics().played, 2);
+  ASSERT_EQ(view.LstParties->count(), 3);
+  EXPECT_TRUE(view.LstParties->item(1)->text().endsWith(QString::fromUtf8("96 points · abandonnée · INVENTAIRE : inventaire")));
+  EXPECT_TRUE(view.LstParties->item(2)->text().endsWith(QString::fromUtf8("5 points · ELANMAISON : élan, mai")));
+  EXPECT_EQ(view.Chart->statistics().played, 3);
   EXPECT_FALSE(view.BtnCopier->isVisibleTo(&view));
 }
 

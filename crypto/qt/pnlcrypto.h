@@ -33,6 +33,7 @@ class PnlCrypto : public GamePanel {
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
+  void RecordUnfinished() override { RecordPlayed(0); }
 
   void ImgCryptoNouvellePartieClick();
   void ImgCryptoOKClick();

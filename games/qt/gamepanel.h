@@ -121,6 +121,8 @@ class GamePanel : public QWidget {
   // of its own seeded with seed, leaving the run's generator untouched. False
   // when the panel has no challenge (a tool, a game without one yet).
   virtual bool StartDaily(std::uint32_t /*seed*/) { return false; }
+  // The program closes: a game under way goes to the history as left.
+  virtual void RecordUnfinished() {}
 
  protected:
   PanelHost& Host() const { return host_; }

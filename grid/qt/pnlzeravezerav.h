@@ -55,6 +55,7 @@ class PnlZeravezErav : public GamePanel {
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
   bool Animating() const override { return Timer3->isActive(); }
+  void RecordUnfinished() override { RecordGrid(false); }
 
   void ImgZeravezEravNouvellePartieClick();
   void ImgZeravezEravOKClick();

@@ -35,6 +35,7 @@ class PnlRuviZoru : public GamePanel {
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
   bool StartDaily(std::uint32_t seed) override;
+  void RecordUnfinished() override { RecordPlayed(false); }
 
   void ImgRuviZoruNouvellePartieClick();
   void ShowDrawnTiles();

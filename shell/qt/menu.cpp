@@ -160,6 +160,7 @@ void TFormPlaybench::FormClose() {
   closed_ = true;
   sectionBanners_.images.clear();
   if (!helpFilePath_.empty()) WinHelp(this, helpFilePath_, HELP_QUIT, 0);
+  for (GamePanel* panel : panels_) panel->RecordUnfinished();
   SavePendingPoints();
   dataSets_.close();
   QCoreApplication::quit();

@@ -24,6 +24,9 @@ class PnlVixoMots : public GamePanel {
   void ShowSection(int section) override;
   // Letter keys A to Z play the matching letter button.
   void FormKeyUp(int key) override;
+  void RecordUnfinished() override {
+    if (game_.Entry().reveal == kVixoMotsPlaying) RecordPlayed(false, 0);
+  }
 
   // The game the panel shows.
   VixoMotsGame& Game() { return game_; }
