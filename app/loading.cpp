@@ -8,7 +8,7 @@
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
 #include "dict/random.h"
-#include "grid/gridmodel.h"
+#include "grid/gridfiles.h"
 #include "platform/messages.h"
 #include "search/rhymesearch.h"
 #include "search/anagram.h"
@@ -50,7 +50,7 @@ int LoadDataSets(ProgramData& data) {
   if (!Succeeded(BindIndexLibrary(data.folder))) return kLoadLibraryFailed;
   if (!Succeeded(data.anagrams.Open(data.folder))) return kLoadAnagramsFailed;
   if (!Succeeded(data.definitions.Open(data.folder))) return kLoadDefinitionsFailed;
-  if (!Succeeded(OpenGrids(data.folder))) return kLoadGridsFailed;
+  if (!Succeeded(data.grids.Open(data.folder))) return kLoadGridsFailed;
   if (!OpenNumberedSets(data) || !OpenRhymes(data)) return kLoadSetsFailed;
   data.random.Seed(RandomSeed());
   return kLoaded;

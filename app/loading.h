@@ -7,6 +7,7 @@
 #include "dict/datasets.h"
 #include "dict/definitions.h"
 #include "dict/random.h"
+#include "grid/gridfiles.h"
 #include "search/anagram.h"
 #include "search/rhymesearch.h"
 
@@ -20,6 +21,7 @@ struct ProgramData {
   DefinitionStore definitions;
   AnagramIndex anagrams;
   RhymeFiles rhymes;
+  GridFiles grids;
   NumberedDataSet quizz, pendu, crypto;
   RandomGenerator random;
 

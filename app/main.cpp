@@ -1,4 +1,8 @@
-// Wordlark: the program's entry point. The command line is not read.
+// Wordlark: the program's entry point. Of the command line it reads only
+// --help; the rest is Qt's (-platform, -display, ...).
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 
 #include "app/panels.h"
@@ -10,7 +14,26 @@
 #include "shell/qt/formplaybench.h"
 #include "shell/qt/formpreok.h"
 
+namespace {
+
+const char kUsage[] =
+    "Usage : Wordlark [--help]\n"
+    "\n"
+    "Le jeu Wordlark, tel que le démarre le lanceur wordlark(6) : il lit le dossier\n"
+    "installé inscrit dans le registre (Wordlark\\Chemin). Si Wordlark tourne déjà\n"
+    "pour l'utilisateur, il le ramène et s'arrête.\n"
+    "\n"
+    "  --help    affiche cette aide\n"
+    "\n"
+    "Codes de sortie : 0 fin normale ; 1 données illisibles ou erreur montrée.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   // One program per user: a second one hands the first the message that
   // brings it back, and ends before loading anything.
   if (!wl::instance::ClaimLock()) {

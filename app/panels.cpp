@@ -20,7 +20,7 @@ PanelTable ProgramPanels(ProgramData& d) {
   return {
       {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
        {kSectionRuviZoru}, "RuviZoru"},
-      {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.random); },
+      {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.grids, d.random); },
        {kSectionZeravezErav}, "ZeravezErav"},
       {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); },
        {kSectionCrypto}, "ZivediDedared"},

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/fonts.h"
@@ -256,14 +257,52 @@ ImageList ChromeLooks(bool close) {
   return list;
 }
 
-QImage ProgramIcon() {
-  QImage image(64, 64, QImage::Format_ARGB32);
+QImage ProgramIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  Plate(p, QRectF(4, 4, 56, 56), QColor(214, 120, 40), kWoodDark, 10);
+  const QColor face(214, 120, 40);
+  if (size <= 24) {
+    // Small: the tile fills the square and the W is four strokes on whole
+    // pixels, heavy enough to read at 16 pixels.
+    Plate(p, QRectF(0, 0, size, size), face, kWoodDark, size / 5.0);
+    const qreal left = size * 0.17, right = size * 0.83, top = size * 0.25, bottom = size * 0.76;
+    const qreal quarter = (right - left) / 4;
+    const QPointF w[] = {{left, top},
+                         {left + quarter, bottom},
+                         {size / 2.0, top + (bottom - top) * 0.4},
+                         {right - quarter, bottom},
+                         {right, top}};
+    p.setPen(QPen(Qt::white, std::max(2.0, std::round(size / 8.0)), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPolyline(w, 5);
+    return image;
+  }
+  // Larger: the 64-pixel tile drawn at the size asked, and from 128 pixels a
+  // letter tile's details: a light bevel, a shadow under the W and its points.
+  p.scale(size / 64.0, size / 64.0);
+  if (size >= 128) {
+    Plate(p, QRectF(5, 6, 56, 56), QColor(0, 0, 0, 60), QColor(0, 0, 0, 0), 10);
+  }
+  Plate(p, QRectF(4, 4, 56, 56), face, kWoodDark, 10);
+  if (size >= 128) {
+    QLinearGradient bevel(QPointF(0, 5), QPointF(0, 30));
+    bevel.setColorAt(0, QColor(255, 255, 255, 90));
+    bevel.setColorAt(1, QColor(255, 255, 255, 0));
+    QPainterPath top;
+    top.addRoundedRect(QRectF(6, 6, 52, 26), 8, 8);
+    p.fillPath(top, bevel);
+    DrawText(p, QRectF(5, 7, 56, 56), QStringLiteral("W"), 44, true, QColor(84, 38, 8, 110));
+    DrawText(p, QRectF(44, 44, 13, 12), QStringLiteral("10"), 10, true, QColor(255, 240, 210));
+  }
   DrawText(p, QRectF(4, 4, 56, 56), QStringLiteral("W"), 44, true, QColor(255, 255, 255));
   return image;
+}
+
+QIcon ProgramIcons() {
+  QIcon icon;
+  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIcon(size)));
+  return icon;
 }
 
 QImage LicencePicture() {
@@ -273,7 +312,7 @@ QImage LicencePicture() {
   Paper(p, QRectF(0, 0, 396, 80));
   Logo(p, QRectF(12, 27, 89, 25));
   DrawText(p, QRectF(112, 10, 272, 30), QStringLiteral("Wordlark"), 24, true, ScoreColour(), Qt::AlignLeft | Qt::AlignVCenter);
-  DrawText(p, QRectF(112, 42, 272, 28), QStringLiteral("Contrat de licence de l'utilisateur"), 14, false, kInk,
+  DrawText(p, QRectF(112, 42, 272, 28), QStringLiteral("Licence et crédits"), 14, false, kInk,
            Qt::AlignLeft | Qt::AlignVCenter);
   Frame(p, QRectF(0, 0, 396, 80));
   return image;

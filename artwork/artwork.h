@@ -3,6 +3,7 @@
 // randomness, no clock, fonts from DejaVu Sans only).
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -74,8 +75,16 @@ QImage ContactSheet();
 // The looks of the 10 x 10 minimise (false) or close (true) button.
 ImageList ChromeLooks(bool close);
 
-// The program icon (64 x 64).
-QImage ProgramIcon();
+// The sizes of the program icon in the desktop's icon theme, in pixels.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// The program icon, size x size pixels, drawn for its size: a W of four
+// strokes on a full tile up to 24 pixels, the lettered tile from 32, with a
+// bevel, a shadow and the tile's points from 128.
+QImage ProgramIcon(int size = 64);
+
+// Every size of kIconSizes in one icon, for the windows.
+QIcon ProgramIcons();
 
 // The eleven pictures of the installed folder's "Fonds" folder, relative
 // name (UTF-8, '/' separator) and picture, in the order the program loads them.

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
@@ -88,6 +90,41 @@ TEST(Artwork, ContactSheetIsWritten) {
   EXPECT_GT(sheet.width(), 640);
   EXPECT_GT(sheet.height(), 480);
   EXPECT_EQ(test::SaveAndCheckShot(sheet, sheet.size(), "contact-sheet.png", 64), "");
+}
+
+// Mean difference per channel (0 to 255) between two images of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
+    }
+  }
+  return sum / (4.0 * x.width() * x.height());
+}
+
+// Each size of the icon is drawn for its size: none is the 512-pixel icon
+// scaled down (the small ones have a W of heavy strokes), and the large ones
+// are not the 64-pixel icon scaled up.
+TEST(Artwork, IconIsDrawnForEachSize) {
+  const QImage largest = ProgramIcon(512);
+  for (int size : kIconSizes) {
+    const QImage icon = ProgramIcon(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(test::SaveAndCheckShot(icon, icon.size(), "icon-" + std::to_string(size) + ".png", 4), "");
+    if (size <= 64) {
+      const QImage scaled = largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      // Up to 24 pixels the drawing is another; from 32 the large one's details are left out.
+      EXPECT_GT(MeanDifference(icon, scaled), size <= 24 ? 12.0 : 5.0) << size << " pixels: the 512-pixel icon scaled down";
+    } else {
+      const QImage scaled = ProgramIcon(64).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      EXPECT_GT(MeanDifference(icon, scaled), 3.0) << size << " pixels: the 64-pixel icon scaled up";
+    }
+  }
+  EXPECT_EQ(ProgramIcon(), ProgramIcon(64));
 }
 
 }  // namespace

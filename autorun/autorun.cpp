@@ -1,6 +1,8 @@
 #include "autorun/autorun.h"
 
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -11,10 +13,26 @@
 namespace wl::autorun {
 namespace {
 
-// True when the machine registry can be read and holds the key.
-bool MachineKeyExists(const std::string& path) {
+// Whether text starts with prefix, compared without regard to case.
+bool StartsWith(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// True when the registry that path names can be read and holds the key.
+bool KeyExists(std::string path) {
+  constexpr std::string_view kUser = "HKEY_CURRENT_USER\\", kMachine = "HKEY_LOCAL_MACHINE\\";
+  const bool user = StartsWith(path, kUser);
+  if (user) path.erase(0, kUser.size());
+  else if (StartsWith(path, kMachine)) path.erase(0, kMachine.size());
   reg::Hive hive;
-  return reg::RegistryFile::LocalMachine().Load(hive).ok() && hive.Find(path) != nullptr;
+  const reg::RegistryFile file = user ? reg::RegistryFile::CurrentUser() : reg::RegistryFile::LocalMachine();
+  return file.Load(hive).ok() && hive.Find(path) != nullptr;
 }
 
 // The program and its arguments of the command, the program taken in folder.
@@ -35,7 +53,7 @@ Status FormCommand(const std::string& folder, const std::string& exec, std::vect
 int Run(const std::string& folder) {
   const std::string settings = folder + "/autorun.ini";
   const std::string key = ini::ReadString(settings, "AutoRun", "key", "");
-  if (!key.empty() && MachineKeyExists(key)) return 0;
+  if (!key.empty() && KeyExists(key)) return 0;
   const std::string exec = ini::ReadString(settings, "AutoRun", "exec", "Kelvora.exe");
   std::vector<std::string> argv;
   Status s = FormCommand(folder, exec, argv);

@@ -2,8 +2,12 @@
 // lies on when the product is not installed yet.
 //
 // Its settings are "autorun.ini" beside it, section "AutoRun":
-//   key   a key path of the machine registry whose presence means that the
-//         product is installed (default empty: no check)
+//   key   a key path whose presence means that the product is installed
+//         (default empty: no check); a path that starts with
+//         "HKEY_CURRENT_USER\" is looked up in the user's registry, any other
+//         in the machine registry ("HKEY_LOCAL_MACHINE\" may start it). The
+//         shipped settings name "HKEY_CURRENT_USER\Wordlark\Chemin", the key
+//         that the setup program writes when it has built the folder.
 //   exec  the command to run, relative to the starter's folder, arguments
 //         after the program (default "Kelvora.exe")
 // The command is split into the program and its arguments and started without

@@ -67,6 +67,34 @@ TEST_F(AutorunTest, InstalledProductRunsNothing) {
   EXPECT_EQ(Ran(false), "");
 }
 
+// The key is looked up in the user's registry or the machine's as its prefix
+// says; the shipped settings name the key that the setup program writes.
+TEST_F(AutorunTest, KeyIsLookedUpInTheRegistryItsPrefixNames) {
+  ::setenv("WORDLARK_HKCU", (dir_ / "hkcu.reg").c_str(), 1);
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser()
+                  .Update([](reg::Hive& hive) {
+                    reg::Key* key = nullptr;
+                    return hive.Open("Wordlark\\Chemin", key);
+                  })
+                  .ok());
+  const std::pair<const char*, bool> cases[] = {
+      {"HKEY_CURRENT_USER\\Wordlark\\Chemin", true},   {"hkey_current_user\\wordlark\\chemin", true},
+      {"HKEY_LOCAL_MACHINE\\Software\\Wordlark", true}, {"HKEY_CURRENT_USER\\Software\\Wordlark", false},
+      {"HKEY_LOCAL_MACHINE\\Wordlark\\Chemin", false},  {"Wordlark\\Chemin", false},
+  };
+  for (const auto& [key, installed] : cases) {
+    fs::remove(Out());
+    WriteIni(std::string("[AutoRun]\nkey=") + key + "\n");
+    EXPECT_EQ(autorun::Run(Medium().string()), 0) << key;
+    EXPECT_EQ(Ran(!installed), installed ? "" : (Medium() / "Kelvora.exe").string() + "\n") << key;
+  }
+  fs::copy_file(WORDLARK_SHIPPED_AUTORUN_INI, Medium() / "autorun.ini", fs::copy_options::overwrite_existing);
+  fs::remove(Out());
+  EXPECT_EQ(autorun::Run(Medium().string()), 0);
+  EXPECT_EQ(Ran(false), "") << "the shipped settings see the folder recorded by the setup program";
+  ::unsetenv("WORDLARK_HKCU");
+}
+
 TEST_F(AutorunTest, MissingOrEmptyKeyRunsTheCommandWithItsArguments) {
   for (const char* key : {"key=Software\\Absent\n", "key=\n", ""}) {
     fs::remove(Out());

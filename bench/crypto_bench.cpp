@@ -13,8 +13,8 @@
 #include "dict/datasets.h"
 #include "dict/random.h"
 #include "setup/content.h"
-#include "setup/defstore.h"
-#include "setup/numberedsets.h"
+#include "writers/defstore.h"
+#include "writers/numberedsets.h"
 
 namespace {
 

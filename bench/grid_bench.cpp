@@ -1,7 +1,7 @@
 // The grid game's engine: a new grid loaded from the files and made ready to
-// draw (StartRandomGrid, then every row read once as the panel does), and a
-// typed word checked against the grid in play. Goals: under 1 ms for a grid,
-// under 10 µs for a word.
+// draw (GridGame::StartRandomGrid, then every row read once as the panel
+// does), and a typed word checked against the grid in play. Goals: under 1 ms
+// for a grid, under 10 µs for a word.
 //
 // The grids are those of the installed folder $WORDLARK_BENCH_FOLDER when it
 // holds them (a full folder built by wordlark-setup; WORDLARK_HKCU then names
@@ -17,10 +17,12 @@
 
 #include "dict/datasets.h"
 #include "dict/random.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/registry.h"
-#include "setup/defstore.h"
 #include "setup/gridmaker.h"
+#include "writers/defstore.h"
+#include "writers/gridwriter.h"
 
 namespace {
 
@@ -55,31 +57,36 @@ std::string MakeFolder() {
   return folder;
 }
 
-bool OpenGridFiles() {
-  static const bool opened = [] {
+// The grid files of the benchmark, opened once for every benchmark; nullptr
+// when they could not be made or opened.
+wl::GridFiles* OpenGridFiles() {
+  static wl::GridFiles* const opened = []() -> wl::GridFiles* {
     const char* given = std::getenv("WORDLARK_BENCH_FOLDER");
     const bool full = given && fs::exists(std::string(given) + "/GRILLE/GRILLES.DATA");
     const std::string folder = full ? given : MakeFolder();
-    if (folder.empty()) return false;
+    if (folder.empty()) return nullptr;
+    static wl::GridFiles grids;
     wl::DataFolder dataFolder(folder);
-    return wl::OpenGrids(dataFolder).ok();
+    return grids.Open(dataFolder).ok() ? &grids : nullptr;
   }();
   return opened;
 }
 
 void BM_NewGridReadyToDraw(benchmark::State& state) {
-  if (!OpenGridFiles()) {
+  wl::GridFiles* grids = OpenGridFiles();
+  if (!grids) {
     state.SkipWithError("no grid files");
     return;
   }
   wl::RandomGenerator random(1);
+  wl::GridGame game(*grids, random);
   for (auto _ : state) {
-    if (wl::StartRandomGrid(random) != 0) {
+    if (game.StartRandomGrid() != 0) {
       state.SkipWithError("a grid failed to load");
       return;
     }
-    const int rows = wl::PrepareGridDisplay();
-    for (int r = 0; r < rows; ++r) benchmark::DoNotOptimize(wl::GridRowText(r));
+    const int rows = game.DisplayRows();
+    for (int r = 0; r < rows; ++r) benchmark::DoNotOptimize(game.RowText(r));
   }
 }
 BENCHMARK(BM_NewGridReadyToDraw)->Unit(benchmark::kMicrosecond);
@@ -87,24 +94,26 @@ BENCHMARK(BM_NewGridReadyToDraw)->Unit(benchmark::kMicrosecond);
 // A typed word that is not hidden (the whole list is compared), one already
 // found, and one with accents, on a grid whose words were all found but one.
 void BM_CheckTypedWord(benchmark::State& state) {
-  if (!OpenGridFiles()) {
+  wl::GridFiles* grids = OpenGridFiles();
+  if (!grids) {
     state.SkipWithError("no grid files");
     return;
   }
   wl::RandomGenerator random(2);
-  if (wl::StartRandomGrid(random) != 0) {
+  wl::GridGame game(*grids, random);
+  if (game.StartRandomGrid() != 0) {
     state.SkipWithError("a grid failed to load");
     return;
   }
   std::string last;
-  while (auto word = wl::RevealNextWord()) {
+  while (auto word = game.RevealNextWord()) {
     last = std::string(*word);
-    wl::MeltCurrentWord();
-    if (wl::Grid().foundCount + 1 == wl::Grid().wordCount) break;
+    game.MeltCurrentWord();
+    if (game.Model().foundCount + 1 == game.Model().wordCount) break;
   }
   const std::string typed[] = {"\xE9l\xE8vement", last, "maisonnette"};
   const std::string& word = typed[state.range(0)];
-  for (auto _ : state) benchmark::DoNotOptimize(wl::CheckGridWord(word));
+  for (auto _ : state) benchmark::DoNotOptimize(game.CheckWord(word));
 }
 BENCHMARK(BM_CheckTypedWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 

@@ -8,8 +8,8 @@
 #include "dict/qt/definitionview.h"
 #include "dict/datafolder.h"
 #include "dict/definitions.h"
-#include "setup/defstore.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
+#include "writers/defstore.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "dict/numberedsets_layout.h"
 #include "dict/random.h"
 #include "quiz/quiz.h"
-#include "setup/numberedsets.h"
 #include "tests/support/installation.h"
 #include "vixomots/vixomots.h"
+#include "writers/numberedsets.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ wl::PnlZeravezErav* Panel() {
 // grid in play is over.
 void EnsureAnimation(wl::PnlZeravezErav* panel) {
   if (panel->Timer3->isActive()) return;
-  if (wl::GetGridState() != wl::GridPlaying) panel->ImgZeravezEravNouvellePartieClick();
+  if (panel->Game().State() != wl::GridPlaying) panel->ImgZeravezEravNouvellePartieClick();
   panel->ImgZeravezEravJokerClick();
   QApplication::processEvents();
 }

@@ -29,8 +29,10 @@ set(CPACK_PACKAGE_NAME wordlark)
 set(CPACK_PACKAGE_VENDOR "Wordlark")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French word games and dictionary tools")
+# Each line after the first gets its leading space from cpack: Debian's
+# continuation lines are one space, then the text that package tools wrap.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Wordlark offers five French word games (longest words from ten letters, hidden\n words in a letter grid, hidden quotations, words guessed from an explanation,\n a quiz) and three dictionary tools: anagrams, crosswords and rhymes, each word\n with its definition. Its data folder is built on first use from the French\n word list, spelling dictionary, thesaurus and translations that Debian ships.")
+  "Wordlark offers five French word games (longest words from ten letters, hidden\nwords in a letter grid, hidden quotations, words guessed from an explanation,\na quiz) and three dictionary tools: anagrams, crosswords and rhymes, each word\nwith its definition. On first start it offers to build its data folder from\nthe French word list, spelling dictionary, thesaurus and translations that\nDebian ships.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wordlark developers <wordlark@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

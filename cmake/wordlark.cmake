@@ -11,12 +11,14 @@
 #   fulldata     the complete installed folder from Debian's lexical packages
 set(WORDLARK_TEST_LABELS unit gui slow realdisplay fuzz package fulldata)
 
-# wordlark_test(NAME SOURCES... LIBS libs... [DEPENDS targets...] [GUI] [LABEL label])
+# wordlark_test(NAME SOURCES... LIBS libs... [DEPENDS targets...] [GUI] [SETUP] [LABEL label])
 # A GoogleTest executable registered with CTest, built after the DEPENDS
 # targets (programs the test runs). GUI tests run on Qt's offscreen platform;
 # LeakSanitizer is off for them because Qt's own GUI libraries keep
 # allocations alive until exit on purpose. The others are engine tests: the
-# layering check verifies that they link no Qt library, nor hunspell outside setup/. The test carries the
+# layering check verifies that they link neither Qt nor hunspell, except
+# that a SETUP test (a test of the setup program, which reads the lexical
+# sources with hunspell) may link hunspell. The test carries the
 # CTest label LABEL, by default "gui" for a GUI test and "unit" for the others
 # (the labels are listed in tests/CMakeLists.txt). Does nothing unless
 # WORDLARK_TESTS is on.
@@ -24,7 +26,7 @@ function(wordlark_test name)
   if(NOT WORDLARK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GUI" "LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SETUP" "LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
   if(NOT T_LABEL)
     if(T_GUI)
       set(T_LABEL gui)
@@ -38,9 +40,9 @@ function(wordlark_test name)
   else()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-    # The setup program's own tests link the lexical sources (hunspell); every
-    # other engine test links neither Qt nor them.
-    if(NOT CMAKE_CURRENT_SOURCE_DIR STREQUAL "${PROJECT_SOURCE_DIR}/setup")
+    if(T_SETUP)
+      wordlark_setup_binary(${name})
+    else()
       wordlark_engine_binary(${name})
     endif()
   endif()
@@ -57,17 +59,28 @@ function(wordlark_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS ${T_LABEL})
 endfunction()
 
-# wordlark_engine_binary(TARGET): an executable that must link no Qt library,
-# listed for the layering check.
+# wordlark_engine_binary(TARGET): an executable that must link neither a Qt
+# library nor hunspell, listed for the layering check.
 function(wordlark_engine_binary target)
   set_property(GLOBAL APPEND PROPERTY WORDLARK_ENGINE_BINARIES "$<TARGET_FILE:${target}>")
 endfunction()
 
-# Writes the list of engine binaries, one path a line, for the layering check.
+# wordlark_setup_binary(TARGET): an executable of the setup program's side
+# that must link no Qt library (hunspell is allowed), listed for the layering
+# check.
+function(wordlark_setup_binary target)
+  set_property(GLOBAL APPEND PROPERTY WORDLARK_SETUP_BINARIES "$<TARGET_FILE:${target}>")
+endfunction()
+
+# Writes the lists of engine binaries (engine_binaries.txt) and of the setup
+# side's (setup_binaries.txt), one path a line, for the layering check.
 function(wordlark_write_engine_binaries)
-  get_property(binaries GLOBAL PROPERTY WORDLARK_ENGINE_BINARIES)
-  list(JOIN binaries "\n" content)
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/engine_binaries.txt CONTENT "${content}\n")
+  foreach(kind ENGINE SETUP)
+    get_property(binaries GLOBAL PROPERTY WORDLARK_${kind}_BINARIES)
+    list(JOIN binaries "\n" content)
+    string(TOLOWER ${kind} name)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/${name}_binaries.txt CONTENT "${content}\n")
+  endforeach()
 endfunction()
 
 # wordlark_lean_runtime(TARGET)

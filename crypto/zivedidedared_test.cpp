@@ -8,8 +8,8 @@
 
 #include "dict/datasets.h"
 #include "dict/random.h"
-#include "setup/numberedsets.h"
 #include "tests/support/installation.h"
+#include "writers/numberedsets.h"
 
 namespace wl {
 namespace {

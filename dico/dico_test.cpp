@@ -18,6 +18,7 @@
 #include "search/rhymesearch.h"
 #include "tests/support/dicorun.h"
 #include "tests/support/installation.h"
+#include "writers/rhymewriter.h"
 
 namespace wl {
 namespace {

@@ -18,6 +18,7 @@
 #include "dict/indexbinding.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "history/daily.h"
 #include "history/historystore.h"
@@ -38,37 +39,44 @@ const char kUsage[] =
     "Usage : wordlark-dico [--folder DOSSIER] COMMANDE\n"
     "\n"
     "Commandes :\n"
-    "  anagram LETTRES [--length L]  les mots que forment les lettres (26 au plus) ;\n"
-    "                                sans longueur, les plus longs possibles.\n"
-    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
-    "  crossword MOTIF              les mots qui correspondent au motif, « ? » valant un caractère\n"
-    "                                (25 caractères au plus) : ??ur?e.\n"
-    "  rhyme MOTIF                  les mots qui correspondent au motif, « * » valant un caractère\n"
-    "                                ou plus (25 caractères au plus) : *tion, re*ment.\n"
-    "                                Une ligne par mot : mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
-    "  check MOT                     le numéro de la définition du mot s'il est au dictionnaire.\n"
-    "  define MOT                    la définition de chaque sens du mot, un paragraphe par ligne ;\n"
-    "                                en couleurs sur un terminal, sinon précédé de [bleu], [rouge]\n"
-    "                                ou [noir].\n"
-    "  draw [--seed N | --date J]    un tirage de dix lettres de RuviZoru ; avec --date, celui du\n"
-    "                                défi du jour J (AAAA-MM-JJ), le même pour tous.\n"
-    "  grid [--seed N | --date J]    la grille de ZeravezErav d'une première partie (ou du défi du\n"
-    "                                jour J) : ses lignes\n"
-    "                                (un point pour une case vide), puis une ligne par mot caché :\n"
-    "                                MOT ligne,colonne direction (0 vers le haut, puis dans le sens\n"
-    "                                des aiguilles d'une montre ; lignes et colonnes comptées depuis 0).\n"
+    "  anagram LETTRES [--length L]\n"
+    "                    les mots que forment les lettres (26 au plus) ; sans\n"
+    "                    longueur, les plus longs possibles.\n"
+    "  crossword MOTIF   les mots qui correspondent au motif, « ? » valant un\n"
+    "                    caractère (25 caractères au plus) : ??ur?e.\n"
+    "  rhyme MOTIF       les mots qui correspondent au motif, « * » valant un\n"
+    "                    caractère ou plus (25 caractères au plus) : *tion.\n"
+    "                    Ces trois commandes écrivent une ligne par mot :\n"
+    "                    mot<TAB>numéro de définition, dans l'ordre alphabétique.\n"
+    "  check MOT         le numéro de la définition du mot s'il est au\n"
+    "                    dictionnaire.\n"
+    "  define MOT        la définition de chaque sens du mot, un paragraphe par\n"
+    "                    ligne ; en couleurs sur un terminal, sinon précédé de\n"
+    "                    [bleu], [rouge] ou [noir].\n"
+    "  draw [--seed N | --date J]\n"
+    "                    un tirage de dix lettres de RuviZoru ; avec --date, celui\n"
+    "                    du défi du jour J (AAAA-MM-JJ), le même pour tous.\n"
+    "  grid [--seed N | --date J]\n"
+    "                    la grille de ZeravezErav d'une première partie (ou du\n"
+    "                    défi du jour J) : ses lignes (un point pour une case\n"
+    "                    vide), puis une ligne par mot caché : MOT ligne,colonne\n"
+    "                    direction (0 vers le haut, puis dans le sens des\n"
+    "                    aiguilles d'une montre ; lignes et colonnes comptées\n"
+    "                    depuis 0).\n"
     "  stats [--game JEU] [--pseudo P] [--json] [--export FICHIER.csv]\n"
-    "                                les chiffres de l'historique des parties (celui de\n"
-    "                                $WORDLARK_HISTORY, sinon $XDG_DATA_HOME/Wordlark/history.sqlite) :\n"
-    "                                par jeu, parties jouées, gagnées, meilleur score, moyenne,\n"
-    "                                meilleur mot, partie la plus rapide, défis du jour d'affilée ;\n"
-    "                                --export écrit aussi l'historique en CSV.\n"
+    "                    les chiffres de l'historique des parties (celui de\n"
+    "                    $WORDLARK_HISTORY, sinon de\n"
+    "                    $XDG_DATA_HOME/Wordlark/history.sqlite) : par jeu,\n"
+    "                    parties jouées, gagnées, meilleur score, moyenne,\n"
+    "                    meilleur mot, partie la plus rapide, défis du jour\n"
+    "                    d'affilée ; --export écrit aussi l'historique en CSV.\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
     "  --help            cette aide\n"
     "\n"
-    "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données inaccessibles.\n";
+    "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
+    "inaccessibles.\n";
 
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem.c_str(), kUsage);
@@ -312,8 +320,10 @@ int Draw(wl::RandomGenerator random) {
 // loads it (its rows as the game first shows them), or the game's reason for
 // refusing it.
 int Grid(Dictionary& d, wl::RandomGenerator random) {
-  if (!Reported(wl::OpenGrids(d.folder)) || !Reported(wl::LoadRandomGrid(random))) return kNoData;
-  const wl::GridModel& g = wl::Grid();
+  wl::GridFiles grids;
+  wl::GridGame game(grids, random);
+  if (!Reported(grids.Open(d.folder)) || !Reported(game.LoadRandomGrid())) return kNoData;
+  const wl::GridModel& g = game.Model();
   for (int r = 0; r < g.rows; ++r) {
     std::string row(g.letters[r], strnlen(g.letters[r], static_cast<size_t>(g.cols)));
     std::replace(row.begin(), row.end(), ' ', '.');

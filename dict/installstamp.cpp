@@ -6,7 +6,6 @@
 #include <zlib.h>
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 #include <system_error>
 
@@ -14,8 +13,6 @@
 
 namespace wl {
 namespace {
-
-constexpr char kFirstLine[] = "Wordlark dossier installé, format ";
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -59,7 +56,7 @@ Status ParseStamp(const std::string& path, const std::string& text, InstallStamp
     at = end + 1;
     ++number;
     if (number == 1) {
-      if (line != kFirstLine + std::to_string(kStampFormat)) return bad("format inconnu");
+      if (line != kStampHeading + std::to_string(kStampFormat)) return bad("format inconnu");
     } else if (line.rfind("INDEX.so ", 0) == 0 && number == 2) {
       char hex[9] = {};
       unsigned long long size = 0;
@@ -94,28 +91,6 @@ Status ReadInstallStamp(const std::string& folder, InstallStamp& stamp) {
   InstallStamp read;
   if (Status parsed = ParseStamp(path, text, read); !parsed.ok()) return parsed;
   stamp = std::move(read);
-  return Status::Ok();
-}
-
-Status WriteInstallStamp(const std::string& folder, const InstallStamp& stamp) {
-  std::string text = kFirstLine + std::to_string(kStampFormat) + "\n";
-  if (stamp.hasLibrary) {
-    char line[64];
-    std::snprintf(line, sizeof line, "INDEX.so %" PRIu64 " %08" PRIx32 "\n", stamp.librarySize, stamp.libraryCrc);
-    text += line;
-  }
-  for (const std::string& entry : stamp.entries) text += "+ " + entry + "\n";
-  const std::string path = folder + "/" + kStampName, temp = path + ".tmp";
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return FileError("créer", temp, LastError());
-  for (size_t done = 0; done < text.size();) {
-    const ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return FileError("écrire", temp, LastError());
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd.get()) != 0) return FileError("écrire", temp, LastError());
-  if (::rename(temp.c_str(), path.c_str()) != 0) return FileError("renommer", temp, LastError());
   return Status::Ok();
 }
 

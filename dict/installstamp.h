@@ -12,6 +12,7 @@
 //   then:   "+ <relative path>" for each file, link or folder written, '/'
 //           separators, parents before their contents.
 // Any other line, or a first line of another format, makes the stamp unreadable.
+// The setup program and the test fixture write it with writers/stampwriter.h.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace wl {
 inline constexpr char kStampName[] = ".wordlark-dossier";
 inline constexpr int kStampFormat = 1;
 inline constexpr size_t kMaxStampBytes = 1 << 20;
+// The first line without its format number.
+inline constexpr char kStampHeading[] = "Wordlark dossier installé, format ";
 
 struct InstallStamp {
   bool hasLibrary = false;          // line 2 present
@@ -40,9 +43,6 @@ enum StampResult : int { kStampAbsent = 1, kStampUnreadable = 2 };
 // names it), kStampUnreadable when it cannot be read or is not in the format
 // above (the message says which line).
 Status ReadInstallStamp(const std::string& folder, InstallStamp& stamp);
-
-// Writes folder's stamp through a temporary file, flushed to disk and renamed.
-Status WriteInstallStamp(const std::string& folder, const InstallStamp& stamp);
 
 // The size and zlib crc32 of the regular file at path.
 Status FileChecksum(const std::string& path, std::uint64_t& size, std::uint32_t& crc);

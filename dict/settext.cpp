@@ -1,6 +1,5 @@
 #include "dict/settext.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "dict/scrambler.h"
@@ -13,14 +12,6 @@ void DecodeSetText(const unsigned char* field, char (&out)[kSetTextLength + 1]) 
   out[kSetTextLength] = '\0';
   Descramble(out, kSetTextLength);
   ConvertOemText(out, kSetTextLength);
-}
-
-std::string EncodeSetText(std::string_view text, char pad) {
-  std::string field(kSetTextLength, pad);
-  std::memcpy(field.data(), text.data(), std::min(text.size(), field.size()));
-  ConvertToOemText(field.data(), kSetTextLength);
-  Descramble(field.data(), kSetTextLength);
-  return field;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -1,5 +1,6 @@
 // The text field of the numbered data sets' records (quiz questions, VixoMots
-// entries, quotations): 39 bytes, scrambled, in code page 850.
+// entries, quotations): 39 bytes, scrambled, in code page 850. Reading only:
+// writers/numberedsets.h makes the field (TextField).
 #pragma once
 
 #include <string>
@@ -13,11 +14,6 @@ namespace wl {
 // and converts it to Windows-1252 into out, which is zero-terminated after the
 // 39 bytes. A zero byte inside the field ends the text for zero-terminated use.
 void DecodeSetText(const unsigned char* field, char (&out)[kSetTextLength + 1]);
-
-// The reverse, for the tools that build the data files: text (Windows-1252)
-// cut or padded with pad to 39 bytes, converted to code page 850 and
-// scrambled.
-std::string EncodeSetText(std::string_view text, char pad);
 
 // text without its leading and trailing blanks (spaces, tabs, carriage
 // returns, line feeds); a view into text.

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "dict/scrambler.h"
 #include "platform/fileerror.h"
@@ -139,20 +137,6 @@ std::pair<int, int> DirectionStep(int direction) {
   return direction >= 0 && direction < 8 ? steps[static_cast<size_t>(direction)] : std::pair{0, 0};
 }
 
-std::string GridRecordText(const GridRecord& grid) {
-  std::string text = std::to_string(grid.rows) + "," + std::to_string(grid.cols) + "\r\n";
-  for (const std::string& row : grid.cells) text += row + "\r\n";
-  for (const HiddenWordLine& w : grid.words) {
-    text += w.word + " " + std::to_string(w.row) + "," + std::to_string(w.col) + " " + std::to_string(w.direction) +
-            " " + w.numot + "\r\n";
-  }
-  for (const std::vector<int>& row : grid.cover) {
-    for (int n : row) text += std::to_string(n) + ",";
-    text += "\r\n";
-  }
-  return text;
-}
-
 Status ParseGridRecord(std::string_view plainRecord, GridRecord& out) {
   out = GridRecord{};
   if (plainRecord.size() > static_cast<size_t>(kMaxGridRecord)) return Refuse("plus de 2000 octets");
@@ -191,32 +175,6 @@ void ScrambleGridRecord(char* record, size_t length) {
 }
 
 void ScrambleGridRecord(std::string& record) { ScrambleGridRecord(record.data(), record.size()); }
-
-Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids) {
-  std::vector<std::string> records;
-  for (const GridRecord& grid : grids) records.push_back(GridRecordText(grid));
-  return WriteGridRecords(folder, records);
-}
-
-Status WriteGridRecords(const std::string& folder, const std::vector<std::string>& plainRecords) {
-  if (plainRecords.size() > static_cast<size_t>(kMaxGrids)) return Status::Error("Trop de grilles");
-  if (Status s = CreateFolders(folder + "/GRILLE"); !s.ok()) return s;
-  std::string offsets, data;
-  for (std::string record : plainRecords) {
-    if (record.size() > static_cast<size_t>(kMaxGridRecord)) return Status::Error("Grille de plus de 2000 octets");
-    Put32(offsets, static_cast<std::uint32_t>(data.size()));
-    ScrambleGridRecord(record);
-    data += record;
-  }
-  while (offsets.size() < kGridOffsetEntries * 4) Put32(offsets, static_cast<std::uint32_t>(data.size()));
-  for (const auto& [name, bytes] : {std::pair{"/GRILLE/GRILLES.OFFSET", &offsets}, {"/GRILLE/GRILLES.DATA", &data}}) {
-    std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) return Status::Error("Écriture impossible : " + folder + name);
-  }
-  return Status::Ok();
-}
 
 Status ReadGridRecord(const std::string& folder, int index, std::string& text) {
   const std::string offsetsPath = folder + "/GRILLE/GRILLES.OFFSET", dataPath = folder + "/GRILLE/GRILLES.DATA";

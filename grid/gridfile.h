@@ -1,6 +1,7 @@
 // The grid files "GRILLE\GRILLES.OFFSET" (1001 little-endian 32-bit offsets)
 // and "GRILLE\GRILLES.DATA" (the records, each scrambled per 256-byte block),
-// the text of one grid record, and its one parser. No Qt.
+// the text of one grid record, its one parser and the reading of the files;
+// writers/gridwriter.h writes them. No Qt.
 //
 // Grid record format
 // ------------------
@@ -106,9 +107,6 @@ bool WalkWordCells(int row, int col, int direction, int length, int rows, int co
   return true;
 }
 
-// The plain text of a record (lines ended by "\r\n").
-std::string GridRecordText(const GridRecord& grid);
-
 // The one reader of a record's plain text, by the format above: the game, the
 // command-line tool and the setup program's verify all read records through
 // it. On success out holds the record: rows and cols 1 to 13, cells and cover
@@ -145,11 +143,6 @@ void SkipLineEnds(const char* record, int length, int& position);
 // block on its own (the keystream restarts at every block).
 void ScrambleGridRecord(char* record, size_t length);
 void ScrambleGridRecord(std::string& record);
-
-// Writes both files into folder/GRILLE; at most 1000 grids.
-Status WriteGridFiles(const std::string& folder, const std::vector<GridRecord>& grids);
-// The same from the plain texts of the records, each at most 2000 bytes.
-Status WriteGridRecords(const std::string& folder, const std::vector<std::string>& plainRecords);
 
 // Reads grid i back (descrambled plain text).
 Status ReadGridRecord(const std::string& folder, int index, std::string& text);

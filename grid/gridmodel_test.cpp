@@ -13,9 +13,11 @@
 #include "dict/datasets.h"
 #include "dict/random.h"
 #include "grid/gridfile.h"
+#include "grid/gridfiles.h"
 #include "grid/gridscore.h"
 #include "platform/registry.h"
 #include "tests/support/gridrecords.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {
@@ -26,11 +28,19 @@ using test::Replace;
 
 constexpr const auto& kSample = test::kSampleGridRecord;
 
-std::string Rows() {
+// The first four rows of the game's grid, each read once.
+std::string Rows(GridGame& game) {
   std::string rows;
-  for (int r = 0; r < 4; ++r) rows += GridRowText(r).value_or("?");
+  for (int r = 0; r < 4; ++r) rows += game.RowText(r).value_or("?");
   return rows;
 }
+
+// A game on grid files never opened, for records given in memory.
+struct LoneGame {
+  GridFiles files;
+  RandomGenerator random;
+  GridGame game{files, random};
+};
 
 // ---- reading a record's lines ------------------------------------------------
 
@@ -103,7 +113,8 @@ TEST(ParseGridRecord, TheRecordRead) {
   EXPECT_EQ(ParseStoredGridRecord(7, "", read).message(), "Grille 7 : Grille hors format : en-tête absent");
 }
 
-TEST(LoadGridRecord, AcceptedRecords) {
+TEST(LoadRecord, AcceptedRecords) {
+  LoneGame t;
   struct Case {
     const char* what;
     std::string text;
@@ -144,16 +155,16 @@ TEST(LoadGridRecord, AcceptedRecords) {
        }(), 13, 13, 2, "ABCDEFGHIJKLM"},
   };
   for (const Case& c : cases) {
-    const Status s = LoadGridRecord(c.text);
+    const Status s = t.game.LoadRecord(c.text);
     ASSERT_TRUE(s.ok()) << c.what << ": " << s.message();
-    const GridModel& g = Grid();
+    const GridModel& g = t.game.Model();
     EXPECT_EQ(g.rows, c.rows) << c.what;
     EXPECT_EQ(g.cols, c.cols) << c.what;
     EXPECT_EQ(g.wordCount, c.words) << c.what;
     EXPECT_EQ(std::string(g.letters[0], strnlen(g.letters[0], size_t(g.cols))), c.row0) << c.what;
   }
-  ASSERT_TRUE(LoadGridRecord(kSample).ok());
-  const GridModel& g = Grid();
+  ASSERT_TRUE(t.game.LoadRecord(kSample).ok());
+  const GridModel& g = t.game.Model();
   EXPECT_STREQ(g.words[1].text, "COUP");
   EXPECT_EQ(std::string(g.words[1].numot, 5), "00013");
   EXPECT_EQ(g.words[1].direction, 4);
@@ -163,20 +174,21 @@ TEST(LoadGridRecord, AcceptedRecords) {
   EXPECT_EQ(g.coverCounts[3][3], 0);
 }
 
-TEST(LoadGridRecord, RefusedRecordsLeaveNoGrid) {
+TEST(LoadRecord, RefusedRecordsLeaveNoGrid) {
+  LoneGame t;
   for (const test::RefusedGridRecord& c : test::RefusedGridRecords()) {
-    ASSERT_TRUE(LoadGridRecord(kSample).ok());
-    const Status s = LoadGridRecord(c.text);
+    ASSERT_TRUE(t.game.LoadRecord(kSample).ok());
+    const Status s = t.game.LoadRecord(c.text);
     EXPECT_FALSE(s.ok()) << c.text;
     EXPECT_NE(s.message().find(c.message), std::string::npos) << s.message() << " / " << c.message;
-    EXPECT_EQ(Grid().rows, 0) << c.message;
-    EXPECT_EQ(Grid().wordCount, 0) << c.message << ": no word of the previous grid stays";
+    EXPECT_EQ(t.game.Model().rows, 0) << c.message;
+    EXPECT_EQ(t.game.Model().wordCount, 0) << c.message << ": no word of the previous grid stays";
   }
 }
 
 // ---- playing, on grids installed in a temporary folder -------------------------
 
-class GridGame : public ::testing::Test {
+class InstalledGrids : public ::testing::Test {
  public:
   void SetUp() override {
     char pattern[] = "/tmp/wordlark-grid-XXXXXX";
@@ -204,49 +216,51 @@ class GridGame : public ::testing::Test {
   int Install(const std::vector<std::string>& records) {
     EXPECT_TRUE(WriteGridRecords(folder_, records).ok());
     SetCount(static_cast<std::uint32_t>(records.size()));
-    return OpenGrids(dataFolder_).code();
+    return grids_.Open(dataFolder_).code();
   }
 
   // A new game on the one record given.
   void Play(const std::string& record) {
     ASSERT_EQ(Install({record}), 0);
-    ASSERT_EQ(StartRandomGrid(random_), 0);
-    ASSERT_EQ(GetGridState(), GridPlaying);
+    ASSERT_EQ(game_.StartRandomGrid(), 0);
+    ASSERT_EQ(game_.State(), GridPlaying);
   }
 
   std::string folder_;
   DataFolder dataFolder_;
   RandomGenerator random_;
+  GridFiles grids_;
+  GridGame game_{grids_, random_};
 };
 
-TEST_F(GridGame, FindingAndMeltingTheSample) {
+TEST_F(InstalledGrids, FindingAndMeltingTheSample) {
   Play(kSample);
-  ASSERT_EQ(PrepareGridDisplay(), 4);
-  EXPECT_EQ(Rows(), "CHATORNEURESPIED");
-  EXPECT_EQ(CheckGridWord("chat"), WordAccepted);
-  for (int c = 0; c < 4; ++c) EXPECT_TRUE(IsMeltCell(0, c));
-  EXPECT_FALSE(IsMeltCell(1, 0));
-  EXPECT_EQ(FoundWordNumot(0).value_or("?"), "00012");
-  MeltCurrentWord();
-  EXPECT_FALSE(IsMeltCell(0, 0));
-  EXPECT_EQ(Rows(), "C   ORNEURESPIED") << "the shared cell keeps its letter";
-  EXPECT_EQ(Grid().coverCounts[0][0], 1);
-  EXPECT_EQ(GetGridState(), GridPlaying);
-  EXPECT_EQ(CheckGridWord("CHAT"), WordAlreadyFound);
-  EXPECT_EQ(CheckGridWord("Coup"), WordAccepted);
-  EXPECT_EQ(FoundWordNumot(0).value_or("?"), "00013");
-  EXPECT_EQ(FoundWordNumot(1).value_or("?"), "00012");
-  EXPECT_EQ(FoundWordNumot(-1).value_or("?"), "");
-  EXPECT_FALSE(FoundWordNumot(2));
-  MeltCurrentWord();
-  EXPECT_EQ(Rows(), "     RNE RES IED");
-  EXPECT_EQ(GetGridState(), GridFinished);
-  EXPECT_EQ(CheckGridWord("CHAT"), NoGridInPlay);
-  EXPECT_FALSE(RevealNextWord());
-  EXPECT_EQ(PrepareGridDisplay(), 4) << "a finished grid is still drawn";
+  ASSERT_EQ(game_.DisplayRows(), 4);
+  EXPECT_EQ(Rows(game_), "CHATORNEURESPIED");
+  EXPECT_EQ(game_.CheckWord("chat"), WordAccepted);
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(game_.IsMeltCell(0, c));
+  EXPECT_FALSE(game_.IsMeltCell(1, 0));
+  EXPECT_EQ(game_.FoundWordNumot(0).value_or("?"), "00012");
+  game_.MeltCurrentWord();
+  EXPECT_FALSE(game_.IsMeltCell(0, 0));
+  EXPECT_EQ(Rows(game_), "C   ORNEURESPIED") << "the shared cell keeps its letter";
+  EXPECT_EQ(game_.Model().coverCounts[0][0], 1);
+  EXPECT_EQ(game_.State(), GridPlaying);
+  EXPECT_EQ(game_.CheckWord("CHAT"), WordAlreadyFound);
+  EXPECT_EQ(game_.CheckWord("Coup"), WordAccepted);
+  EXPECT_EQ(game_.FoundWordNumot(0).value_or("?"), "00013");
+  EXPECT_EQ(game_.FoundWordNumot(1).value_or("?"), "00012");
+  EXPECT_EQ(game_.FoundWordNumot(-1).value_or("?"), "");
+  EXPECT_FALSE(game_.FoundWordNumot(2));
+  game_.MeltCurrentWord();
+  EXPECT_EQ(Rows(game_), "     RNE RES IED");
+  EXPECT_EQ(game_.State(), GridFinished);
+  EXPECT_EQ(game_.CheckWord("CHAT"), NoGridInPlay);
+  EXPECT_FALSE(game_.RevealNextWord());
+  EXPECT_EQ(game_.DisplayRows(), 4) << "a finished grid is still drawn";
 }
 
-TEST_F(GridGame, TypedWords) {
+TEST_F(InstalledGrids, TypedWords) {
   Play("1,8\r\nELEVEXYZ\r\nELEVE 0,0 2 00007\r\n1,1,1,1,1,0,0,0,\r\n");
   struct Case {
     std::string typed;
@@ -263,51 +277,75 @@ TEST_F(GridGame, TypedWords) {
       {"ELEVE" + std::string(60, ' '), WordNotInGrid},
       {"\xE9l\xE8ve", WordAccepted},  // élève, Windows-1252
   };
-  for (const Case& c : cases) EXPECT_EQ(CheckGridWord(c.typed), c.result) << c.typed;
-  MeltCurrentWord();
+  for (const Case& c : cases) EXPECT_EQ(game_.CheckWord(c.typed), c.result) << c.typed;
+  game_.MeltCurrentWord();
   for (const char* again : {"ELEVE", "\xC9L\xC8VE", "eleve"}) {
-    ASSERT_EQ(StartRandomGrid(random_), 0);
-    EXPECT_EQ(CheckGridWord(again), WordAccepted) << again;
+    ASSERT_EQ(game_.StartRandomGrid(), 0);
+    EXPECT_EQ(game_.CheckWord(again), WordAccepted) << again;
   }
   EXPECT_EQ(GridWordPoints("\xE9l\xE8ve"), 20);
 }
 
-TEST_F(GridGame, AWordHiddenTwice) {
+TEST_F(InstalledGrids, AWordHiddenTwice) {
   Play("1,8\r\nLUNELUNE\r\nLUNE 0,0 2 00001\r\nLUNE 0,4 2 00002\r\n1,1,1,1,1,1,1,1,\r\n");
-  EXPECT_EQ(CheckGridWord("lune"), WordAccepted);
-  EXPECT_TRUE(IsMeltCell(0, 0));
-  EXPECT_FALSE(IsMeltCell(0, 4));
-  MeltCurrentWord();
-  EXPECT_EQ(GridRowText(0).value_or("?"), "    LUNE");
-  EXPECT_EQ(CheckGridWord("lune"), WordAccepted) << "the second one is still to find";
-  EXPECT_TRUE(IsMeltCell(0, 4));
-  EXPECT_EQ(FoundWordNumot(0).value_or("?"), "00002");
-  MeltCurrentWord();
-  EXPECT_EQ(GetGridState(), GridFinished);
-  EXPECT_EQ(GridRowText(0).value_or("?"), "        ");
+  EXPECT_EQ(game_.CheckWord("lune"), WordAccepted);
+  EXPECT_TRUE(game_.IsMeltCell(0, 0));
+  EXPECT_FALSE(game_.IsMeltCell(0, 4));
+  game_.MeltCurrentWord();
+  EXPECT_EQ(game_.RowText(0).value_or("?"), "    LUNE");
+  EXPECT_EQ(game_.CheckWord("lune"), WordAccepted) << "the second one is still to find";
+  EXPECT_TRUE(game_.IsMeltCell(0, 4));
+  EXPECT_EQ(game_.FoundWordNumot(0).value_or("?"), "00002");
+  game_.MeltCurrentWord();
+  EXPECT_EQ(game_.State(), GridFinished);
+  EXPECT_EQ(game_.RowText(0).value_or("?"), "        ");
 }
 
-TEST_F(GridGame, Joker) {
+TEST_F(InstalledGrids, Joker) {
   Play(kSample);
-  EXPECT_EQ(RevealNextWord().value_or("?"), "CHAT");
-  EXPECT_EQ(FoundWordNumot(0).value_or("?"), "00012");
-  EXPECT_TRUE(IsMeltCell(0, 3));
-  MeltCurrentWord();
-  EXPECT_EQ(CheckGridWord("chat"), WordAlreadyFound);
-  EXPECT_EQ(RevealNextWord().value_or("?"), "COUP") << "only the last word is left";
-  MeltCurrentWord();
-  EXPECT_EQ(GetGridState(), GridFinished);
-  EXPECT_FALSE(RevealNextWord());
+  EXPECT_EQ(game_.RevealNextWord().value_or("?"), "CHAT");
+  EXPECT_EQ(game_.FoundWordNumot(0).value_or("?"), "00012");
+  EXPECT_TRUE(game_.IsMeltCell(0, 3));
+  game_.MeltCurrentWord();
+  EXPECT_EQ(game_.CheckWord("chat"), WordAlreadyFound);
+  EXPECT_EQ(game_.RevealNextWord().value_or("?"), "COUP") << "only the last word is left";
+  game_.MeltCurrentWord();
+  EXPECT_EQ(game_.State(), GridFinished);
+  EXPECT_FALSE(game_.RevealNextWord());
 }
 
-TEST_F(GridGame, LowerCaseCellsAreShownOnceThenBlank) {
+// Two games on the same grid files and generator: what is found, melted or
+// started in one leaves the other as it was.
+TEST_F(InstalledGrids, TwoGamesSideBySide) {
+  Play(kSample);
+  GridGame other(grids_, random_);
+  ASSERT_EQ(other.StartRandomGrid(), 0);
+  EXPECT_EQ(game_.CheckWord("chat"), WordAccepted);
+  EXPECT_FALSE(other.IsMeltCell(0, 1));
+  EXPECT_FALSE(other.FoundWordNumot(0)) << "nothing found in the other game";
+  game_.MeltCurrentWord();
+  EXPECT_EQ(Rows(game_), "C   ORNEURESPIED");
+  EXPECT_EQ(Rows(other), "CHATORNEURESPIED");
+  EXPECT_EQ(other.CheckWord("CHAT"), WordAccepted);
+  other.MeltCurrentWord();
+  EXPECT_EQ(other.RevealNextWord().value_or("?"), "COUP");
+  other.MeltCurrentWord();
+  EXPECT_EQ(other.State(), GridFinished);
+  EXPECT_EQ(game_.State(), GridPlaying);
+  ASSERT_EQ(other.StartRandomGrid(), 0);
+  EXPECT_EQ(game_.CheckWord("COUP"), WordAccepted) << "a new grid in the other game";
+  EXPECT_EQ(game_.FoundWordNumot(1).value_or("?"), "00012");
+  EXPECT_EQ(other.CheckWord("COUP"), WordAccepted);
+}
+
+TEST_F(InstalledGrids, LowerCaseCellsAreShownOnceThenBlank) {
   Play("2,3\r\nAxB\r\nXyz\r\nAXB 0,0 2 00001\r\n1,1,1,\r\n0,0,0,\r\n");
-  EXPECT_EQ(GridRowText(0).value_or("?"), "AxB");
-  EXPECT_EQ(GridRowText(0).value_or("?"), "A B");
-  EXPECT_EQ(GridRowText(1).value_or("?"), "Xyz");
-  EXPECT_EQ(GridRowText(1).value_or("?"), "X  ") << "an upper-case X stays";
-  EXPECT_FALSE(GridRowText(2));
-  EXPECT_FALSE(GridRowText(-1));
+  EXPECT_EQ(game_.RowText(0).value_or("?"), "AxB");
+  EXPECT_EQ(game_.RowText(0).value_or("?"), "A B");
+  EXPECT_EQ(game_.RowText(1).value_or("?"), "Xyz");
+  EXPECT_EQ(game_.RowText(1).value_or("?"), "X  ") << "an upper-case X stays";
+  EXPECT_FALSE(game_.RowText(2));
+  EXPECT_FALSE(game_.RowText(-1));
 }
 
 TEST(GridScore, JokerCost) {
@@ -335,35 +373,35 @@ TEST(GridScore, EndTexts) {
 
 // ---- the files -------------------------------------------------------------------
 
-TEST_F(GridGame, OpenGridsCodes) {
+TEST_F(InstalledGrids, OpenGridsCodes) {
   struct Case {
     const char* what;
-    std::function<void(GridGame&)> prepare;
+    std::function<void(InstalledGrids&)> prepare;
     int code;
     const char* message;
   };
   const std::string offsets = "/GRILLE/GRILLES.OFFSET";
   const Case cases[] = {
-      {"installed", [](GridGame&) {}, kGridsOpen, ""},
-      {"no offset file", [&](GridGame& t) { fs::remove(t.folder_ + offsets); }, kGridsOffsetNotOpened,
+      {"installed", [](InstalledGrids&) {}, kGridsOpen, ""},
+      {"no offset file", [&](InstalledGrids& t) { fs::remove(t.folder_ + offsets); }, kGridsOffsetNotOpened,
        "Pb ouverture de "},
-      {"short offset file", [&](GridGame& t) { fs::resize_file(t.folder_ + offsets, 4003); }, kGridsOffsetShort,
+      {"short offset file", [&](InstalledGrids& t) { fs::resize_file(t.folder_ + offsets, 4003); }, kGridsOffsetShort,
        "Pb lecture de "},
-      {"no key", [](GridGame& t) { fs::remove(t.folder_ + "/hkcu.reg"); }, kGridsKeyMissing,
+      {"no key", [](InstalledGrids& t) { fs::remove(t.folder_ + "/hkcu.reg"); }, kGridsKeyMissing,
        "Exécution Impossible ! Clé Wordlark\\Grilles Introuvable."},
-      {"count 0", [](GridGame& t) { t.SetCount(0); }, kGridsCountInvalid, "Nombre d'entrées invalide (0)"},
-      {"count 1001", [](GridGame& t) { t.SetCount(1001); }, kGridsCountInvalid, "(1001)"},
-      {"negative count", [](GridGame& t) { t.SetCount(0xFFFFFFFFu); }, kGridsCountInvalid, "(-1)"},
+      {"count 0", [](InstalledGrids& t) { t.SetCount(0); }, kGridsCountInvalid, "Nombre d'entrées invalide (0)"},
+      {"count 1001", [](InstalledGrids& t) { t.SetCount(1001); }, kGridsCountInvalid, "(1001)"},
+      {"negative count", [](InstalledGrids& t) { t.SetCount(0xFFFFFFFFu); }, kGridsCountInvalid, "(-1)"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Install({kSample, kSample}), 0);
     c.prepare(*this);
-    const Status why = OpenGrids(dataFolder_);
+    const Status why = grids_.Open(dataFolder_);
     EXPECT_EQ(why.code(), c.code) << c.what;
     EXPECT_EQ(why.ok(), c.code == 0) << c.what;
     EXPECT_NE(why.message().find(c.message), std::string::npos) << why.message();
     if (c.code != 0) {
-      EXPECT_EQ(StartRandomGrid(random_), -1) << c.what << ": no grid without a count";
+      EXPECT_EQ(game_.StartRandomGrid(), -1) << c.what << ": no grid without a count";
     }
   }
   ASSERT_EQ(Install({kSample}), 0);
@@ -373,29 +411,29 @@ TEST_F(GridGame, OpenGridsCodes) {
                     return Status::Ok();
                   })
                   .ok());
-  EXPECT_THROW((void)OpenGrids(dataFolder_), PlatformError);
+  EXPECT_THROW((void)grids_.Open(dataFolder_), PlatformError);
 }
 
-TEST_F(GridGame, GridNumbersReadTheirOwnBytes) {
+TEST_F(InstalledGrids, GridNumbersReadTheirOwnBytes) {
   const std::string second = "1,4\r\nLUNE\r\nLUNE 0,0 2 00001\r\n1,1,1,1,\r\n";
   const std::string third = "2,5\r\nSOLEIL\r\nxxxxx\r\nSOLE 0,0 2 00002\r\n1,1,1,1,0,\r\n0,0,0,0,0,\r\n";
   ASSERT_EQ(Install({kSample, second, third}), 0);
   SetCount(2);
-  ASSERT_TRUE(OpenGrids(dataFolder_).ok());
-  ASSERT_TRUE(LoadGridNumber(1).ok());
-  EXPECT_EQ(Grid().rows, 1);
-  EXPECT_STREQ(Grid().words[0].text, "LUNE");
-  ASSERT_TRUE(LoadGridNumber(0).ok());
-  EXPECT_EQ(Grid().rows, 4);
-  EXPECT_FALSE(LoadGridNumber(2).ok()) << "beyond the count";
-  EXPECT_FALSE(LoadGridNumber(-1).ok());
+  ASSERT_TRUE(grids_.Open(dataFolder_).ok());
+  ASSERT_TRUE(game_.LoadGrid(1).ok());
+  EXPECT_EQ(game_.Model().rows, 1);
+  EXPECT_STREQ(game_.Model().words[0].text, "LUNE");
+  ASSERT_TRUE(game_.LoadGrid(0).ok());
+  EXPECT_EQ(game_.Model().rows, 4);
+  EXPECT_FALSE(game_.LoadGrid(2).ok()) << "beyond the count";
+  EXPECT_FALSE(game_.LoadGrid(-1).ok());
   SetCount(3);
-  ASSERT_TRUE(OpenGrids(dataFolder_).ok());
+  ASSERT_TRUE(grids_.Open(dataFolder_).ok());
   bool seen[3] = {};
   random_.Seed(7);
   for (int i = 0; i < 60; ++i) {
-    ASSERT_EQ(StartRandomGrid(random_), 0);
-    seen[Grid().rows == 4 ? 0 : Grid().rows == 1 ? 1 : 2] = true;
+    ASSERT_EQ(game_.StartRandomGrid(), 0);
+    seen[game_.Model().rows == 4 ? 0 : game_.Model().rows == 1 ? 1 : 2] = true;
   }
   EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 }
@@ -410,7 +448,7 @@ void WriteOffsets(const std::string& folder, std::uint32_t begin, std::uint32_t 
   std::ofstream(folder + "/GRILLE/GRILLES.OFFSET", std::ios::binary) << table;
 }
 
-TEST_F(GridGame, AFailedLoadLeavesNoGridAndNoStaleWord) {
+TEST_F(InstalledGrids, AFailedLoadLeavesNoGridAndNoStaleWord) {
   const std::string data = "/GRILLE/GRILLES.DATA";
   struct Case {
     const char* what;
@@ -429,27 +467,27 @@ TEST_F(GridGame, AFailedLoadLeavesNoGridAndNoStaleWord) {
   for (const Case& c : cases) {
     Play(kSample);
     c.damage(folder_);
-    const Status why = OpenGrids(dataFolder_);
+    const Status why = grids_.Open(dataFolder_);
     ASSERT_TRUE(why.ok()) << why.message();
-    EXPECT_EQ(StartRandomGrid(random_), -1) << c.what;
-    EXPECT_EQ(GetGridState(), NoGrid) << c.what;
-    EXPECT_EQ(PrepareGridDisplay(), 0) << c.what;
-    EXPECT_FALSE(GridRowText(0)) << c.what;
-    EXPECT_FALSE(RevealNextWord()) << c.what;
-    EXPECT_FALSE(FoundWordNumot(0)) << c.what;
-    EXPECT_EQ(CheckGridWord("CHAT"), NoGridInPlay) << c.what;
-    EXPECT_FALSE(IsMeltCell(0, 0)) << c.what;
+    EXPECT_EQ(game_.StartRandomGrid(), -1) << c.what;
+    EXPECT_EQ(game_.State(), NoGrid) << c.what;
+    EXPECT_EQ(game_.DisplayRows(), 0) << c.what;
+    EXPECT_FALSE(game_.RowText(0)) << c.what;
+    EXPECT_FALSE(game_.RevealNextWord()) << c.what;
+    EXPECT_FALSE(game_.FoundWordNumot(0)) << c.what;
+    EXPECT_EQ(game_.CheckWord("CHAT"), NoGridInPlay) << c.what;
+    EXPECT_FALSE(game_.IsMeltCell(0, 0)) << c.what;
   }
 }
 
-TEST_F(GridGame, CellsOutsideTheModel) {
+TEST_F(InstalledGrids, CellsOutsideTheModel) {
   Play(kSample);
-  ASSERT_EQ(CheckGridWord("CHAT"), WordAccepted);
-  for (auto [r, c] : {std::pair{-1, 0}, {0, -1}, {13, 0}, {0, 13}, {100, 100}}) EXPECT_FALSE(IsMeltCell(r, c));
-  MeltCurrentWord();
-  MeltCurrentWord();  // a second call melts nothing more
-  EXPECT_EQ(Grid().coverCounts[0][0], 1);
-  EXPECT_EQ(GetGridState(), GridPlaying);
+  ASSERT_EQ(game_.CheckWord("CHAT"), WordAccepted);
+  for (auto [r, c] : {std::pair{-1, 0}, {0, -1}, {13, 0}, {0, 13}, {100, 100}}) EXPECT_FALSE(game_.IsMeltCell(r, c));
+  game_.MeltCurrentWord();
+  game_.MeltCurrentWord();  // a second call melts nothing more
+  EXPECT_EQ(game_.Model().coverCounts[0][0], 1);
+  EXPECT_EQ(game_.State(), GridPlaying);
 }
 
 }  // namespace

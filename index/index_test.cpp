@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "dict/indexbinding.h"
 #include "tests/support/installation.h"
 #include "tests/support/wholefile.h"
 
@@ -39,8 +38,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 class IndexTest : public ::testing::Test {
  protected:
-  const IndexLibrary& lib = Idx();
-  test::Installation install;
+  test::Installation install;  // binds the build's INDEX.so
+  const IndexLibrary& lib = install.Library();
 
   std::string WriteIndex(int keyLength, int flag, const std::vector<std::pair<std::string, int>>& keys) {
     const std::string path = install.Path("t.idx");

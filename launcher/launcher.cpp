@@ -39,13 +39,17 @@ std::string ProgramPath(std::string_view folder) {
   return std::string(folder) + "/Wordlark";
 }
 
-int Run() {
+int Run(const FolderBuilder* builder) {
   if (instance::Send(instance::kRestoreMessage, kAnswerTimeoutMs)) return 0;
   // A program that holds the lock but did not answer is starting (its window
   // does not exist yet) or busy: it shows itself, and a second one must not run.
   if (instance::HeldElsewhere()) return 0;
   std::string folder;
   Status s = ReadFolder(folder);
+  if (s.ok() && builder && !builder->usable(folder)) {
+    if (!builder->build(folder)) return 1;
+    s = ReadFolder(folder);
+  }
   if (s.ok()) s = StartProgram({ProgramPath(folder)});
   if (s.ok()) return 0;
   ShowFailure(s.message());

@@ -3,7 +3,8 @@
 # the program when none runs; with one running (minimised or not) it starts
 # no second one and the window stays or comes back where it was; two
 # launchers started at once leave one program; a missing installed folder
-# shows the box titled "Wordlark"; a successful launcher shows no window.
+# brings the box titled "Wordlark" that offers to build it; a successful
+# launcher shows no window.
 # Usage: launcher_realdisplay_test.sh BIN ARTIFACTS SOURCE
 set -euo pipefail
 source "$(dirname "$0")/../tests/realdisplay/common.sh"
@@ -22,7 +23,7 @@ count_programs() { programs | wc -l; }
 # Waits until exactly one program runs, its window shown; the program's id
 # goes to app_pid so that the test's end stops it.
 wait_one_program() {
-  main=$(wait_window Playbench 300)
+  main=$(wait_window Wordlark 300)
   [ -n "$main" ] || fail "$1 : la fenêtre principale ne s'est pas affichée"
   sleep 1
   [ "$(count_programs)" = 1 ] || fail "$1 : $(count_programs) programmes en cours"
@@ -39,7 +40,7 @@ wait_gone() {
 # 1. No program: the launcher starts it, and shows no window of its own.
 launch
 wait_one_program "démarrage par le lanceur"
-[ -z "$(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null || true)" ] || fail "le lanceur a montré une fenêtre"
+[ "$(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null | wc -l)" = 1 ] || fail "le lanceur a montré une fenêtre"
 shot launcher-1-demarre
 
 # 2. Running, not minimised: nothing is started, the window stays shown (the
@@ -47,7 +48,7 @@ shot launcher-1-demarre
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré"
-[ -n "$(wait_window Playbench 50)" ] || fail "la fenêtre a disparu"
+[ -n "$(wait_window Wordlark 50)" ] || fail "la fenêtre a disparu"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 x0=$X y0=$Y
 
@@ -56,7 +57,7 @@ click "$main" 617 9
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré après la réduction"
-[ -n "$(wait_window Playbench 50)" ] || fail "la fenêtre n'est pas revenue"
+[ -n "$(wait_window Wordlark 50)" ] || fail "la fenêtre n'est pas revenue"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$X,$Y" = "$x0,$y0" ] || fail "la fenêtre est revenue en $X,$Y au lieu de $x0,$y0"
 shot launcher-2-restaure
@@ -69,27 +70,28 @@ first=$!
 launch &
 wait $first $! || fail "un des deux lanceurs a échoué"
 wait_one_program "deux lanceurs à la fois"
-[ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" = 1 ] || fail "plusieurs fenêtres principales"
+[ "$(xdotool search --onlyvisible --name '^Wordlark$' | wc -l)" = 1 ] || fail "plusieurs fenêtres principales"
 click "$main" 630 9
 wait_gone "le programme ne s'est pas fermé après la course"
 
-# 5. Not installed: the system's text in a box titled "Wordlark", code 1.
+# 5. Not installed: a box titled "Wordlark" offers to build the folder;
+# declined (Escape), the launcher ends with code 1 and starts nothing.
 WORDLARK_HKCU=$work/absent.reg "$bin/wordlark" >>"$work/launcher.log" 2>&1 &
 launcher_pid=$!
 box=$(wait_window Wordlark 200)
-[ -n "$box" ] || fail "la boîte d'erreur ne s'est pas affichée"
+[ -n "$box" ] || fail "la boîte qui propose la construction ne s'est pas affichée"
 sleep 0.5
 shot launcher-3-erreur
 # Qt may replace the box's X window once shown: each try looks for it again.
 for _ in $(seq 10); do
   kill -0 $launcher_pid 2>/dev/null || break
   for id in $(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null || true); do
-    xdotool key --window "$id" Return 2>/dev/null || true
+    xdotool key --window "$id" Escape 2>/dev/null || true
   done
   sleep 1
 done
 code=0
 wait $launcher_pid || code=$?
-[ "$code" = 1 ] || fail "code de sortie $code après l'erreur"
+[ "$code" = 1 ] || fail "code de sortie $code après le refus"
 [ "$(count_programs)" = 0 ] || fail "un programme a démarré sans dossier installé"
-echo "OK : démarrage, pas de second programme, restauration, course de deux lanceurs, boîte d'erreur"
+echo "OK : démarrage, pas de second programme, restauration, course de deux lanceurs, construction refusée"

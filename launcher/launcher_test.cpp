@@ -163,6 +163,48 @@ TEST_F(LauncherTest, UnreadableRegistryIsShown) {
   EXPECT_FALSE(fs::exists(Mark()));
 }
 
+// With a builder: an unusable folder (or none) is offered to be built, with
+// the registered folder; once built the program starts; declined, nothing
+// starts, nothing is shown and the registry is not written.
+TEST_F(LauncherTest, UnusableFolderIsOfferedToBeBuiltFirst) {
+  struct Case {
+    const char* registered;  // nullptr: no key
+    bool usable, builds;
+    int code;
+    const char* offered;  // folder given to build, nullptr: not offered
+  };
+  const std::string installed = (dir_ / "installed").string();
+  const Case cases[] = {
+      {"installed", true, false, 0, nullptr},
+      {nullptr, false, true, 0, ""},
+      {nullptr, false, false, 1, ""},
+      {"installed", false, true, 0, "installed"},
+      {"installed", false, false, 1, "installed"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Mark());
+    fs::remove(dir_ / "hkcu.reg");
+    const std::string registered = c.registered ? (dir_ / c.registered).string() : "";
+    if (c.registered) SetFolder(registered);
+    std::vector<std::string> offered;
+    const FolderBuilder builder{[&](const std::string&) { return c.usable; },
+                                [&](const std::string& folder) {
+                                  offered.push_back(folder);
+                                  if (c.builds) SetFolder(installed);
+                                  return c.builds;
+                                }};
+    SCOPED_TRACE(registered + (c.usable ? " usable" : " unusable") + (c.builds ? " builds" : " declines"));
+    EXPECT_EQ(launcher::Run(&builder), c.code);
+    EXPECT_EQ(offered, c.offered ? std::vector<std::string>{c.offered[0] ? registered : ""} : std::vector<std::string>{});
+    if (c.code == 0) EXPECT_TRUE(Started());
+    else EXPECT_FALSE(fs::exists(Mark())) << "declined: the launcher ended before starting anything";
+    EXPECT_TRUE(shown_.empty());
+    reg::Hive hive;
+    ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+    EXPECT_EQ(hive.Find("Wordlark\\Chemin") != nullptr, c.registered != nullptr || c.builds);
+  }
+}
+
 // A running program: listens on the channel, answers each message after
 // recording it.
 class FakeProgram {

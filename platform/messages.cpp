@@ -13,6 +13,7 @@ MessageHandler& CurrentHandler() {
   return handler;
 }
 
+// The same for the beep: one speaker.
 std::function<void()>& CurrentBeep() {
   static std::function<void()> beep;
   return beep;

@@ -1,8 +1,11 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +60,29 @@ Status StartProgram(const std::vector<std::string>& argv) {
   posix_spawnattr_destroy(&attributes);
   if (error == 0) return Status::Ok();
   return FileError("démarrer", argv[0], std::error_code(error, std::generic_category()));
+}
+
+Status RunProgram(const std::vector<std::string>& argv, bool quiet, int& exitCode) {
+  if (argv.empty() || argv[0].empty()) return Status::Error("Aucun programme à démarrer.");
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  const int error = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) return FileError("démarrer", argv[0], std::error_code(error, std::generic_category()));
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return FileError("attendre", argv[0], std::error_code(errno, std::generic_category()));
+  }
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return Status::Ok();
 }
 
 std::string OwnFolder() {

@@ -24,6 +24,12 @@ std::vector<std::string> SplitCommandLine(std::string_view line);
 // Fails with "Impossible de démarrer <file> : <reason>." (platform/fileerror.h).
 Status StartProgram(const std::vector<std::string>& argv);
 
+// Runs argv[0] with the arguments argv[1...] (a path, no shell) and waits for
+// it to end; exitCode is its exit code, or 128 + n when signal n ended it. With
+// quiet, its standard output and error go to /dev/null; otherwise they are the
+// caller's. Fails as StartProgram does when it cannot be started.
+Status RunProgram(const std::vector<std::string>& argv, bool quiet, int& exitCode);
+
 // The folder of the running program's own file (resolved through links).
 std::string OwnFolder();
 

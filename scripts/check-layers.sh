@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-layers.sh ROOT [BINARIES]
+# check-layers.sh ROOT [BINARIES [SETUP_BINARIES]]
 # check-layers.sh ROOT --probe FILE 'LINE'
 #
 # Checks that the layers of the source tree run one way. From the bottom:
@@ -15,15 +15,18 @@
 #
 # A qt/ folder sees its own engine and what that engine sees, the qt/ folders
 # of those layers, the panel contract that every panel shares (games/qt, which
-# sees only artwork/ and platform/qt), artwork/ and platform/qt. Only the Qt side (a qt/ folder, artwork/, app/, the starters)
-# may include a Qt header.
+# sees only artwork/ and platform/qt), artwork/ and platform/qt. Only the Qt
+# side (a qt/ folder, artwork/, app/, the starters) may include a Qt header.
 #
 # A test (*_test.cpp) sees what its folder sees plus the lean fixture
-# (tests/support); a test on the Qt side also sees the window it is tested in
-# (tests/support/qt, shell/qt, app/).
+# (tests/support and the writers of the data files, writers/); a test on the
+# Qt side also sees the window it is tested in (tests/support/qt, shell/qt,
+# app/).
 #
 # With BINARIES (a file listing executables, one a line), each of them must
-# link neither a Qt library nor libhunspell. With --probe, checks the one
+# link neither a Qt library nor libhunspell; with SETUP_BINARIES (the setup
+# program's tests, which read the lexical sources with hunspell), each of them
+# must link no Qt library. With --probe, checks the one
 # include LINE as if FILE held it (exits 1 when it is refused), so that the
 # rules themselves can be tested. Prints every fault and exits 1 when there is
 # one.
@@ -46,9 +49,11 @@ allowed_for() {
     shell) echo "$games history search dict index platform" ;;
     writers) echo "$games search dict index platform" ;;
     setup) echo "writers $engines" ;;
-    dico|tests/fuzz) echo "$engines" ;;
+    dico) echo "$engines" ;;
+    tests/fuzz) echo "writers $engines" ;;
     tests/support) echo "writers $engines" ;;
     launcher|autorun) echo "platform/qt platform" ;;
+    launcher/qt) echo "launcher platform/qt platform" ;;
     platform/qt) echo "platform" ;;
     artwork) echo "platform/qt platform" ;;
     desktop/qt) echo "artwork platform/qt platform" ;;
@@ -111,7 +116,7 @@ check_includes() {
       if (!sub(/\/[^\/]*$/, "", dir)) next  # a header beside the file, or a generated one
       if (seen[folder] ~ / \* / || index(seen[folder], " " dir " ")) next
       if (file ~ /_test\.cpp$/) {
-        if (dir == "tests/support") next
+        if (dir == "tests/support" || dir == "writers") next
         if (qt[folder] == 1 && (dir == "tests/support/qt" || dir == "shell/qt" || dir == "app")) next
       }
       print "couche : " file " inclut \"" header "\" : " folder " ne peut pas dépendre de " dir
@@ -130,22 +135,27 @@ if [ "${2:-}" = "--probe" ]; then
   exit 0
 fi
 binaries=${2:-}
+setup_binaries=${3:-}
 
 sources=$(git ls-files '*.h' '*.cpp' | grep -v '^bench/')
 rules $(printf '%s\n' "$sources" | xargs -n1 dirname | sort -u) > "$rulesFile"
 faults=$(printf '%s\n' "$sources" | xargs grep -H -E '^#include' | check_includes "$rulesFile")
 
-if [ -n "$binaries" ]; then
+# check_links LIST PATTERN: each executable of the file LIST must link no
+# library whose name matches PATTERN.
+check_links() {
   while IFS= read -r binary; do
     [ -z "$binary" ] && continue
     if [ ! -x "$binary" ]; then
       faults+=$'\n'"couche : $binary absent"
-      continue
+    elif linked=$(ldd "$binary" | grep -o -E "$2[^ ]*" | sort -u | tr '\n' ' ') && [ -n "$linked" ]; then
+      faults+=$'\n'"couche : $(basename "$binary") est lié à ${linked% }"
     fi
-    linked=$(ldd "$binary" | grep -o -E 'lib(Qt|hunspell)[^ ]*' | sort -u | tr '\n' ' ')
-    [ -n "$linked" ] && faults+=$'\n'"couche : $(basename "$binary") est lié à ${linked% }"
-  done < "$binaries"
-fi
+  done < "$1"
+}
+
+[ -n "$binaries" ] && check_links "$binaries" 'lib(Qt|hunspell)'
+[ -n "$setup_binaries" ] && check_links "$setup_binaries" 'libQt'
 
 faults=$(printf '%s\n' "$faults" | sed '/^$/d')
 if [ -n "$faults" ]; then

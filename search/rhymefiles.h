@@ -2,8 +2,8 @@
 // (57-byte records of the words of nn + 1 characters), the position index
 // RM.Inn (5-byte entries: offset of the record, length of the word, sorted by
 // the folded word from position nn) and its letter table RM.Lnn (27 rows of
-// 28 little-endian 32-bit entry numbers). Writing for the setup program,
-// reading for the pattern search and for verification. No Qt.
+// 28 little-endian 32-bit entry numbers). Reading, for the pattern search and
+// for verification; writers/rhymewriter.h writes them. No Qt.
 #pragma once
 
 #include <array>
@@ -32,24 +32,6 @@ constexpr std::uint64_t kMaxRhymeFileBytes = 256u << 20;
 // "VUVERURE\ARM\RM.M" + nn, and likewise "RM.I", "RM.L" (format "%s%02d").
 std::string RhymeFileName(char kind, int number);
 
-struct RhymeWord {
-  std::string shown;  // Windows-1252, as the player sees it
-  std::string numot;  // 5 characters
-};
-
-// The 57-byte record of a word: shown and folded forms in code page 850,
-// each scrambled as its own 25-byte field. False when the word is empty,
-// longer than 25 characters or not representable in code page 850.
-bool MakeRhymeRecord(const RhymeWord& word, unsigned char (&record)[kRhymeRecordLength]);
-
-// The folded form of a shown word (lower case, no accents), as the index sorts it.
-std::string FoldedForm(const std::string& shown);
-
-// Writes the 75 files into folder (the "VUVERURE/ARM" folder, UTF-8 path).
-// Words that MakeRhymeRecord refuses are skipped.
-Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& words);
-
-// Reading.
 using LetterTable = std::array<std::uint32_t, kLetterRows * kLetterColumns>;
 struct RhymeIndexEntry {
   std::uint32_t offset;
@@ -61,8 +43,12 @@ struct RhymeRecord {
   std::string folded;
   std::string numot;
 };
+// The letter table at path: exactly kLetterTableBytes bytes, else refused.
 Status ReadLetterTable(const std::string& path, LetterTable& table);
+// Every entry of the position index at path: at most kMaxRhymeFileBytes, a
+// whole number of entries, else refused.
 Status ReadWholeIndex(const std::string& path, std::vector<RhymeIndexEntry>& entries);
+// The record at offset of the word file open as fd.
 Status ReadRhymeRecord(int fd, std::uint32_t offset, RhymeRecord& record);
 // The same from the 57 bytes of a record already read.
 void DecodeRhymeRecord(const unsigned char* bytes, RhymeRecord& record);

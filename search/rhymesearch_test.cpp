@@ -13,8 +13,8 @@
 #include "dict/datafolder.h"
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
-#include "setup/defstore.h"
 #include "tests/support/installation.h"
+#include "writers/defstore.h"
 
 namespace wl {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/defstore.h"
 #include "setup/lexicon.h"
+#include "writers/defstore.h"
 
 namespace wl {
 

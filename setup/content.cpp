@@ -18,7 +18,7 @@
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "setup/compose.h"
-#include "setup/defstore.h"
+#include "writers/defstore.h"
 
 namespace wl {
 namespace {

@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include <array>
-
 #include "setup/lexicon.h"
+#include "writers/numberedsets.h"
 
 namespace wl {
 
@@ -28,22 +27,6 @@ std::string_view BlockedContent();
 // Corrections of the vocabulary files' hints: "word|hint", or "word|" to leave
 // the word out.
 std::string_view HintContent();
-
-struct QuizQuestion {
-  std::string question;                // UTF-8
-  std::array<std::string, 3> answers;  // in the order shown
-  int right = 1;                       // 1 to 3
-};
-
-struct WordPuzzle {
-  std::string word;         // UTF-8, at most 17 characters
-  std::string explanation;  // UTF-8, fits two lines of 39 characters, without the word
-};
-
-struct Quote {
-  std::string text;    // UTF-8
-  std::string author;  // UTF-8
-};
 
 // The words no game proposes (BlockedContent), compared without case or accents.
 class Blocklist {

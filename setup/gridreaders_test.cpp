@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "grid/gridfile.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/littleendian.h"
 #include "setup/verify.h"
 #include "tests/support/dicorun.h"
 #include "tests/support/gridrecords.h"
 #include "tests/support/installation.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {
@@ -42,11 +44,11 @@ class GridReaders : public ::testing::Test {
     std::ofstream(install_.Path("GRILLE/GRILLES.DATA"), std::ios::binary) << record;
   }
 
-  // The game's first grid.
+  // The game's first grid, loaded into game_.
   Status Game() {
     DataFolder folder;  // the registry's, which the fixture points at its folder
-    if (Status opened = OpenGrids(folder); !opened.ok()) return opened;
-    return LoadGridNumber(0);
+    if (Status opened = grids_.Open(folder); !opened.ok()) return opened;
+    return game_.LoadGrid(0);
   }
 
   test::DicoRun Dico() { return test::Dico("--folder '" + install_.folder() + "' grid --seed 1"); }
@@ -60,12 +62,17 @@ class GridReaders : public ::testing::Test {
     return problems;
   }
 
+  // The grid in the game's model, as a record.
+  GridRecord GameGrid() const;
+
   test::Installation install_;
+  GridFiles grids_;
+  RandomGenerator random_;
+  GridGame game_{grids_, random_};
 };
 
-// The grid in the game's model, as a record.
-GridRecord GameGrid() {
-  const GridModel& g = Grid();
+GridRecord GridReaders::GameGrid() const {
+  const GridModel& g = game_.Model();
   GridRecord grid{g.rows, g.cols, {}, {}, {}};
   for (int r = 0; r < g.rows; ++r) {
     grid.cells.emplace_back(g.letters[r], size_t(g.cols));
@@ -107,7 +114,7 @@ TEST_F(GridReaders, EveryRefusedRecordIsRefusedByAllThreeWithOneMessage) {
 
     const Status game = Game();
     EXPECT_EQ(game.message(), expected);
-    EXPECT_EQ(Grid().rows, 0) << c.message;
+    EXPECT_EQ(game_.Model().rows, 0) << c.message;
     const test::DicoRun dico = Dico();
     EXPECT_EQ(dico.status, 3) << c.message;
     EXPECT_EQ(dico.out, "") << c.message;

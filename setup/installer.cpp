@@ -13,27 +13,29 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <thread>
 
 #include "dict/indexbinding.h"
 #include "dict/installstamp.h"
 #include "dict/numberedsets_layout.h"
+#include "dict/textnorm.h"
 #include "platform/fileerror.h"
 #include "platform/registry.h"
 #include "search/rhymefiles.h"
-#include "dict/textnorm.h"
-#include "grid/gridfile.h"
 #include "setup/compose.h"
 #include "setup/content.h"
 #include "setup/gridmaker.h"
-#include "setup/numberedsets.h"
-#include "setup/defstore.h"
 #include "setup/lexicon.h"
 #include "setup/progress.h"
 #include "setup/verify.h"
-#include "search/anagramwriter.h"
+#include "writers/anagramwriter.h"
+#include "writers/defstore.h"
+#include "writers/filewriter.h"
+#include "writers/gridwriter.h"
+#include "writers/numberedsets.h"
+#include "writers/rhymewriter.h"
+#include "writers/stampwriter.h"
 
 namespace fs = std::filesystem;
 
@@ -135,10 +137,7 @@ Status BuildSets(const std::string& temp, const InstallOptions& options, const s
     if (Status s = WritePenduSet(temp, puzzles, summary.puzzles); !s.ok()) return s;
     if (Status s = WriteCryptoSet(temp, ReadQuotes(), summary.quotes); !s.ok()) return s;
   }
-  std::ofstream help(temp + "/Verbatoria.html", std::ios::binary);
-  help << HelpContent();
-  help.close();
-  if (!help) return Status::Error("Impossible d'écrire l'aide " + temp + "/Verbatoria.html.");
+  if (Status s = WriteHelpFile(temp, HelpContent()); !s.ok()) return s;
   if (options.writePictures) return options.writePictures(temp);
   return Status::Ok();
 }
@@ -512,6 +511,28 @@ Status Install(const InstallOptions& options, InstallSummary& summary) {
   if (replacing) RemoveReplaced(temp, old);
   summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Status::Ok();
+}
+
+bool InstallTargetExists(const std::string& folder) {
+  std::string target;
+  struct stat st {};
+  return TargetFolder(folder.empty() ? DefaultInstallFolder() : folder, target).ok() &&
+         ::lstat(target.c_str(), &st) == 0;
+}
+
+void RemoveUnfinishedInstall(const std::string& folder, bool existed) {
+  std::string target;
+  if (!TargetFolder(folder.empty() ? DefaultInstallFolder() : folder, target).ok()) return;
+  RemoveStaleTemporaries(target);
+  if (existed) return;
+  InstallStamp stamp;
+  if (!ReadInstallStamp(target, stamp).ok()) return;
+  reg::Hive hive;
+  std::string registered;
+  if (!reg::RegistryFile::CurrentUser().Load(hive).ok()) return;
+  const reg::Key* key = hive.Find("Wordlark\\Chemin");
+  if (key && key->ReadString("", registered).ok() && registered == target + "/") return;
+  RemoveOwnFolder(target);
 }
 
 }  // namespace wl

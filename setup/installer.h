@@ -63,4 +63,15 @@ enum InstallResult : int {
 // "en-place", "inscrit") at which the process kills itself with SIGKILL.
 Status Install(const InstallOptions& options, InstallSummary& summary);
 
+// Whether the folder that Install(options with this folder) builds exists
+// (folder empty: the default one).
+bool InstallTargetExists(const std::string& folder);
+
+// Removes what an install into folder (empty: the default one) leaves when it
+// was killed before it finished, once its process is gone: its temporary
+// folders, and the folder itself when it did not exist before (existed false),
+// carries the stamp and is not the one the registry names (put in place, not
+// yet recorded). A complete, recorded install is left as it is.
+void RemoveUnfinishedInstall(const std::string& folder, bool existed);
+
 }  // namespace wl

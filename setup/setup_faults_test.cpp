@@ -16,6 +16,7 @@
 #include "dict/installstamp.h"
 #include "platform/registry.h"
 #include "tests/support/wholefile.h"
+#include "writers/stampwriter.h"
 
 namespace wl {
 namespace {

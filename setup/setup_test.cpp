@@ -23,17 +23,18 @@
 #include "dict/scrambler.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
+#include "grid/gridfile.h"
+#include "search/anagram.h"
 #include "search/rhymefiles.h"
 #include "setup/compose.h"
 #include "setup/content.h"
-#include "setup/defstore.h"
-#include "setup/installer.h"
 #include "setup/gridmaker.h"
+#include "setup/installer.h"
 #include "setup/setreaders.h"
 #include "setup/verify.h"
-#include "grid/gridfile.h"
-#include "search/anagram.h"
 #include "tests/support/wholefile.h"
+#include "writers/defstore.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {

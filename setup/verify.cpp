@@ -15,13 +15,14 @@
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "grid/gridfile.h"
-#include "setup/content.h"
-#include "setup/defstore.h"
-#include "setup/setreaders.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
-#include "search/rhymefiles.h"
 #include "search/anagram.h"
+#include "search/rhymefiles.h"
+#include "setup/content.h"
+#include "setup/setreaders.h"
+#include "writers/defstore.h"
+#include "writers/rhymewriter.h"
 
 namespace wl {
 namespace {

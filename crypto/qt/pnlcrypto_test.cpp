@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "crypto/qt/pnlcrypto.h"
-#include "setup/numberedsets.h"
 #include "tests/support/qt/windowfixture.h"
+#include "writers/numberedsets.h"
 
 namespace wl {
 namespace {

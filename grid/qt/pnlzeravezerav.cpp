@@ -7,7 +7,6 @@
 
 #include "artwork/artwork.h"
 #include "dict/qt/definitionview.h"
-#include "grid/gridmodel.h"
 #include "grid/gridscore.h"
 #include "platform/messages.h"
 #include "platform/qt/fonts.h"
@@ -74,8 +73,9 @@ void GrilleControl::mouseMoveEvent(QMouseEvent* event) {
 
 void GrilleControl::mouseReleaseEvent(QMouseEvent*) { panel_.GrilleMouseUp(); }
 
-PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, RandomGenerator& random)
-    : GamePanel(host, parent, "PnlZeravezErav"), definitions_(definitions), random_(random) {
+PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, GridFiles& grids,
+                               RandomGenerator& random)
+    : GamePanel(host, parent, "PnlZeravezErav"), definitions_(definitions), game_(grids, random) {
   ImgFondZeravezErav = AddBackground("ImgFondZeravezErav", art::PanelBackground(1));
   ImgZeravezEravJoker = Picture("ImgZeravezEravJoker", 6, 5, 150, 26);
   host.WireButton(ImgZeravezEravJoker, ImageListId::ILstJoker, ButtonFamily::Joker);
@@ -153,10 +153,10 @@ void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
   Host().ShowScore(0, nullptr);
   Edit3->clear();
   LblZeravezEravErr->clear();
-  const bool started = StartRandomGrid(random_) == 0;
+  const bool started = game_.StartRandomGrid() == 0;
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
-  for (int r = 0, rows = PrepareGridDisplay(); r < rows; ++r) (void)GridRowText(r);
+  for (int r = 0, rows = game_.DisplayRows(); r < rows; ++r) (void)game_.RowText(r);
   Grille->update();
   if (!started) {
     AppMessageBox("Jeu impossible");
@@ -176,7 +176,7 @@ void PnlZeravezErav::ListFoundWord(const std::string& word) {
   item->setSizeHint(QSize(0, 16));  // items 16 pixels high
   ListBox2->insertItem(0, item);
   ListBox2->setCurrentRow(0);
-  if (const auto numot = FoundWordNumot(0); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
+  if (const auto numot = game_.FoundWordNumot(0); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
 }
 
 void PnlZeravezErav::ImgZeravezEravOKClick() {
@@ -185,7 +185,7 @@ void PnlZeravezErav::ImgZeravezEravOKClick() {
   LblZeravezEravErr->clear();
   ClearMouseSelection();
   const std::string typed = ToText1252(Edit3->text());
-  switch (CheckGridWord(typed)) {
+  switch (game_.CheckWord(typed)) {
     case WordAccepted: {
       StartAnimation();
       ListFoundWord(typed);
@@ -206,19 +206,19 @@ void PnlZeravezErav::ImgZeravezEravOKClick() {
 
 void PnlZeravezErav::ImgZeravezEravJokerClick() {
   if (Timer3->isActive()) return;
-  const std::optional<std::string_view> revealed = RevealNextWord();
+  const std::optional<std::string_view> revealed = game_.RevealNextWord();
   Host().SetGameInProgress(true);
   if (revealed) {
     StartAnimation();
     ListFoundWord(std::string(*revealed));
-    const std::int32_t cost = JokerCost(FoundWordNumot(0).value_or(""), Host().PendingPointsOf(kGame));
+    const std::int32_t cost = JokerCost(game_.FoundWordNumot(0).value_or(""), Host().PendingPointsOf(kGame));
     Host().AddPoints(kGame, -cost);
     GridPoints -= cost;
     Host().ShowScore(-cost, nullptr);
   } else {
     AppMessageBox("Plus de Joker");
   }
-  if (GetGridState() == GridFinished) {
+  if (game_.State() == GridFinished) {
     ShowGridEnd();
     return;
   }
@@ -230,8 +230,8 @@ void PnlZeravezErav::Timer3Timer() {
   Grille->update();
   if (Timer3Tag < kMeltTicks) return;
   Timer3->stop();
-  MeltCurrentWord();
-  if (GetGridState() == GridFinished) ShowGridEnd();
+  game_.MeltCurrentWord();
+  if (game_.State() == GridFinished) ShowGridEnd();
 }
 
 void PnlZeravezErav::RecordGrid(bool finished) {
@@ -253,10 +253,10 @@ void PnlZeravezErav::ShowGridEnd() {
 }
 
 void PnlZeravezErav::GrilleDrawCell(QPainter& painter, int c, int r, const QRect& rect) {
-  const std::optional<std::string_view> text = GridRowText(r);
+  const std::optional<std::string_view> text = game_.RowText(r);
   QColor background = MouseSelection[r][c] ? kSweepColour : kWindowColour;
   QColor letter = art::ScoreColour();
-  if (IsMeltCell(r, c)) {
+  if (game_.IsMeltCell(r, c)) {
     const MeltColour& melt = kMeltColours[std::clamp(Timer3Tag, 0, kMeltTicks)];
     background = melt.background;
     letter = melt.letter;
@@ -270,8 +270,8 @@ void PnlZeravezErav::GrilleDrawCell(QPainter& painter, int c, int r, const QRect
   painter.drawText(rect.left() + (GrilleControl::kCellWidth - w) / 2, rect.top() + 1 + metrics.ascent(), character);
 }
 
-QString PnlZeravezErav::CellLetter(int c, int r) const {
-  const std::optional<std::string_view> text = GridRowText(r);
+QString PnlZeravezErav::CellLetter(int c, int r) {
+  const std::optional<std::string_view> text = game_.RowText(r);
   if (!text || static_cast<size_t>(c) >= text->size()) return QString();
   return FromText1252(text->substr(size_t(c), 1));
 }
@@ -309,7 +309,7 @@ void PnlZeravezErav::GrilleMouseUp() { DragActive = false; }
 void PnlZeravezErav::ListBox2Click() {
   const int row = ListBox2->currentRow();
   if (row < 0) return;
-  if (const auto numot = FoundWordNumot(row); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
+  if (const auto numot = game_.FoundWordNumot(row); numot && !numot->empty()) ShowDefinition(definitions_, *numot, RichEdit2);
 }
 
 }  // namespace wl

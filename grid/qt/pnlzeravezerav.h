@@ -2,7 +2,7 @@
 // or sweeping them with the mouse along a row or a column; each word found
 // flashes for 1.6 s (Timer3, four ticks of 400 ms) and then melts out of the
 // grid; the joker reveals a word at a cost; the end of the grid shows its
-// result. The grid itself is the engine's (grid/gridmodel.h).
+// result. The grid itself is the panel's GridGame (grid/gridmodel.h).
 #pragma once
 
 #include <QLabel>
@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "grid/gridfile.h"
 #include "dict/definitions.h"
 #include "dict/random.h"
+#include "grid/gridfile.h"
+#include "grid/gridfiles.h"
+#include "grid/gridmodel.h"
 #include "games/qt/gamepanel.h"
 
 namespace wl {
@@ -49,13 +51,18 @@ class PnlZeravezErav : public GamePanel {
   // index of its pending points.
   static constexpr int kGame = 1;
 
-  // The panel keeps the references it is given for its whole life.
-  PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, RandomGenerator& random);
+  // The panel keeps the references it is given for its whole life; its game
+  // loads from grids and draws from random.
+  PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, GridFiles& grids,
+                 RandomGenerator& random);
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
   bool Animating() const override { return Timer3->isActive(); }
   void RecordUnfinished() override { RecordGrid(false); }
+
+  // The game the panel shows.
+  GridGame& Game() { return game_; }
 
   void ImgZeravezEravNouvellePartieClick();
   void ImgZeravezEravOKClick();
@@ -86,11 +93,11 @@ class PnlZeravezErav : public GamePanel {
 
  private:
   DefinitionStore& definitions_;
+  GridGame game_;
   // True once the grid shown went to the history (or has nothing to record).
   bool gridRecorded_ = true;
   // Hands the grid shown to the history, once, with the words found.
   void RecordGrid(bool finished);
-  RandomGenerator& random_;
   void StartAnimation();
   // Puts a found word (Windows-1252) on top of the list, selected, with the
   // definition of the newest word found.
@@ -99,7 +106,7 @@ class PnlZeravezErav : public GamePanel {
   void ClearMouseSelection();
   void FocusEdit3();
   // The letter of a cell as a text: empty for a cell without a letter.
-  QString CellLetter(int c, int r) const;
+  QString CellLetter(int c, int r);
 };
 
 }  // namespace wl

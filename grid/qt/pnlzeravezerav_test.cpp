@@ -39,7 +39,7 @@ class ZeravezEravTest : public test::WindowFixture {
     form->ImgChoixClick(ui().ImgZeravezErav);
     panel = form->Panel<PnlZeravezErav>();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(GetGridState(), GridPlaying);
+    ASSERT_EQ(panel->Game().State(), GridPlaying);
   }
 
   // Types a word (UTF-8) and releases Enter in Edit3.
@@ -52,7 +52,7 @@ class ZeravezEravTest : public test::WindowFixture {
     if (!panel->Timer3->isActive()) return;
     for (int tick = 0; tick < 4; ++tick) panel->Timer3Timer();
   }
-  std::string Row(int r) { return std::string(GridRowText(r).value_or("?")); }
+  std::string Row(int r) { return std::string(panel->Game().RowText(r).value_or("?")); }
   QStringList Listed() {
     QStringList out;
     for (int i = 0; i < panel->ListBox2->count(); ++i) out << panel->ListBox2->item(i)->text();
@@ -71,7 +71,7 @@ class ZeravezEravTest : public test::WindowFixture {
   }
   // Plays every remaining word with the joker, each melted.
   void JokerToTheEnd() {
-    while (GetGridState() == GridPlaying) {
+    while (panel->Game().State() == GridPlaying) {
       panel->ImgZeravezEravJokerClick();
       Melt();
     }
@@ -285,7 +285,7 @@ TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
   std::filesystem::remove(install.Path("GRILLE/GRILLES.DATA"));
   p.ImgZeravezEravNouvellePartieClick();
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Jeu impossible"});
-  EXPECT_EQ(GetGridState(), NoGrid);
+  EXPECT_EQ(p.Game().State(), NoGrid);
   EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(0, 0).center()), QColor(255, 255, 255)) << "no letters";
   Mouse(QEvent::MouseButtonPress, Cell(0, 0));
   EXPECT_TRUE(p.Edit3->text().isEmpty()) << "a cell without a letter adds nothing";

@@ -24,6 +24,9 @@ class HelpBrowser : public QTextBrowser {
   }
 };
 
+// Process-wide on purpose: the program has one help window, which every
+// request opens again or brings to the front, and which closing the program
+// closes.
 QPointer<QTextBrowser>& Viewer() {
   static QPointer<QTextBrowser> viewer;
   return viewer;

@@ -10,7 +10,8 @@
 namespace wl {
 namespace {
 
-// The write end is all a signal handler touches: writing a byte is safe there.
+// At file scope on purpose: a signal handler reaches nothing else. The write
+// end is all it touches: writing a byte is safe there.
 int signalPipe[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 

@@ -12,7 +12,6 @@
 #include "dict/qt/definitionview.h"
 #include "platform/messages.h"
 #include "platform/qt/qtext.h"
-#include "setup/defstore.h"
 #include "shell/qt/formplaybench.h"
 #include "ruvizoru/qt/pnlruvizoru.h"
 #include "search/qt/resultlist.h"
@@ -20,6 +19,7 @@
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
 #include "search/anagram.h"
+#include "writers/defstore.h"
 
 namespace wl {
 namespace {

@@ -9,12 +9,12 @@
 #include "app/loading.h"
 #include "platform/messages.h"
 #include "platform/qt/qtext.h"
-#include "setup/defstore.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
 #include "search/qt/resultlist.h"
+#include "writers/defstore.h"
 
 namespace wl {
 namespace {

@@ -1,6 +1,9 @@
 // wordlark-setup: builds Wordlark's installed folder from open French lexical
 // data and records it in the registry; verifies a folder; scrambles a field.
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +27,7 @@
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "setup/installer.h"
+#include "setup/progress.h"
 #include "grid/gridfile.h"
 #include "setup/setreaders.h"
 #include "setup/verify.h"
@@ -33,28 +37,40 @@ namespace {
 const char kUsage[] =
     "Usage : wordlark-setup COMMANDE [OPTIONS]\n"
     "\n"
-    "  install [--folder DOSSIER]  construit le dossier installé (par défaut ~/.local/share/Wordlark)\n"
-    "                              et l'inscrit dans le registre (Wordlark\\Chemin).\n"
+    "  install [--folder DOSSIER] [--progress]\n"
+    "      construit le dossier installé (par défaut ~/.local/share/Wordlark) et\n"
+    "      l'inscrit dans le registre (Wordlark\\Chemin) ; ses sources :\n"
     "      --words FICHIER         liste de mots (défaut /usr/share/dict/french)\n"
-    "      --aff FICHIER --dic FICHIER   dictionnaire hunspell (défaut fr_FR)\n"
-    "      --thesaurus FICHIER     synonymes (défaut /usr/share/mythes/th_fr_FR_v2.dat)\n"
-    "      --translations-index FICHIER --translations-dict FICHIER   dictionnaire français-anglais\n"
-    "      --kvtml DOSSIER         vocabulaire avec indices (défaut /usr/share/apps/kvtml/fr)\n"
-    "      --threads N             nombre de fils d'analyse (défaut : un par cœur)\n"
-    "  verify [--folder DOSSIER]   relit tous les fichiers du dossier et signale chaque incohérence\n"
-    "                              (par défaut le dossier inscrit dans le registre)\n"
-    "  show quiz|pendu|crypto|grid [--folder DOSSIER]   montre un échantillon des questions, des mots,\n"
+    "      --aff FICHIER --dic FICHIER\n"
+    "                              dictionnaire hunspell (défaut fr_FR)\n"
+    "      --thesaurus FICHIER     synonymes (défaut th_fr_FR_v2 de mythes-fr)\n"
+    "      --translations-index FICHIER --translations-dict FICHIER\n"
+    "                              dictionnaire français-anglais (freedict)\n"
+    "      --kvtml DOSSIER         vocabulaire avec indices\n"
+    "                              (défaut /usr/share/apps/kvtml/fr)\n"
+    "      --threads N             fils d'analyse (défaut : un par cœur)\n"
+    "      --progress              écrit l'avancement sur la sortie standard\n"
+    "                              (lignes « étape K N libellé », « avance P »)\n"
+    "  verify [--folder DOSSIER]   relit tous les fichiers du dossier (par défaut\n"
+    "                              celui du registre) et signale chaque incohérence\n"
+    "  show quiz|pendu|crypto|grid [--folder DOSSIER]\n"
+    "                              montre un échantillon des questions, des mots,\n"
     "                              des citations ou des grilles\n"
-    "  where                       affiche le dossier installé inscrit dans le registre (code 1 s'il n'y en a\n"
-    "                              pas, ou si sa bibliothèque INDEX.so ne correspond plus à sa marque)\n"
-    "  scramble                    brouille l'entrée standard (un champ) vers la sortie standard\n"
+    "  where                       affiche le dossier installé inscrit dans le\n"
+    "                              registre, s'il peut démarrer\n"
+    "  scramble                    brouille l'entrée standard (un champ) vers la\n"
+    "                              sortie standard\n"
+    "  --help                      affiche cette aide\n"
     "\n"
-    "install n'écrit que dans un dossier absent, vide, ou construit par wordlark-setup\n"
-    "(marqué par son fichier .wordlark-dossier) qui ne contient rien d'autre.\n"
+    "install n'écrit que dans un dossier absent, vide, ou construit par\n"
+    "wordlark-setup (marqué par son fichier .wordlark-dossier) qui ne contient\n"
+    "rien d'autre. Interrompu (Ctrl-C, SIGTERM), il ne laisse rien derrière lui.\n"
     "\n"
-    "Codes de sortie : 0 réussi ; 1 échec (fichier, dossier ou registre, incohérences de verify,\n"
-    "aucun dossier installé pour where) ; 2 demande incorrecte ; 3 dossier refusé par install ;\n"
-    "4 une autre installation est en cours.\n";
+    "Codes de sortie : 0 réussi ; 1 échec (fichier, dossier ou registre,\n"
+    "incohérences de verify, aucun dossier installé ou bibliothèque INDEX.so qui\n"
+    "ne correspond plus à sa marque pour where) ; 2 demande incorrecte ; 3 dossier\n"
+    "refusé par install ; 4 une autre installation est en cours ; 5 installation\n"
+    "interrompue.\n";
 
 // A whole decimal number from low to high.
 bool ParseCount(const char* text, unsigned low, unsigned high, unsigned& out) {
@@ -185,6 +201,50 @@ int Install(const wl::InstallOptions& options) {
   return 0;
 }
 
+// Set when the setup program is asked to stop while an install runs.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void AskStop(int) { stopAsked = 1; }
+
+// Runs the install in a child process and waits for it. Asked to stop
+// (SIGTERM, SIGINT, SIGHUP: the window's Annuler, Ctrl-C, a closed terminal),
+// the setup program kills the child and removes what it leaves (code 5), so
+// that a stopped install leaves nothing; an install that had finished stays.
+// A child that dies otherwise ends the setup program with its own status.
+int StoppableInstall(const wl::InstallOptions& options) {
+  const bool existed = wl::InstallTargetExists(options.folder);
+  struct sigaction stop {};
+  stop.sa_handler = AskStop;  // no SA_RESTART: waitpid returns on the signal
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &stop, nullptr);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return Failed(wl::Status::Error(std::string("Impossible de lancer l'installation : ") + std::strerror(errno)));
+  if (child == 0) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    if (stopAsked) std::_Exit(5);
+    const int code = Install(options);
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  int status = 0;
+  for (bool killed = false;;) {
+    if (stopAsked && !killed) killed = ::kill(child, SIGKILL) == 0;
+    if (::waitpid(child, &status, 0) == child) break;
+    if (errno != EINTR) return Failed(wl::Status::Error(std::string("Installation perdue : ") + std::strerror(errno)));
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+  if (stopAsked) {
+    wl::RemoveUnfinishedInstall(options.folder, existed);
+    std::fprintf(stderr, "wordlark-setup : installation interrompue ; rien n'a été laissé.\n");
+    return 5;
+  }
+  if (WIFSIGNALED(status)) {
+    std::signal(WTERMSIG(status), SIG_DFL);
+    ::raise(WTERMSIG(status));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   if (argc < 2) return Usage("commande manquante");
@@ -226,8 +286,13 @@ int Run(int argc, char** argv) {
       {"--translations-index", &options.sources.translationsIndex},
       {"--translations-dict", &options.sources.translationsDict},
       {"--kvtml", &options.sources.kvtml}};
+  bool progress = false;
   for (int i = command == "show" ? argc : 2; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--progress" && command == "install") {
+      progress = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage(option + " demande une valeur");
     if (option == "--threads" && command == "install") {
       if (!ParseCount(argv[++i], 1, 1024, options.threads)) return Usage("--threads demande un nombre entier de 1 à 1024");
@@ -238,7 +303,10 @@ int Run(int argc, char** argv) {
       return Usage("option inconnue : " + option);
     }
   }
-  if (command == "install") return Install(options);
+  if (command == "install") {
+    if (progress) wl::Progress::ReportSteps(stdout);
+    return StoppableInstall(options);
+  }
   if (command == "verify") return Verify(options.folder);
   if (command == "show" && argc >= 3) {
     std::string folder;

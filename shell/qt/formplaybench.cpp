@@ -18,8 +18,8 @@ namespace wl {
 TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panels, DataFolder& folder)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window), dataSets_(std::move(dataSets)), folder_(folder) {
   setObjectName(QStringLiteral("FormPlaybench"));
-  setWindowTitle(QStringLiteral("Playbench"));
-  setWindowIcon(QIcon(QPixmap::fromImage(art::ProgramIcon())));
+  setWindowTitle(QStringLiteral("Wordlark"));
+  setWindowIcon(art::ProgramIcons());
   setFont(PixelFont(11, false));
   setStyleSheet(art::WidgetStyleSheet());
   PaintImageLists();

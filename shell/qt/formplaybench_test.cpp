@@ -40,7 +40,8 @@ TEST_F(FormPlaybenchTest, ComponentsStandAtTheirPlaces) {
   ASSERT_FALSE(form.loadFailed());
   EXPECT_EQ(form.size(), QSize(640, 480));
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(form.windowTitle(), "Playbench");
+  // The desktop shows the program by this name (task bar, window switcher).
+  EXPECT_EQ(form.windowTitle(), "Wordlark");
 
   struct Place { const char* name; QRect rect; bool shown; };
   const Place places[] = {

@@ -7,8 +7,6 @@
 
 namespace wl {
 
-int TFormPreOk::TickCount = 0;
-
 TFormPreOk::TFormPreOk(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
       Image1(new PictureControl(this, QStringLiteral("Image1"))),

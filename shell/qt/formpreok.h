@@ -16,8 +16,8 @@ class TFormPreOk : public QDialog {
   PictureControl* Image1;
   QTimer* Timer1;
 
-  // Ticks of Timer1 since the program started.
-  static int TickCount;
+  // Ticks of Timer1 since the splash opened.
+  int TickCount = 0;
 
  private:
   void Timer1Timer();

@@ -20,7 +20,8 @@ class TInfoLogo : public QDialog {
   void Button1Click();
 };
 
-// The licence text, in French (HTML).
+// The licence of the program and the credits of the data it builds from, in
+// French (HTML).
 QString LicenceText();
 
 }  // namespace wl

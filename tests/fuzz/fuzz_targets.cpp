@@ -16,11 +16,13 @@
 #include <string_view>
 
 #include "grid/gridfile.h"
+#include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "index/index.h"
 #include "platform/littleendian.h"
 #include "platform/registry.h"
 #include "search/rhymefiles.h"
+#include "writers/gridwriter.h"
 
 extern "C" {
 int IdxOrdinal23(const char* path);
@@ -41,9 +43,9 @@ void Require(bool property) {
 }
 
 // A grid record: the parser refuses it with an empty record or reads a
-// record that its text form gives back; the game's load agrees with the
-// parser, and either gives a grid inside 13 x 13 with 1 to 100 words or no
-// grid at all; a whole game of jokers on it ends the grid.
+// record that its text form gives back; a game started on it agrees with the
+// parser, and either plays a grid inside 13 x 13 with 1 to 100 words or has
+// no grid at all; a whole game of jokers on it ends the grid.
 void FuzzGridRecord(std::string_view bytes) {
   using namespace wl;
   GridRecord parsed;
@@ -53,10 +55,14 @@ void FuzzGridRecord(std::string_view bytes) {
     GridRecord again;
     Require(ParseGridRecord(text, again).ok() && again == parsed);
   }
-  GridModel& g = Grid();
-  const Status loaded = LoadGridRecord(bytes);
+  GridFiles files;  // never opened: the game plays the record given
+  RandomGenerator random;
+  GridGame game(files, random);
+  const GridModel& g = game.Model();
+  const Status loaded = game.StartGrid(bytes);
   Require(loaded.ok() == read.ok() && loaded.message() == read.message());
   Require(loaded.ok() == (g.rows > 0));
+  Require(game.State() == (loaded.ok() ? GridPlaying : NoGrid));
   if (!loaded.ok()) {
     Require(g.wordCount == 0);
     return;
@@ -64,18 +70,14 @@ void FuzzGridRecord(std::string_view bytes) {
   Require(g.rows == parsed.rows && g.cols == parsed.cols && size_t(g.wordCount) == parsed.words.size());
   Require(g.rows <= kMaxGridSide && g.cols >= 1 && g.cols <= kMaxGridSide);
   Require(g.wordCount >= 1 && g.wordCount <= kMaxHiddenWords);
-  g.state = GridPlaying;
-  g.foundCount = 0;
-  g.currentWord = -1;
-  for (int r = 0; r < PrepareGridDisplay(); ++r) Require(GridRowText(r).has_value());
-  (void)CheckGridWord(std::string_view(g.words[0].text));
-  MeltCurrentWord();
-  while (RevealNextWord()) {
-    (void)FoundWordNumot(0);
-    MeltCurrentWord();
+  for (int r = 0; r < game.DisplayRows(); ++r) Require(game.RowText(r).has_value());
+  (void)game.CheckWord(std::string_view(g.words[0].text));
+  game.MeltCurrentWord();
+  while (game.RevealNextWord()) {
+    (void)game.FoundWordNumot(0);
+    game.MeltCurrentWord();
   }
-  Require(GetGridState() == GridFinished);
-  g.state = NoGrid;
+  Require(game.State() == GridFinished);
 }
 
 // A registry file: what parses serialises to a text that parses to itself.

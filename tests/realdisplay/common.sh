@@ -113,7 +113,7 @@ first_word() {
 # main window.
 start_anonymous() {
   start_wordlark
-  main=$(wait_window Playbench 300)
+  main=$(wait_window Wordlark 300)
   [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
   sleep 0.5
   click "$main" 379 271           # Jouer en anonyme

@@ -35,7 +35,7 @@ propose id
 sleep 0.5
 shot crypto-6-resolue
 click "$main" 69 419            # Quitter: the game is under way, the question comes
-wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 xdotool key Return              # Oui, the default answer
 wait_exit "le programme ne s'est pas fermé"
 

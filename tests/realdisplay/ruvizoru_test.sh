@@ -30,7 +30,7 @@ click "$main" 499 216           # the three-letter words
 click "$main" 219 271           # the first of them
 shot ruvizoru-4-definition
 click "$main" 69 419            # Quitter: the game is under way, the question comes
-wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 shot ruvizoru-5-question
 xdotool key Return              # Oui, the default answer
 wait_exit "le programme ne s'est pas fermé"

@@ -39,7 +39,7 @@ colour_pixels() {
 score_pixels() { colour_pixels b44e00 "$@"; }
 
 start_wordlark
-main=$(wait_window Playbench 200)
+main=$(wait_window Wordlark 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 shot shell-1-accueil
@@ -66,7 +66,7 @@ menu_during_play=$(region jeu-menu 8 85 122 24)
 # The first line of the board: "1/ Zoé" and its points (panel at 147, 86).
 before=$(score_pixels ligne-avant 177 150 431 25)
 click "$main" 69 365            # Palmarès: the game is under way, the question comes
-wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 xdotool key Return              # Oui, the default answer: the points stay pending
 sleep 1
 shot shell-6-palmares

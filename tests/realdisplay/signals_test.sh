@@ -27,7 +27,7 @@ for signal in TERM INT HUP; do
   if [ $runs = 0 ]; then
     click "$main" 211 160         # the first tile: the game is under way
     click "$main" 69 127          # ZeravezErav: the abandon question
-    wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+    wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
     shot signals-question
     xdotool key Escape            # Non
     sleep 1

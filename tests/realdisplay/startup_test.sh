@@ -12,7 +12,7 @@ eval "$(xdotool getwindowgeometry --shell "$splash")"
 [ "$WIDTH" = 400 ] && [ "$HEIGHT" = 300 ] || fail "splash de ${WIDTH}x${HEIGHT}"
 shot splash
 
-main=$(wait_window Playbench 200)
+main=$(wait_window Wordlark 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$main")"

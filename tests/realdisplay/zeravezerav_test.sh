@@ -73,7 +73,7 @@ sleep 0.5
 shot zeravezerav-5-fin
 
 click "$main" 69 419            # Quitter: the game is under way, the question comes
-wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 xdotool key Return              # Oui
 wait_exit "le programme ne s'est pas fermé"
 echo "OK : grille de ZeravezErav jouée jusqu'au bout ($words mots)"

@@ -8,17 +8,17 @@
 #include <functional>
 #include <stdexcept>
 
-#include "dict/dataindexwriter.h"
 #include "dict/datasets.h"
-#include "dict/indexbinding.h"
 #include "dict/installstamp.h"
 #include "dict/textnorm.h"
-#include "dict/settext.h"
 #include "platform/cp1252.h"
 #include "platform/registry.h"
-#include "search/rhymefiles.h"
-#include "setup/defstore.h"
-#include "setup/numberedsets.h"
+#include "writers/dataindexwriter.h"
+#include "writers/defstore.h"
+#include "writers/gridwriter.h"
+#include "writers/numberedsets.h"
+#include "writers/rhymewriter.h"
+#include "writers/stampwriter.h"
 
 namespace fs = std::filesystem;
 
@@ -175,7 +175,7 @@ std::string ArtifactsFolder() {
 }
 
 std::string SetRecord(int entry, std::string_view head, std::string_view text, char pad) {
-  return NumotOf(entry) + std::string(head) + EncodeSetText(text, pad);
+  return NumotOf(entry) + std::string(head) + TextField(text, pad);
 }
 
 namespace {

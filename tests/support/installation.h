@@ -1,6 +1,7 @@
 // A small installed folder built in a temporary directory, through the
-// library's own writing entry points, with its own registry file. Tests use it
-// to run the loading sequence and the window on real files.
+// writers of writers/ (which write through INDEX.so's own entry points), with
+// its own registry file. Tests use it to run the loading sequence and the
+// window on real files. Links neither Qt nor the setup program.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/indexbinding.h"
 #include "dict/numberedsets_layout.h"
 #include "grid/gridfile.h"
-#include "search/anagramwriter.h"
+#include "writers/anagramwriter.h"
 
 namespace wl {
 struct NumberedDataSet;
@@ -54,6 +56,9 @@ class Installation {
   ~Installation();
   Installation(const Installation&) = delete;
   Installation& operator=(const Installation&) = delete;
+
+  // The entry points of the INDEX.so that the fixture bound (the build's own).
+  const IndexLibrary& Library() const { return Idx(); }
 
   const std::string& folder() const { return folder_; }
   const std::string& registryPath() const { return registryPath_; }

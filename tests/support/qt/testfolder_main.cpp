@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "platform/cp1252.h"
-#include "setup/defstore.h"
 #include "tests/support/installation.h"
 #include "tests/support/qt/pictures.h"
+#include "writers/defstore.h"
 
 namespace {
 

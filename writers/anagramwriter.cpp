@@ -1,4 +1,4 @@
-#include "search/anagramwriter.h"
+#include "writers/anagramwriter.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "setup/defstore.h"
+#include "writers/defstore.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "dict/dataindexwriter.h"
+#include "writers/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/definitions.h"
 #include "dict/scrambler.h"

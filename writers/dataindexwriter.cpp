@@ -1,4 +1,4 @@
-#include "dict/dataindexwriter.h"
+#include "writers/dataindexwriter.h"
 
 #include <cstring>
 #include <filesystem>

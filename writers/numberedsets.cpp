@@ -1,11 +1,13 @@
-#include "setup/numberedsets.h"
+#include "writers/numberedsets.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "dict/dataindexwriter.h"
 #include "dict/numberedsets_layout.h"
-#include "dict/settext.h"
-#include "setup/defstore.h"
+#include "dict/scrambler.h"
+#include "dict/textnorm.h"
+#include "writers/dataindexwriter.h"
+#include "writers/defstore.h"
 
 namespace wl {
 namespace {
@@ -29,7 +31,13 @@ Status WriteEntries(const std::string& folder, const NumberedSetLayout& layout, 
 
 }  // namespace
 
-std::string TextField(const std::string& text1252, char pad) { return EncodeSetText(text1252, pad); }
+std::string TextField(std::string_view text1252, char pad) {
+  std::string field(kSetTextLength, pad);
+  std::memcpy(field.data(), text1252.data(), std::min(text1252.size(), field.size()));
+  ConvertToOemText(field.data(), kSetTextLength);
+  Descramble(field.data(), kSetTextLength);
+  return field;
+}
 
 Status WriteQuizSet(const std::string& folder, const std::vector<QuizQuestion>& questions, size_t& written) {
   std::vector<Entry> entries;
