@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "dict/textnorm.h"
+#include "history/historystore.h"
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
 #include "search/rhymesearch.h"
@@ -90,6 +91,8 @@ TEST(Dico, EachFaultHasOneClearMessage) {
        "bornes" + usage},
       {"", "draw --seed -3", 2,
        "wordlark-dico : --seed demande un nombre entier de 0 à 4294967295 : « -3 » n'en est pas un" + usage},
+      {"", "draw --date 2026-02-30", 2, "wordlark-dico : --date demande une date AAAA-MM-JJ (depuis 1970)" + usage},
+      {"", "draw --date 2026-12-18 --seed 4", 2, "wordlark-dico : --seed et --date ne vont pas ensemble" + usage},
       {"", "anagram abc --length 26", 2,
        "wordlark-dico : --length demande un nombre entier de 1 à 25 : 26 est hors de ces bornes" + usage},
       {"", "--folder '" + folder + "' check \"$(printf '\\033[31mchien')\"", 1,
@@ -106,6 +109,50 @@ TEST(Dico, EachFaultHasOneClearMessage) {
     }
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no escape sequence reaches the terminal: " << c.args;
   }
+}
+
+// The day's challenge is the same for everyone that day and changes with the
+// day; a grid's challenge too.
+TEST(Dico, TheDailyDrawDependsOnTheDateOnly) {
+  EXPECT_EQ(Dico("draw --date 2026-12-18").out, "NCNYQUFEAE\n");
+  EXPECT_NE(Dico("draw --date 2026-12-19").out, Dico("draw --date 2026-12-18").out);
+  test::Installation install;
+  install.WriteComplete();
+  const std::string grid = "--folder '" + install.folder() + "' grid --date ";
+  const DicoRun day = Dico(grid + "2026-12-18");
+  EXPECT_EQ(day.status, 0) << day.err;
+  EXPECT_EQ(day.out, Dico(grid + "2026-12-18").out);
+}
+
+TEST(Dico, StatsAndExportOfTheHistory) {
+  const std::string path = std::filesystem::temp_directory_path() / ("dico-history-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(path);
+  {
+    HistoryStore store;
+    ASSERT_TRUE(store.Open(path + "/history.sqlite").ok());
+    GameRecord a{0, "2026-12-18 10:00:00", "Ana", "RuviZoru", 96, 80, true, "", true, "ECRTAISONL", {"RECTIONS", "ROC"}};
+    GameRecord b{0, "2026-12-18 11:00:00", "Bob", "VixoMots", -3, 40, false, "", true, "MAISON", {"Z"}};
+    ASSERT_TRUE(store.Record(a).ok());
+    ASSERT_TRUE(store.Record(b).ok());
+  }
+  const std::string env = "WORDLARK_HISTORY='" + path + "/history.sqlite'";
+  DicoRun json = Dico("stats --json", env);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out,
+            "[{\"jeu\": \"RuviZoru\", \"parties\": 1, \"gagnees\": 1, \"meilleur\": 96, \"moyenne\": 96.0, "
+            "\"meilleur_mot\": \"RECTIONS\", \"plus_rapide\": 80, \"serie\": 0, \"plus_longue_serie\": 0}, "
+            "{\"jeu\": \"VixoMots\", \"parties\": 1, \"gagnees\": 0, \"meilleur\": -3, \"moyenne\": -3.0, "
+            "\"meilleur_mot\": \"Z\", \"plus_rapide\": 0, \"serie\": 0, \"plus_longue_serie\": 0}]\n");
+  DicoRun text = Dico("stats --game RuviZoru --export '" + path + "/h.csv'", env);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "RuviZoru\n  parties jouées : 1\n  gagnées : 1\n  meilleur score : 96 points\n  moyenne : 96.0 points\n"
+            "  meilleur mot : RECTIONS\n  partie la plus rapide : 80 s\n  défis du jour d'affilée : 0 (record : 0)\n");
+  EXPECT_EQ(test::WholeFile(path + "/h.csv"),
+            "date,pseudo,jeu,points,secondes,fini,defi,compte,partie,mots\r\n"
+            "2026-12-18 10:00:00,Ana,RuviZoru,96,80,1,,1,ECRTAISONL,RECTIONS ROC\r\n");
+  EXPECT_EQ(Dico("stats --pseudo Zoé", env).status, 1);
+  std::filesystem::remove_all(path);
 }
 
 TEST(Dico, TheFolderValueMustNameAFolder) {

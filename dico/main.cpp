@@ -22,6 +22,8 @@
 #include "dict/textnorm.h"
 #include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
+#include "history/daily.h"
+#include "history/historystore.h"
 #include "platform/commandline.h"
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
@@ -53,12 +55,23 @@ const char kUsage[] =
     "  define MOT        la définition de chaque sens du mot, un paragraphe par\n"
     "                    ligne ; en couleurs sur un terminal, sinon précédé de\n"
     "                    [bleu], [rouge] ou [noir].\n"
-    "  draw [--seed N]   un tirage de dix lettres de RuviZoru.\n"
-    "  grid [--seed N]   la grille de ZeravezErav d'une première partie : ses\n"
-    "                    lignes (un point pour une case vide), puis une ligne par\n"
-    "                    mot caché : MOT ligne,colonne direction (0 vers le haut,\n"
-    "                    puis dans le sens des aiguilles d'une montre ; lignes et\n"
-    "                    colonnes comptées depuis 0).\n"
+    "  draw [--seed N | --date J]\n"
+    "                    un tirage de dix lettres de RuviZoru ; avec --date, celui\n"
+    "                    du défi du jour J (AAAA-MM-JJ), le même pour tous.\n"
+    "  grid [--seed N | --date J]\n"
+    "                    la grille de ZeravezErav d'une première partie (ou du\n"
+    "                    défi du jour J) : ses lignes (un point pour une case\n"
+    "                    vide), puis une ligne par mot caché : MOT ligne,colonne\n"
+    "                    direction (0 vers le haut, puis dans le sens des\n"
+    "                    aiguilles d'une montre ; lignes et colonnes comptées\n"
+    "                    depuis 0).\n"
+    "  stats [--game JEU] [--pseudo P] [--json] [--export FICHIER.csv]\n"
+    "                    les chiffres de l'historique des parties (celui de\n"
+    "                    $WORDLARK_HISTORY, sinon de\n"
+    "                    $XDG_DATA_HOME/Wordlark/history.sqlite) : par jeu,\n"
+    "                    parties jouées, gagnées, meilleur score, moyenne,\n"
+    "                    meilleur mot, partie la plus rapide, défis du jour\n"
+    "                    d'affilée ; --export écrit aussi l'historique en CSV.\n"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
@@ -312,8 +325,14 @@ int Define(Dictionary& d, const std::string& request) {
   return kFound;
 }
 
-int Draw(bool seeded, long seed) {
-  wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+// The generator of a draw: the day's challenge of game on date when given,
+// else seeded with seed, else with the time.
+wl::RandomGenerator DrawGenerator(const std::string& date, const char* game, bool seeded, long seed) {
+  if (!date.empty()) return wl::DailyGenerator(date, game);
+  return wl::RandomGenerator(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+}
+
+int Draw(wl::RandomGenerator random) {
   std::printf("%s\n", wl::DrawLetters(random).c_str());
   return kFound;
 }
@@ -321,8 +340,7 @@ int Draw(bool seeded, long seed) {
 // The grid that a first game of ZeravezErav draws with the seed, as the game
 // loads it (its rows as the game first shows them), or the game's reason for
 // refusing it.
-int Grid(Dictionary& d, bool seeded, long seed) {
-  wl::RandomGenerator random(static_cast<std::uint32_t>(seeded ? seed : std::time(nullptr)));
+int Grid(Dictionary& d, wl::RandomGenerator random) {
   wl::GridFiles grids;
   wl::GridGame game(grids, random);
   if (!Reported(grids.Open(d.folder)) || !Reported(game.LoadRandomGrid())) return kNoData;
@@ -339,6 +357,56 @@ int Grid(Dictionary& d, bool seeded, long seed) {
   return kFound;
 }
 
+// The figures of each game of the history (or of game), as text or JSON,
+// and the whole history as CSV into exportFile when given.
+int Stats(const std::string& game, const std::string* pseudo, bool json, const std::string& exportFile) {
+  wl::HistoryStore store;
+  if (wl::Status opened = store.Open(wl::HistoryStore::DefaultPath()); !opened.ok()) {
+    std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
+    if (!store.IsOpen()) return kNoData;
+  }
+  std::vector<wl::GameRecord> all;
+  wl::HistoryFilter filter{game, pseudo ? *pseudo : "", pseudo == nullptr};
+  if (wl::Status read = store.Query(filter, 0, all); !read.ok()) {
+    std::fprintf(stderr, "wordlark-dico : %s\n", read.message().c_str());
+    return kNoData;
+  }
+  if (!exportFile.empty()) {
+    if (wl::Status written = wl::ExportCsv(all, exportFile); !written.ok()) {
+      std::fprintf(stderr, "wordlark-dico : %s\n", written.message().c_str());
+      return kNoData;
+    }
+  }
+  std::vector<std::string> games;
+  for (auto r = all.rbegin(); r != all.rend(); ++r) {
+    if (std::find(games.begin(), games.end(), r->game) == games.end()) games.push_back(r->game);
+  }
+  std::sort(games.begin(), games.end());
+  const std::string today = wl::Today();
+  if (json) std::printf("[");
+  for (size_t g = 0; g < games.size(); ++g) {
+    std::vector<wl::GameRecord> records;
+    for (const wl::GameRecord& r : all) {
+      if (r.game == games[g]) records.push_back(r);
+    }
+    const wl::GameStatistics s = wl::ComputeStatistics(records, today);
+    if (json) {
+      std::printf("%s{\"jeu\": \"%s\", \"parties\": %d, \"gagnees\": %d, \"meilleur\": %d, \"moyenne\": %.1f, "
+                  "\"meilleur_mot\": \"%s\", \"plus_rapide\": %d, \"serie\": %d, \"plus_longue_serie\": %d}",
+                  g ? ", " : "", wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, s.average,
+                  wl::PrintableText(s.bestWord).c_str(), s.fastestSeconds, s.currentStreak, s.longestStreak);
+    } else {
+      std::printf("%s\n  parties jouées : %d\n  gagnées : %d\n  meilleur score : %d points\n  moyenne : %.1f points\n",
+                  wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, s.average);
+      if (!s.bestWord.empty()) std::printf("  meilleur mot : %s\n", wl::PrintableText(s.bestWord).c_str());
+      if (s.fastestSeconds > 0) std::printf("  partie la plus rapide : %d s\n", s.fastestSeconds);
+      std::printf("  défis du jour d'affilée : %d (record : %d)\n", s.currentStreak, s.longestStreak);
+    }
+  }
+  if (json) std::printf("]\n");
+  return games.empty() ? kNotFound : kFound;
+}
+
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
@@ -349,7 +417,8 @@ int Run(int argc, char** argv) {
   Dictionary d;
   std::vector<std::string> words;
   long length = 0, seed = 0;
-  bool seeded = false;
+  bool seeded = false, json = false, pseudoGiven = false;
+  std::string date, game, pseudo, exportFile;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -367,6 +436,22 @@ int Run(int argc, char** argv) {
       if (!hasValue) return Usage("--seed demande un nombre entier de 0 à 4294967295");
       if (!ParseNumber(args[++i].c_str(), 0, 4294967295L, seed)) return Usage(NumberFault("--seed", args[i], 0, 4294967295L));
       seeded = true;
+    } else if (a == "--date") {
+      std::int64_t days;
+      if (!hasValue || !wl::ParseDay(args[i + 1], days)) return Usage("--date demande une date AAAA-MM-JJ (depuis 1970)");
+      date = args[++i];
+    } else if (a == "--game") {
+      if (!hasValue || args[i + 1].empty()) return Usage("--game demande le nom d'un jeu");
+      game = args[++i];
+    } else if (a == "--pseudo") {
+      if (!hasValue) return Usage("--pseudo demande un pseudo (vide pour les parties anonymes)");
+      pseudo = args[++i];
+      pseudoGiven = true;
+    } else if (a == "--export") {
+      if (!hasValue || args[i + 1].empty()) return Usage("--export demande un fichier");
+      exportFile = args[++i];
+    } else if (a == "--json") {
+      json = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return Usage("option inconnue : " + wl::PrintableText(a));
     } else {
@@ -380,8 +465,10 @@ int Run(int argc, char** argv) {
   if (command == "rhyme" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kRhymeRequest);
   if (command == "check" && words.size() <= 2) return Check(d, words.size() == 2 ? words[1] : "");
   if (command == "define" && words.size() <= 2) return Define(d, words.size() == 2 ? words[1] : "");
-  if (command == "draw" && words.size() == 1) return Draw(seeded, seed);
-  if (command == "grid" && words.size() == 1) return Grid(d, seeded, seed);
+  if (seeded && !date.empty()) return Usage("--seed et --date ne vont pas ensemble");
+  if (command == "draw" && words.size() == 1) return Draw(DrawGenerator(date, "RuviZoru", seeded, seed));
+  if (command == "grid" && words.size() == 1) return Grid(d, DrawGenerator(date, "ZeravezErav", seeded, seed));
+  if (command == "stats" && words.size() == 1) return Stats(game, pseudoGiven ? &pseudo : nullptr, json, exportFile);
   return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
 }
 

@@ -8,7 +8,9 @@
 #
 # where the games (ruvizoru, grid, crypto, quiz, vixomots) each see only
 # themselves and the layers below them, never another game. Beside them:
-# writers/ (the data writers) sits above the games and below setup/; the
+# writers/ (the data writers) sits above the games and below setup/; history/
+# (the games played, the day's challenge) sits above dict/ beside the games,
+# seen by shell/ and the command-line programs; the
 # command-line programs see the engines; the starters see platform/.
 #
 # A qt/ folder sees its own engine and what that engine sees, the qt/ folders
@@ -33,7 +35,7 @@ root=$1
 cd "$root"
 
 games="ruvizoru grid crypto quiz vixomots"
-engines="platform index dict search $games shell"
+engines="platform index dict search history $games shell"
 
 # The folders whose headers a file of folder $1 may include, besides its own.
 allowed_for() {
@@ -43,7 +45,8 @@ allowed_for() {
     dict) echo "index platform" ;;
     search) echo "dict index platform" ;;
     ruvizoru|grid|crypto|quiz|vixomots) echo "search dict index platform" ;;
-    shell) echo "$games search dict index platform" ;;
+    history) echo "dict index platform" ;;
+    shell) echo "$games history search dict index platform" ;;
     writers) echo "$games search dict index platform" ;;
     setup) echo "writers $engines" ;;
     dico) echo "$engines" ;;

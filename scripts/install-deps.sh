@@ -17,6 +17,8 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 zlib1g-dev
+  # the history of games played
+  libsqlite3-dev
   # fonts drawn by the artwork and the widgets
   fonts-dejavu-core
   # lexical sources of the data folder
@@ -29,8 +31,8 @@ packages=(
 )
 if [ "$purpose" = test ]; then
   packages+=(
-    # tests and benchmarks
-    git time libgtest-dev libgmock-dev libbenchmark-dev
+    # tests and benchmarks (sqlite3: the real-display test reads the history)
+    git time libgtest-dev libgmock-dev libbenchmark-dev sqlite3
     # fuzz tests (libFuzzer)
     clang libclang-rt-dev
     # real-display tests and screenshots

@@ -1,6 +1,8 @@
 // The ZivediDedared panel: a hidden quotation uncovered two letters at a time.
 #include "crypto/qt/pnlcrypto.h"
 
+#include <cstring>
+
 #include "artwork/artwork.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
@@ -74,26 +76,51 @@ void PnlCrypto::RefreshQuotation() {
   for (int i = 0; i < kCryptoLabelCount; ++i) CryptoLabels[size_t(i)]->setText(FromText1252(texts[size_t(i)]));
 }
 
+void PnlCrypto::RecordPlayed(std::int32_t pointsWon) {
+  const bool finished = game_.Current().quoteState != QuoteState::QuotePlaying;
+  if (recorded_ || (!finished && pairs_.empty() && jokers_ == 0)) return;
+  recorded_ = true;
+  PlayedGame played;
+  played.finished = finished;
+  played.points = pointsWon;
+  for (int line = 0; line < game_.Current().lineCount; ++line) {
+    const char* text = game_.Current().QuoteLines[line];
+    played.played += (line ? " " : "") + std::string(text, strnlen(text, kQuoteLineBytes));
+  }
+  played.words = pairs_;
+  played.detail = std::to_string(jokers_) + (jokers_ > 1 ? " jokers" : " joker") + ", crédit " +
+                  std::to_string(game_.Credit());
+  Host().RecordGame(kGame, played);
+}
+
 void PnlCrypto::ImgCryptoNouvellePartieClick() {
+  RecordPlayed(0);
   Host().SetGameInProgress(false);
   LblCryptoErr->clear();
   game_.NewQuotation();
+  pairs_.clear();
+  jokers_ = 0;
+  recorded_ = false;
   Edit2->clear();
   ShowTurn();
 }
 
 void PnlCrypto::ImgCryptoOKClick() {
   Host().SetGameInProgress(true);
-  const CryptoOutcome outcome = game_.PlayPair(ToText1252(Edit2->text()));
+  pairs_.push_back(ToText1252(Edit2->text()));
+  const CryptoOutcome outcome = game_.PlayPair(pairs_.back());
   LblCryptoErr->setText(FromText1252(outcome.message));
   if (outcome.pointsWon != 0) Host().AddPoints(kGame, outcome.pointsWon);
+  if (game_.Current().quoteState != QuoteState::QuotePlaying) RecordPlayed(outcome.pointsWon);
   ShowTurn();
 }
 
 void PnlCrypto::ImgCryptoJokerClick() {
   Host().SetGameInProgress(true);
   LblCryptoErr->clear();
-  game_.PlayJoker();
+  ++jokers_;
+  const CryptoOutcome outcome = game_.PlayJoker();
+  if (game_.Current().quoteState != QuoteState::QuotePlaying) RecordPlayed(outcome.pointsWon);
   ShowTurn();
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "crypto/zivedidedared.h"
 #include "dict/datasets.h"
@@ -31,6 +33,7 @@ class PnlCrypto : public GamePanel {
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
+  void RecordUnfinished() override { RecordPlayed(0); }
 
   void ImgCryptoNouvellePartieClick();
   void ImgCryptoOKClick();
@@ -52,6 +55,14 @@ class PnlCrypto : public GamePanel {
   // keyboard to Edit2 with its text selected, so that the next two keys
   // replace it.
   void ShowTurn();
+  // The pairs typed and the jokers used on the quotation shown, and whether
+  // it went to the history.
+  std::vector<std::string> pairs_;
+  int jokers_ = 0;
+  bool recorded_ = true;
+  // Hands the quotation shown to the history, once: finished when solved or
+  // revealed (with pointsWon), else left once a pair or a joker was played.
+  void RecordPlayed(std::int32_t pointsWon);
 };
 
 }  // namespace wl

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/qt/imagelist.h"
 #include "platform/qt/picturecontrol.h"
@@ -41,6 +42,16 @@ enum class ButtonFamily {
 // Added to a letter tile's Tag while it is spent (its letter used in the
 // word being typed, or the game over): the tile then ignores the mouse.
 constexpr int kSpentTileTag = 2000;
+
+// What a game ended with, as its panel describes it for the history of games
+// played. Texts are Windows-1252, as the panels hold them.
+struct PlayedGame {
+  bool finished = true;            // false: left before its end
+  std::int32_t points = 0;         // won (or lost) in that game
+  std::string played;              // what was drawn or asked: the draw, the grid, the question
+  std::vector<std::string> words;  // what the player found or answered, in order
+  std::string detail;              // how it went without telling what: "mot de 9 lettres"
+};
 
 class PanelHost {
  public:
@@ -82,6 +93,13 @@ class PanelHost {
   // The name of game's board (0 to 4), as the score board and its registry
   // key know it.
   virtual const std::string& BoardName(int game) const = 0;
+  // A game of game (0 to 4) ended or was left: the host keeps it in the
+  // history of games played (a host without a history ignores it).
+  virtual void RecordGame(int /*game*/, const PlayedGame& /*played*/) {}
+  // Shows game (0 to 4) on the day's challenge rather than a free game.
+  virtual void StartDailyChallenge(int /*game*/) {}
+  // Opens the statistics of game (0 to 4) from the history.
+  virtual void ShowStatistics(int /*game*/) {}
 };
 
 class GamePanel : public QWidget {
@@ -100,6 +118,12 @@ class GamePanel : public QWidget {
   virtual void FormKeyUp(int /*key*/) {}
   // True while an animation runs that blocks the game buttons' looks.
   virtual bool Animating() const { return false; }
+  // Starts the day's challenge: a new game whose draw comes from a generator
+  // of its own seeded with seed, leaving the run's generator untouched. False
+  // when the panel has no challenge (a tool, a game without one yet).
+  virtual bool StartDaily(std::uint32_t /*seed*/) { return false; }
+  // The program closes: a game under way goes to the history as left.
+  virtual void RecordUnfinished() {}
 
  protected:
   PanelHost& Host() const { return host_; }

@@ -146,6 +146,7 @@ void PnlZeravezErav::ClearMouseSelection() {
 
 void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
   if (Timer3->isActive()) return;
+  RecordGrid(false);
   Host().SetGameInProgress(false);
   ClearMouseSelection();
   DragActive = false;
@@ -166,6 +167,7 @@ void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
     AppMessageBox("Jeu impossible");
     return;
   }
+  gridRecorded_ = false;
   Edit3->setFocus();
 }
 
@@ -237,7 +239,19 @@ void PnlZeravezErav::Timer3Timer() {
   if (game_.State() == GridFinished) ShowGridEnd();
 }
 
+void PnlZeravezErav::RecordGrid(bool finished) {
+  if (gridRecorded_ || (!finished && ListBox2->count() == 0)) return;
+  gridRecorded_ = true;
+  PlayedGame played;
+  played.finished = finished;
+  played.points = GridPoints;
+  for (int i = ListBox2->count() - 1; i >= 0; --i) played.words.push_back(ToText1252(ListBox2->item(i)->text()));
+  played.detail = std::to_string(played.words.size()) + " mots";
+  Host().RecordGame(kGame, played);
+}
+
 void PnlZeravezErav::ShowGridEnd() {
+  RecordGrid(true);
   Grille->hide();
   LblGrilleTerminee->setText(FromUtf8(GridEndText(GridPoints)));
   LblGrilleTerminee->show();

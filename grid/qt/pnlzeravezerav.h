@@ -59,6 +59,7 @@ class PnlZeravezErav : public GamePanel {
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
   bool Animating() const override { return Timer3->isActive(); }
+  void RecordUnfinished() override { RecordGrid(false); }
 
   // The game the panel shows.
   GridGame& Game() { return game_; }
@@ -93,6 +94,10 @@ class PnlZeravezErav : public GamePanel {
  private:
   DefinitionStore& definitions_;
   GridGame game_;
+  // True once the grid shown went to the history (or has nothing to record).
+  bool gridRecorded_ = true;
+  // Hands the grid shown to the history, once, with the words found.
+  void RecordGrid(bool finished);
   void StartAnimation();
   // Puts a found word (Windows-1252) on top of the list, selected, with the
   // definition of the newest word found.

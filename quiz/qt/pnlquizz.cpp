@@ -87,6 +87,14 @@ void PnlQuizz::ImgCarteClick(PictureControl* sender) {
     Host().ClearPendingPoints(kGame);
   }
   LblQuizzMessage->setText(FromUtf8(answer.message));
+  PlayedGame played;
+  played.points = answer.totalChange;
+  played.played = ToText1252(LblQuizzQuestion->text());
+  played.words = {ToText1252(QStringLiteral("réponse %1 (%2)")
+                                 .arg(sender->Tag)
+                                 .arg(answer.right ? QStringLiteral("juste") : QStringLiteral("fausse")))};
+  played.detail = answer.right ? "bonne réponse" : "mauvaise réponse";
+  Host().RecordGame(kGame, played);
   RightAnswer = -1;
   Host().ShowScore(Host().PendingPointsOf(kGame), nullptr);
 }

@@ -3,6 +3,7 @@
 // definitions of the words given and found.
 #include <QApplication>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "ruvizoru/qt/pnlruvizoru.h"
 
@@ -115,7 +116,31 @@ void PnlRuviZoru::ShowTile(PictureControl* tile) {
                     tile->Tag % 100);
 }
 
-void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
+void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() { StartGame(nullptr); }
+
+bool PnlRuviZoru::StartDaily(std::uint32_t seed) {
+  StartGame(&seed);
+  return true;
+}
+
+void PnlRuviZoru::RecordPlayed(bool finished) {
+  if (recorded_ || (!finished && game_.GivenWords().empty())) return;
+  recorded_ = true;
+  PlayedGame played;
+  played.finished = finished;
+  played.played = game_.DrawnLetters();
+  std::size_t longest = 0;
+  for (const GivenWord& given : game_.GivenWords()) {
+    played.words.push_back(given.word);
+    played.points += RuviZoruGame::Points(static_cast<int>(given.word.size()));
+    longest = std::max(longest, given.word.size());
+  }
+  if (longest > 0) played.detail = "mot de " + std::to_string(longest) + " lettres";
+  Host().RecordGame(kGame, played);
+}
+
+void PnlRuviZoru::StartGame(const std::uint32_t* dailySeed) {
+  RecordPlayed(false);
   Host().SetGameInProgress(false);
   MessageRuviZoru->clear();
   MessageRuviZoru->show();
@@ -130,7 +155,9 @@ void PnlRuviZoru::ImgRuviZoruNouvellePartieClick() {
   ListBox1->clear();
   RichEdit1->clear();
   Edit1->clear();
-  game_.NewDraw();
+  RandomGenerator daily(dailySeed ? *dailySeed : 0);
+  if (!dailySeed || !game_.StartOn(DrawLetters(daily)).ok()) game_.NewDraw();
+  recorded_ = false;
   ShowDrawnTiles();
   Edit1->setFocus();
 }
@@ -214,6 +241,7 @@ bool PnlRuviZoru::SearchDrawInto(int length) {
 void PnlRuviZoru::ImgRuviZoruJokerClick() {
   Host().SetGameInProgress(true);
   game_.ShowSolutions();
+  RecordPlayed(true);
   ListBox1->hide();
   LstViewRuviZoru->clear();
   LstViewRuviZoru->show();

@@ -34,6 +34,8 @@ class PnlRuviZoru : public GamePanel {
 
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
+  bool StartDaily(std::uint32_t seed) override;
+  void RecordUnfinished() override { RecordPlayed(false); }
 
   void ImgRuviZoruNouvellePartieClick();
   void ShowDrawnTiles();
@@ -65,6 +67,13 @@ class PnlRuviZoru : public GamePanel {
  private:
   DefinitionStore& definitions_;
   RuviZoruGame game_;
+  // True once the game shown went to the history (or has nothing to record).
+  bool recorded_ = true;
+  // Starts a new game, on the day's draw of dailySeed when given.
+  void StartGame(const std::uint32_t* dailySeed);
+  // Hands the game shown to the history, once: finished after the joker,
+  // else left (only when a word was given).
+  void RecordPlayed(bool finished);
   // Runs the search with the wait cursor; true when the list got words.
   bool SearchDrawInto(int length);
   // Shows a tile in the look of its state (spent or not).

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@
 
 #include "dict/datafolder.h"
 #include "games/qt/gamepanel.h"
+#include "history/historystore.h"
 #include "platform/instancechannel.h"
 #include "platform/qt/imagelist.h"
 #include "platform/qt/picturecontrol.h"
@@ -170,6 +172,14 @@ class TFormPlaybench : public QWidget, public PanelHost {
   int LastGameChosen() const override { return session_.lastGame(); }
   const std::string& PlayerPseudo() const override { return session_.pseudo(); }
   const std::string& BoardName(int game) const override { return boardNames_.at(static_cast<size_t>(game)); }
+  // The history of games played (history.cpp): each game goes to the store
+  // of HistoryStore::DefaultPath(), opened at the first game; a store that
+  // cannot be opened is reported once and the games are not kept.
+  void RecordGame(int game, const PlayedGame& played) override;
+  void StartDailyChallenge(int game) override;
+  void ShowStatistics(int game) override;
+  // The result line of the last day's challenge ended, empty before one.
+  const std::string& LastShareLine() const { return lastShareLine_; }
 
   // ---- What the mouse and the keys do: the components' handlers ----
   // Button looks and window chrome (chrome.cpp).
@@ -236,6 +246,11 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void ShowPseudoEntry();
   void HidePseudoEntry();
   void FormClose();
+  // The history, opened on first use; null when it cannot be.
+  HistoryStore* History();
+  // Shows the panel of game t, chosen from the menu: the day's challenge when
+  // it was asked for, else a new game.
+  void ShowGamePanel(int t, GamePanel* panel);
 
   Session session_;
   PlaybenchComponents ui_;
@@ -263,6 +278,15 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
   DataSetSequence dataSets_;
   DataFolder& folder_;
+
+  HistoryStore history_;
+  bool historyTried_ = false;
+  // When the game shown started, for the duration of its record.
+  std::chrono::steady_clock::time_point gameStarted_ = std::chrono::steady_clock::now();
+  // The game asked for on the day's challenge, and the day; -1 when none.
+  int dailyGame_ = -1;
+  std::string dailyDay_;
+  std::string lastShareLine_;
   bool loadFailed_ = false;
   bool closed_ = false;
   bool dragging_ = false;

@@ -91,9 +91,7 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   if (IsGameSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);
     GamePanel* panel = sectionPanels_[static_cast<size_t>(t)];
-    panel->show();
-    panel->raise();
-    panel->ShowSection(t);
+    ShowGamePanel(t, panel);
   } else if (IsSearchSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ImgLstPalmares), 0);
     sectionPanels_[static_cast<size_t>(t)]->ShowSection(t);
@@ -241,6 +239,7 @@ void TFormPlaybench::FormClose() {
   closed_ = true;
   sectionBanners_.images.clear();
   if (!helpFilePath_.empty()) WinHelp(this, helpFilePath_, HELP_QUIT, 0);
+  for (GamePanel* panel : panels_) panel->RecordUnfinished();
   SavePendingPoints();
   dataSets_.close();
   QCoreApplication::quit();

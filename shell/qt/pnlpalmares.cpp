@@ -40,6 +40,20 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
   }
   ImgPalmaresRetour->setAccessibleName(QStringLiteral("Retour au jeu"));
   ImgPalmaresRAZ->setAccessibleName(QStringLiteral("Remise à zéro du palmarès"));
+  BtnStatistiques = new QPushButton(QStringLiteral("Statistiques"), this);
+  BtnStatistiques->setObjectName("BtnStatistiques");
+  BtnStatistiques->setGeometry(372, 313, 100, 21);
+  BtnDefiDuJour = new QPushButton(QStringLiteral("Défi du jour"), this);
+  BtnDefiDuJour->setObjectName("BtnDefiDuJour");
+  BtnDefiDuJour->setGeometry(372, 8, 100, 21);
+  connect(BtnStatistiques, &QPushButton::clicked, this, [this] {
+    if (Host().LastGameChosen() >= 0) Host().ShowStatistics(Host().LastGameChosen());
+  });
+  connect(BtnDefiDuJour, &QPushButton::clicked, this, [this] {
+    if (Host().LastGameChosen() >= 0) Host().StartDailyChallenge(Host().LastGameChosen());
+  });
+  BtnStatistiques->setAccessibleName(QStringLiteral("Statistiques"));
+  BtnDefiDuJour->setAccessibleName(QStringLiteral("Défi du jour"));
 }
 
 void PnlPalmares::ShowSection(int) {

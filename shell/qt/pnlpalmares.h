@@ -1,8 +1,10 @@
 // The score board panel: the six best players of the last game chosen, with
-// "Retour au jeu" and "Remise à zéro".
+// "Retour au jeu" and "Remise à zéro", and the doors to the history: the
+// game's statistics and the day's challenge.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +27,9 @@ class PnlPalmares : public GamePanel {
   PictureControl* ImgFondIdent;
   QLabel* LblPalmares;
   PictureControl *ImgPalmaresRetour, *ImgPalmaresRAZ;
-  std::vector<QLabel*> BoardLabels;  // LblPalmaresNom1..6, LblPalmaresScore1..6
+  std::vector<QLabel*> BoardLabels;
+  // Open the statistics of the last game chosen; start its day's challenge.
+  QPushButton *BtnStatistiques, *BtnDefiDuJour;  // LblPalmaresNom1..6, LblPalmaresScore1..6
 };
 
 }  // namespace wl

@@ -33,6 +33,8 @@ start_display() {
 }
 start_display
 export XDG_RUNTIME_DIR=$work/run
+# The history of games played goes to $XDG_DATA_HOME/Wordlark/history.sqlite.
+export XDG_DATA_HOME=$work/data
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "ÉCHEC : $*"; cat "$work/app.log" 2>/dev/null; exit 1; }

@@ -49,14 +49,14 @@ menu_to() {
 }
 
 start_wordlark
-main=$(wait_window Playbench 200)
+main=$(wait_window Wordlark 200)
 [ -n "$main" ] || fail "la fenêtre principale ne s'est pas affichée"
 sleep 0.5
 shot keyboard-1-accueil          # the ring on "Jouer avec un pseudo"
 key Return
 xdotool type --delay 60 clavier
 key Return
-wait_windows Playbench 1
+wait_windows Wordlark 1
 shot keyboard-2-question-pseudo  # the ring on Oui
 key Return
 shot keyboard-3-menu             # the ring on the first menu item
@@ -69,12 +69,12 @@ shot keyboard-4-liste            # the focus frame of a list
 
 menu_to 1                        # ZeravezErav; the game is under way
 key Return
-wait_windows Playbench 2 || fail "la question d'abandon ne s'est pas affichée"
+wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 shot keyboard-5-question
 key Escape                       # Non: RuviZoru stays
-[ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" = 1 ] || fail "Échap n'a pas fermé la question"
+[ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" = 0 ] || fail "Échap n'a pas fermé la question"
 key Return                       # the item still has the keyboard
-wait_windows Playbench 2 || fail "la question d'abandon n'est pas revenue"
+wait_windows Playbench 1 || fail "la question d'abandon n'est pas revenue"
 key Return                       # Oui, the default answer
 current=1
 sleep 1
@@ -85,7 +85,7 @@ sleep 1
 # Answers with Enter the abandon question when the game left was under way.
 answer_if_asked() {
   sleep 0.5
-  if [ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" -ge 2 ]; then key Return; fi
+  if [ "$(xdotool search --onlyvisible --name '^Playbench$' | wc -l)" -ge 1 ]; then key Return; fi
 }
 for item in 2 3 4 8 5 6 7; do
   menu_to "$item"

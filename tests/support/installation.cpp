@@ -53,6 +53,7 @@ Installation::Installation(const std::string& root) {
   fs::create_directories(folder_);
   WriteLibrary();
   ::setenv("WORDLARK_HKCU", registryPath_.c_str(), 1);
+  ::setenv("WORDLARK_HISTORY", (root_ + "/history.sqlite").c_str(), 1);
   if (BindIndexLibraryAt(BinFolder() + "/INDEX.so") != 0) throw std::runtime_error("INDEX.so not bound");
 }
 

@@ -47,7 +47,8 @@ class Installation {
  public:
   // Creates <tmp>/install with INDEX.so and the setup program's stamp that
   // records it (dict/installstamp.h), and <tmp>/hkcu.reg, points
-  // WORDLARK_HKCU at it, binds the library and forgets any folder read before.
+  // WORDLARK_HKCU at it and WORDLARK_HISTORY at <tmp>/history.sqlite, binds
+  // the library and forgets any folder read before.
   Installation();
   // The same at root, which is kept when the fixture ends (for the tool that
   // prepares the real-display tests).

@@ -67,7 +67,24 @@ void PnlVixoMots::FormKeyUp(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) ImgVixoMotsLettre(VixoMotsLetterButtons[size_t(key - Qt::Key_A)]);
 }
 
+void PnlVixoMots::RecordPlayed(bool finished, int pointsWon) {
+  if (played_.empty()) return;
+  PlayedGame played;
+  played.finished = finished;
+  played.points = pointsWon;
+  const VixoMotsEntry& entry = game_.Entry();
+  for (int line = 0; line < entry.wordLineCount; ++line) played.played += (line ? " " : "") + std::string(entry.read[line]);
+  for (char letter : wrong_) played.words.push_back(std::string(1, letter));
+  played.detail = std::to_string(wrong_.size()) + (wrong_.size() > 1 ? " erreurs" : " erreur");
+  played_.clear();
+  wrong_.clear();
+  Host().RecordGame(kGame, played);
+}
+
 void PnlVixoMots::ImgVixoMotsNouvellePartieClick() {
+  if (game_.Entry().reveal == kVixoMotsPlaying) RecordPlayed(false, 0);
+  played_.clear();
+  wrong_.clear();
   Host().SetGameInProgress(false);
   LblVixoMotsTrouve->hide();
   LblVixoMotsErr->clear();
@@ -100,6 +117,9 @@ void PnlVixoMots::ImgVixoMotsLettre(PictureControl* sender) {
   LblVixoMotsErr->clear();
   const char letter = static_cast<char>('A' + sender->Tag);
   const VixoMotsPlay play = game_.PlayLetter(std::string(1, letter));
+  played_ += letter;
+  if (play.outcome == VixoMotsOutcome::Wrong || play.outcome == VixoMotsOutcome::Lost) wrong_ += letter;
+  if (play.outcome == VixoMotsOutcome::Won || play.outcome == VixoMotsOutcome::Lost) RecordPlayed(true, play.pointsWon);
   if (play.outcome == VixoMotsOutcome::Wrong || play.outcome == VixoMotsOutcome::Lost) {
     LblVixoMotsErr->setText(QStringLiteral("%1 : Lettre incorrecte").arg(QChar(letter)));
   }

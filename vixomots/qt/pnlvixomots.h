@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <array>
+#include <string>
 
 #include "games/qt/gamepanel.h"
 #include "vixomots/vixomots.h"
@@ -23,6 +24,9 @@ class PnlVixoMots : public GamePanel {
   void ShowSection(int section) override;
   // Letter keys A to Z play the matching letter button.
   void FormKeyUp(int key) override;
+  void RecordUnfinished() override {
+    if (game_.Entry().reveal == kVixoMotsPlaying) RecordPlayed(false, 0);
+  }
 
   // The game the panel shows.
   VixoMotsGame& Game() { return game_; }
@@ -42,6 +46,11 @@ class PnlVixoMots : public GamePanel {
   VixoMotsGame game_;
   // Marks a letter button played: Tag + 2000 and the played look.
   void RetireLetter(PictureControl* button);
+  // The letters played in the word shown, in order, and the wrong ones.
+  std::string played_, wrong_;
+  // Hands the word shown to the history: finished with pointsWon, or left
+  // once a letter was played.
+  void RecordPlayed(bool finished, int pointsWon);
 };
 
 }  // namespace wl
