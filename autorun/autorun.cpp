@@ -51,12 +51,17 @@ Status FormCommand(const std::string& folder, const std::string& exec, std::vect
 }  // namespace
 
 int Run(const std::string& folder) {
-  const std::string settings = folder + "/autorun.ini";
-  const std::string key = ini::ReadString(settings, "AutoRun", "key", "");
+  std::string settings;
+  Status s = ini::ReadSettingsFile(folder + "/autorun.ini", settings);
+  if (!s.ok()) {
+    std::fprintf(stderr, "wordlark-autorun : %s\n", s.message().c_str());
+    return kSettingsUnreadable;
+  }
+  const std::string key = ini::FindValue(settings, "AutoRun", "key", "");
   if (!key.empty() && KeyExists(key)) return 0;
-  const std::string exec = ini::ReadString(settings, "AutoRun", "exec", "Kelvora.exe");
+  const std::string exec = ini::FindValue(settings, "AutoRun", "exec", "Kelvora.exe");
   std::vector<std::string> argv;
-  Status s = FormCommand(folder, exec, argv);
+  s = FormCommand(folder, exec, argv);
   if (s.ok()) s = StartProgram(argv);
   if (s.ok()) return 0;
   std::fprintf(stderr, "wordlark-autorun : %s\n", s.message().c_str());

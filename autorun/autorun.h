@@ -25,10 +25,16 @@ namespace wl::autorun {
 // a 260-character buffer.
 inline constexpr std::size_t kMaxCommandChars = 259;
 
+// The exit code when autorun.ini is there but cannot be read (a folder, a
+// named pipe, a device, a refused permission): nothing is run.
+inline constexpr int kSettingsUnreadable = 3;
+
 // Does the starter's work once for a starter whose file lies in folder.
 // Returns the exit code: 0 when the product is installed or the command was
-// started, 1 when the command was refused or could not be started (the reason
-// is written on standard error).
+// started, 1 when the command was refused or could not be started,
+// kSettingsUnreadable when autorun.ini cannot be read (a missing autorun.ini
+// means the defaults). Every failure's reason is written on standard error.
+// Never waits on a named pipe put in place of autorun.ini.
 int Run(const std::string& folder);
 
 }  // namespace wl::autorun

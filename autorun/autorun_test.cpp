@@ -1,9 +1,12 @@
 #include "autorun/autorun.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,8 @@
 #include <thread>
 
 #include "platform/registry.h"
+#include "tests/support/wholefile.h"
+#include "tests/support/withoutblocking.h"
 
 namespace wl::autorun {
 namespace {
@@ -127,6 +132,39 @@ TEST_F(AutorunTest, OverlongCommandIsRefused) {
   WriteIni("[AutoRun]\nexec=Kelvora.exe " + std::string(room + 1, 'x') + "\n");
   EXPECT_EQ(autorun::Run(folder), 1);
   EXPECT_EQ(Ran(false), "");
+}
+
+// An autorun.ini that is there but cannot be read is refused at once with its
+// name and exit 3, nothing run; a missing one means the defaults. Each run is
+// made in a child, so that a starter blocking on a named pipe cannot hang the
+// test run; the child writes its standard error into a file read back here.
+TEST_F(AutorunTest, UnreadableSettingsAreRefusedWithExitThree) {
+  const std::string ini = (Medium() / "autorun.ini").string(), errors = (dir_ / "stderr").string();
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); },
+       "3 wordlark-autorun : Impossible de lire " + ini + " : ce n'est pas un fichier ordinaire.\n"},
+      {"folder", [&] { fs::create_directory(ini); },
+       "3 wordlark-autorun : Impossible de lire " + ini + " : ce n'est pas un fichier ordinaire.\n"},
+      {"missing", [] {}, "0 "},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(ini);
+    fs::remove(Out());
+    c.make();
+    const std::string answer = test::AnswerWithoutBlocking([&] {
+      if (!std::freopen(errors.c_str(), "w", stderr)) return std::string("(stderr)");
+      const int code = autorun::Run(Medium().string());
+      std::fflush(stderr);
+      return std::to_string(code) + " " + test::WholeFile(errors);
+    });
+    EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(Ran(c.answer[0] == '0'), c.answer[0] == '0' ? (Medium() / "Kelvora.exe").string() + "\n" : "") << c.what;
+  }
 }
 
 TEST_F(AutorunTest, MissingProgramFailsQuietly) {

@@ -19,7 +19,7 @@ const char kUsage[] =
     "  --help    affiche cette aide\n"
     "\n"
     "Codes de sortie : 0 installé ou commande lancée ; 1 commande refusée ou\n"
-    "impossible à lancer.\n";
+    "impossible à lancer ; 3 autorun.ini illisible (rien n'est lancé).\n";
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "dict/installstamp.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -10,6 +8,7 @@
 #include <system_error>
 
 #include "platform/fileerror.h"
+#include "platform/openforreading.h"
 
 namespace wl {
 namespace {
@@ -31,15 +30,13 @@ class Fd {
   int fd_;
 };
 
-// Opens path for reading when it is a regular file.
+// Opens path for reading when it is a regular file (platform/openforreading.h).
 Status OpenRegular(const std::string& path, int& fd, std::uint64_t& size) {
-  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return FileError("ouvrir", path, LastError());
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return FileError("consulter", path, LastError());
-  if (!S_ISREG(st.st_mode)) return Status::Error("Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.");
-  size = static_cast<std::uint64_t>(st.st_size);
-  return Status::Ok();
+  int error = 0;
+  fd = OpenForReading(path.c_str(), size, error);
+  if (fd >= 0) return Status::Ok();
+  if (error == kNotRegularFile) return Status::Error("Impossible de lire " + path + " : " + kNotRegularFileText + ".");
+  return FileError("ouvrir", path, std::error_code(error, std::generic_category()));
 }
 
 Status ParseStamp(const std::string& path, const std::string& text, InstallStamp& stamp) {

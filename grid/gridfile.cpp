@@ -1,8 +1,10 @@
 #include "grid/gridfile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "dict/scrambler.h"
 #include "platform/fileerror.h"
@@ -188,12 +190,19 @@ Status ReadGridRecord(const std::string& folder, int index, std::string& text) {
   if (end < begin || end - begin > static_cast<std::uint32_t>(kMaxGridRecord)) {
     return Status::Error("Grille " + std::to_string(index) + " : décalages incohérents");
   }
-  std::ifstream data(dataPath, std::ios::binary);
-  if (!data) return Status::Error("Lecture impossible : " + dataPath);
+  int fd = -1;
+  std::uint64_t size = 0;
+  if (Status s = OpenDataFile(dataPath, fd, size); !s.ok()) return Status::Error("Lecture impossible : " + s.message());
   text.assign(end - begin, '\0');
-  data.seekg(begin);
-  data.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (static_cast<size_t>(data.gcount()) != text.size()) return Status::Error("Grille " + std::to_string(index) + " illisible");
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(begin + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (got != text.size()) return Status::Error("Grille " + std::to_string(index) + " illisible");
   ScrambleGridRecord(text);
   return Status::Ok();
 }

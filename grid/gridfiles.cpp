@@ -1,12 +1,13 @@
 #include "grid/gridfiles.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
 #include <string_view>
 
+#include "platform/fileerror.h"
 #include "platform/littleendian.h"
+#include "platform/openforreading.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -29,10 +30,20 @@ size_t ReadFully(int fd, void* buffer, size_t length) {
   return got;
 }
 
+// Opens the grid file at path for reading (platform/openforreading.h); on
+// failure the message is "Pb ouverture de <path> : <reason>" with code.
+Status OpenGridFile(const std::string& path, int code, int& fd) {
+  std::uint64_t size = 0;
+  int error = 0;
+  fd = OpenForReading(path.c_str(), size, error);
+  if (fd < 0) return Status::Error("Pb ouverture de " + path + " : " + OpenErrorReason(error), code);
+  return Status::Ok();
+}
+
 // Reads length bytes at offset begin of the data file at path into record.
 Status ReadRecordBytes(const std::string& path, int i, std::uint32_t begin, std::uint32_t length, char* record) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Status::Error("Pb ouverture de " + path);
+  int fd = -1;
+  if (Status s = OpenGridFile(path, 1, fd); !s.ok()) return s;
   const bool sought = ::lseek(fd, static_cast<off_t>(begin), SEEK_SET) == static_cast<off_t>(begin);
   const size_t got = sought ? ReadFully(fd, record, length) : 0;
   ::close(fd);
@@ -70,8 +81,8 @@ Status GridFiles::Open(DataFolder& folder) {
   if (Status built = folder.MakePath(dataPath_, kDataFile); !built.ok()) {
     return Status::Error(built.message(), kGridsPathFailed);
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Status::Error("Pb ouverture de " + path, kGridsOffsetNotOpened);
+  int fd = -1;
+  if (Status s = OpenGridFile(path, kGridsOffsetNotOpened, fd); !s.ok()) return s;
   unsigned char table[kOffsetTableBytes];
   const size_t got = ReadFully(fd, table, sizeof table);
   ::close(fd);

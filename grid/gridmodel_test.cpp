@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "grid/gridscore.h"
 #include "platform/registry.h"
 #include "tests/support/gridrecords.h"
+#include "tests/support/withoutblocking.h"
 #include "writers/gridwriter.h"
 
 namespace wl {
@@ -412,6 +414,33 @@ TEST_F(InstalledGrids, OpenGridsCodes) {
                   })
                   .ok());
   EXPECT_THROW((void)grids_.Open(dataFolder_), PlatformError);
+}
+
+// A named pipe in place of either grid file is refused at once with its name:
+// the offsets at opening, the records at the first grid read. Each read runs
+// in a child, so that a reader blocking on the pipe cannot hang the run.
+TEST_F(InstalledGrids, ANamedPipeInPlaceOfAGridFileIsRefusedAtOnce) {
+  struct Case {
+    const char* file;
+    std::function<std::string(InstalledGrids&)> read;
+  };
+  const Case cases[] = {
+      {"/GRILLE/GRILLES.OFFSET", [](InstalledGrids& t) { return t.grids_.Open(t.dataFolder_).message(); }},
+      {"/GRILLE/GRILLES.DATA", [](InstalledGrids& t) {
+         GridRecord record;
+         return t.grids_.Load(0, record).message();
+       }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Install({kSample}), 0);
+    const std::string path = folder_ + c.file;
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(test::AnswerWithoutBlocking([&] { return c.read(*this); }),
+              "Pb ouverture de " + path + " : ce n'est pas un fichier ordinaire")
+        << c.file;
+    fs::remove(path);  // the next installation would wait on it
+  }
 }
 
 TEST_F(InstalledGrids, GridNumbersReadTheirOwnBytes) {

@@ -18,6 +18,7 @@
 
 #include "platform/crc32c.h"
 #include "platform/littleendian.h"
+#include "platform/openforreading.h"
 
 namespace {
 
@@ -85,15 +86,15 @@ struct Mapping {
 
   // advice: how the file will be read (MADV_RANDOM, MADV_SEQUENTIAL).
   int Open(const std::string& path, int advice = MADV_RANDOM) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FailErrno(path, "ouverture impossible");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      int code = FailErrno(path, "lecture impossible");
-      ::close(fd);
-      return code;
+    std::uint64_t fileSize = 0;
+    int error = 0;
+    const int fd = wl::OpenForReading(path.c_str(), fileSize, error);
+    if (fd < 0 && error == wl::kNotRegularFile) return Fail(kIoFailure, path, wl::kNotRegularFileText);
+    if (fd < 0) {
+      errno = error;
+      return FailErrno(path, "ouverture impossible");
     }
-    size = static_cast<size_t>(st.st_size);
+    size = static_cast<size_t>(fileSize);
     if (size < kHeaderSize) {
       ::close(fd);
       return Fail(kCorrupt, path, "fichier tronqué (" + std::to_string(size) + " octets, en-tête incomplet)");

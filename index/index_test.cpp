@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "platform/littleendian.h"
 #include "tests/support/installation.h"
 #include "tests/support/wholefile.h"
+#include "tests/support/withoutblocking.h"
 
 namespace wl {
 namespace {
@@ -168,6 +171,28 @@ TEST_F(IndexTest, OpeningChecksLengthsAndFlag) {
   EXPECT_NE(std::string(lib.IdxLastError()).find("absent.dat"), std::string::npos);
   EXPECT_EQ(data.impl, nullptr);
   EXPECT_EQ(index.impl, nullptr);
+}
+
+TEST_F(IndexTest, ANamedPipeIsRefusedAtOnce) {
+  const std::string dataPath = install.Path("pipe.dat"), indexPath = install.Path("pipe.idx");
+  ASSERT_EQ(::mkfifo(dataPath.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(indexPath.c_str(), 0600), 0);
+  // Each entry point that opens a file, in a child: a reader that blocked on
+  // the pipe would be stopped there instead of hanging the run.
+  const std::string answer = test::AnswerWithoutBlocking([&] {
+    IdxDataHandle data{};
+    IdxIndexHandle index{};
+    std::string out;
+    // Each code is taken before the message it leaves.
+    auto note = [&](int code) { out += std::to_string(code) + " " + lib.IdxLastError() + "\n"; };
+    note(lib.IdxOpenData(dataPath.c_str(), &data, 46));
+    note(lib.IdxOpenIndex(indexPath.c_str(), &index, 5, 1));
+    note(lib.IdxCheckFile(indexPath.c_str()));
+    return out;
+  });
+  EXPECT_EQ(answer, "-1 " + dataPath + " : ce n'est pas un fichier ordinaire\n"
+                    "-1 " + indexPath + " : ce n'est pas un fichier ordinaire\n"
+                    "-1 " + indexPath + " : ce n'est pas un fichier ordinaire\n");
 }
 
 TEST_F(IndexTest, TruncatedFilesAreRefused) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/openforreading.h"
+
 namespace wl {
 
 std::string SystemErrorText(int error) {
@@ -51,20 +53,27 @@ Status FileError(std::string_view action, const std::string& path, const std::er
                        " : " + FileErrorReason(error) + ".");
 }
 
+std::string OpenErrorReason(int error) {
+  return error == kNotRegularFile ? std::string(kNotRegularFileText) : SystemErrorText(error);
+}
+
+Status OpenDataFile(const std::string& path, int& fd, std::uint64_t& size) {
+  int error = 0;
+  fd = OpenForReading(path.c_str(), size, error);
+  if (fd < 0) return Status::Error("Impossible de lire " + path + " : " + OpenErrorReason(error) + ".");
+  return Status::Ok();
+}
+
 Status ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return FileError("lire", path, std::error_code(errno, std::generic_category()));
-  struct stat st {};
+  int fd = -1;
+  std::uint64_t size = 0;
+  if (Status s = OpenDataFile(path, fd, size); !s.ok()) return s;
   Status result;
   std::string read;
-  if (::fstat(fd, &st) != 0) {
-    result = FileError("lire", path, std::error_code(errno, std::generic_category()));
-  } else if (!S_ISREG(st.st_mode)) {
-    result = Status::Error("Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.");
-  } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+  if (size > maxBytes) {
     result = Status::Error("Impossible de lire " + path + " : fichier de plus de " + std::to_string(maxBytes) + " octets.");
   } else {
-    read.resize(static_cast<size_t>(st.st_size));
+    read.resize(static_cast<size_t>(size));
     size_t done = 0;
     while (done < read.size()) {
       const ssize_t n = ::read(fd, read.data() + done, read.size() - done);

@@ -26,6 +26,16 @@ std::string FileErrorReason(const std::error_code& error);
 // gives "Impossible d'ouvrir ...".
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error);
 
+// The reason of an OpenForReading failure (platform/openforreading.h): the
+// French text of the errno value, or "ce n'est pas un fichier ordinaire".
+std::string OpenErrorReason(int error);
+
+// Opens the data file at path for reading through OpenForReading: never blocks,
+// refuses anything but a regular file. On success fd is the descriptor (the
+// caller closes it) and size the file's size in bytes; on failure fd is -1 and
+// the message reads "Impossible de lire <path> : <reason>.".
+[[nodiscard]] Status OpenDataFile(const std::string& path, int& fd, std::uint64_t& size);
+
 // Reads the whole regular file at path into bytes. Anything else (a folder, a
 // FIFO, a device) and files over maxBytes are refused with a message naming
 // path; bytes is left as it was on failure.

@@ -7,6 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+
+#include "platform/openforreading.h"
+#include "tests/support/withoutblocking.h"
 
 namespace wl {
 namespace {
@@ -52,6 +58,47 @@ TEST(FileError, CreateFoldersReportsAFileInTheWay) {
   const Status s = CreateFolders(root + "/file/sub");
   EXPECT_FALSE(s.ok());
   EXPECT_EQ(s.message().rfind("Impossible de créer le dossier " + root + "/file/sub : ", 0), 0u) << s.message();
+  std::filesystem::remove_all(root);
+}
+
+// Every data file is opened by OpenDataFile: what lies in place of the file
+// decides the answer, which comes at once (a FIFO without a writer included).
+TEST(FileError, DataFilesAreRegularFilesOnly) {
+  char pattern[] = "/tmp/wordlark-fileerror-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string root = pattern, path = root + "/DATA";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"regular", [&] { std::ofstream(path) << "abc"; }, "3 abc"},
+      {"missing", [] {}, "Impossible de lire " + path + " : fichier ou dossier introuvable."},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "Impossible de lire " + path + " : ce n'est pas un fichier ordinaire."},
+      {"folder", [&] { std::filesystem::create_directory(path); },
+       "Impossible de lire " + path + " : ce n'est pas un fichier ordinaire."},
+      {"device", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+       "Impossible de lire " + path + " : ce n'est pas un fichier ordinaire."},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(path);
+    c.make();
+    const std::string answer = test::AnswerWithoutBlocking([&] {
+      std::string bytes = "kept";
+      const Status read = ReadWholeFile(path, 100, bytes);
+      int fd = -1;
+      std::uint64_t size = 0;
+      const Status opened = OpenDataFile(path, fd, size);
+      if (!opened.ok()) return opened.message() + " | " + read.message() + " | " + bytes;
+      const bool blocking = (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
+      ::close(fd);
+      return std::to_string(size) + (blocking ? " " : " non-bloquant ") + bytes;
+    });
+    const std::string expected = c.answer.rfind("Impossible", 0) == 0 ? c.answer + " | " + c.answer + " | kept" : c.answer;
+    EXPECT_EQ(answer, expected) << c.name;
+  }
   std::filesystem::remove_all(root);
 }
 

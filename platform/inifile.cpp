@@ -1,9 +1,12 @@
 #include "platform/inifile.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 
 namespace wl::ini {
 namespace {
@@ -62,17 +65,17 @@ std::string FindValue(std::string_view text, std::string_view section, std::stri
   return Cut(fallback);
 }
 
+Status ReadSettingsFile(const std::string& path, std::string& text) {
+  text.clear();
+  if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return Status::Ok();
+  return ReadWholeFile(path, kMaxIniFileBytes, text);
+}
+
 std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view fallback) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return Cut(fallback);
   std::string text;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed ? Cut(fallback) : FindValue(text, section, key, fallback);
+  if (!ReadSettingsFile(path, text).ok()) return Cut(fallback);
+  return FindValue(text, section, key, fallback);
 }
 
 }  // namespace wl::ini

@@ -20,17 +20,29 @@
 #include <string>
 #include <string_view>
 
+#include "platform/status.h"
+
 namespace wl::ini {
 
 inline constexpr std::size_t kMaxIniValue = 259;
+
+// The largest settings file read.
+inline constexpr std::size_t kMaxIniFileBytes = 1u << 20;
 
 // The value of key in section of the settings text, or fallback when the
 // section or the key is absent. A key present with an empty value gives "".
 std::string FindValue(std::string_view text, std::string_view section, std::string_view key,
                       std::string_view fallback);
 
-// The same for the settings file at path; a file that cannot be read gives
-// fallback, as a missing file does.
+// Reads the settings file at path into text through the one way of opening a
+// data file (platform/openforreading.h): a missing file is no settings (text
+// empty, Ok); anything else that cannot be read (a folder, a named pipe, a
+// device, a file over kMaxIniFileBytes, a refused permission) is an error
+// naming path, text then empty. Never waits on a named pipe.
+[[nodiscard]] Status ReadSettingsFile(const std::string& path, std::string& text);
+
+// The same as FindValue for the settings file at path; a file that cannot be
+// read gives fallback, as a missing file does.
 std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view fallback);
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include "tests/support/withoutblocking.h"
 
 namespace wl::ini {
 namespace {
@@ -66,6 +70,39 @@ TEST(IniFile, ReadsAFileAndFallsBackWhenItIsMissing) {
   std::ofstream(path) << "[AutoRun]\nexec=wordlark-setup install\n";
   EXPECT_EQ(ReadString(path, "AutoRun", "exec", "Kelvora.exe"), "wordlark-setup install");
   EXPECT_EQ(ReadString(dir.string(), "AutoRun", "exec", "Kelvora.exe"), "Kelvora.exe") << "a folder is not a file";
+  std::filesystem::remove_all(dir);
+}
+
+// A missing settings file is no settings; one that is there but cannot be read
+// is an error naming it, at once for a named pipe (read in a child, so that a
+// reader blocking on the pipe cannot hang the run).
+TEST(IniFile, SettingsThatCannotBeReadAreAnError) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("wl_ini_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "autorun.ini").string();
+  const std::string refused = "refusé Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, "lu "},
+      {"file", [&] { std::ofstream(path) << "[AutoRun]\nexec=x\n"; }, "lu [AutoRun]\nexec=x\n"},
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, refused},
+      {"folder", [&] { std::filesystem::create_directory(path); }, refused},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(path);
+    c.make();
+    EXPECT_EQ(test::AnswerWithoutBlocking([&] {
+                std::string text = "avant";
+                const Status s = ReadSettingsFile(path, text);
+                return s.ok() ? "lu " + text : "refusé " + s.message() + (text.empty() ? "" : " (texte laissé)");
+              }),
+              c.answer)
+        << c.what;
+  }
   std::filesystem::remove_all(dir);
 }
 

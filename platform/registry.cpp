@@ -16,6 +16,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
+#include "platform/openforreading.h"
 
 namespace wl::reg {
 namespace {
@@ -343,23 +344,24 @@ RegistryFile RegistryFile::LocalMachine() {
 }
 
 Status RegistryFile::Load(Hive& out) const {
-  // Non-blocking, so that a FIFO in its place cannot hang the program before
-  // it is refused.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Opened as every data file is (platform/openforreading.h): a FIFO in its
+  // place is refused at once.
+  std::uint64_t size = 0;
+  int error = 0;
+  const int fd = OpenForReading(path_.c_str(), size, error);
+  if (fd < 0 && error == ENOENT) {
+    out = Hive();
+    return Status::Ok();
+  }
+  if (fd < 0 && error == kNotRegularFile) {
+    return Status::Error("Lecture du registre impossible : " + path_ + " n'est pas un fichier ordinaire");
+  }
   if (fd < 0) {
-    if (errno == ENOENT) {
-      out = Hive();
-      return Status::Ok();
-    }
+    errno = error;
     return Status::Error(ErrnoText("Lecture du registre impossible :", path_));
   }
   FdCloser closer(fd);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) return Status::Error(ErrnoText("Lecture du registre impossible :", path_));
-  if (!S_ISREG(st.st_mode)) {
-    return Status::Error("Lecture du registre impossible : " + path_ + " n'est pas un fichier ordinaire");
-  }
-  if (st.st_size > kMaxRegistryBytes) {
+  if (size > static_cast<std::uint64_t>(kMaxRegistryBytes)) {
     return Status::Error("Lecture du registre impossible : " + path_ + " dépasse " +
                          std::to_string(kMaxRegistryBytes >> 20) + " Mo");
   }

@@ -1,8 +1,6 @@
 #include "search/rhymesearch.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "platform/cp1252.h"
 #include "platform/fileerror.h"
 #include "platform/littleendian.h"
+#include "platform/openforreading.h"
 #include "search/rhymefiles.h"
 
 namespace wl {
@@ -29,21 +28,22 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
   ~MappedFile() { Unmap(); }
 
-  // 0, or the errno of the call that failed.
+  // 0, or the error of the call that failed: an errno value, or
+  // kNotRegularFile (platform/openforreading.h).
   int Map(const std::string& path) {
     Unmap();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat st {};
-    int error = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EISDIR;
-    if (error == 0 && st.st_size > 0) {
-      void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    std::uint64_t size = 0;
+    int error = 0;
+    const int fd = OpenForReading(path.c_str(), size, error);
+    if (fd < 0) return error;
+    if (size > 0) {
+      void* at = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, fd, 0);
       if (at == MAP_FAILED) {
         error = errno;
       } else {
-        ::madvise(at, static_cast<size_t>(st.st_size), MADV_RANDOM);
+        ::madvise(at, static_cast<size_t>(size), MADV_RANDOM);
         data_ = static_cast<const unsigned char*>(at);
-        size_ = static_cast<size_t>(st.st_size);
+        size_ = static_cast<size_t>(size);
       }
     }
     ::close(fd);
@@ -85,7 +85,7 @@ Status OpenFailed(const std::string& path, const std::string& reason) {
 Status MapFile(DataFolder& folder, int kind, int nn, MappedFile& file, std::string& path) {
   const std::string name = RhymeFileName(static_cast<char>(kind), nn);
   if (Status s = folder.MakePath(path, name); !s.ok()) return s;
-  if (int error = file.Map(path); error != 0) return OpenFailed(path, SystemErrorText(error));
+  if (int error = file.Map(path); error != 0) return OpenFailed(path, OpenErrorReason(error));
   return Status::Ok();
 }
 
@@ -98,7 +98,15 @@ Status OpenIndex(DataFolder& folder, int nn, Mapped& files) {
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
   if (Status s = folder.MakePath(path, RhymeFileName('L', nn)); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
-  if (::access(path.c_str(), R_OK) != 0) return OpenFailed(path, SystemErrorText(errno));
+  // The table's own failure to open is named here; any other of its faults
+  // reads as a truncated table.
+  std::uint64_t tableSize = 0;
+  int error = 0;
+  if (const int fd = OpenForReading(path.c_str(), tableSize, error); fd >= 0) {
+    ::close(fd);
+  } else {
+    return OpenFailed(path, OpenErrorReason(error));
+  }
   if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
   for (std::uint32_t value : table) {
     if (value > entries) return OpenFailed(path, "table de lettres qui ne correspond pas à son index");

@@ -3,6 +3,7 @@
 #include "search/rhymesearch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
 #include "tests/support/installation.h"
+#include "tests/support/withoutblocking.h"
 #include "writers/defstore.h"
 
 namespace wl {
@@ -270,6 +272,22 @@ TEST_F(RhymeSearchTest, ADamagedWordFileEndsTheSearchQuietly) {
   EXPECT_EQ(d.result, kPatternSearched);
   EXPECT_TRUE(d.words.empty());
   EXPECT_EQ(Found("re*ment", kRhymeRequest), (Words{"recrutement", "rendement", "règlement"}));
+}
+
+// A named pipe in place of any rhyme file is refused at once with its name.
+// Each opening runs in a child, so that blocking on the pipe cannot hang the run.
+TEST_F(RhymeSearchTest, ANamedPipeInPlaceOfARhymeFileIsRefusedAtOnce) {
+  rhymes_.Close();
+  for (const char* file : {"RM.M06", "RM.I05", "RM.L03"}) {
+    const std::string path = Arm(file), keep = path + ".keep";
+    fs::rename(path, keep);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(test::AnswerWithoutBlocking([&] { return rhymes_.Open(folder_).message(); }),
+              "Impossible d'ouvrir le fichier « " + path + " » : ce n'est pas un fichier ordinaire.")
+        << file;
+    fs::remove(path);
+    fs::rename(keep, path);
+  }
 }
 
 TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {

@@ -3,11 +3,13 @@
 // the program's own readers.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +35,7 @@
 #include "setup/setreaders.h"
 #include "setup/verify.h"
 #include "tests/support/wholefile.h"
+#include "tests/support/withoutblocking.h"
 #include "writers/defstore.h"
 #include "writers/gridwriter.h"
 
@@ -544,20 +547,31 @@ TEST_F(SetupTest, DamagedGridFilesAreReported) {
     std::uintmax_t keptBytes;  // 0: the file is missing
     const char* message;
   };
+  constexpr std::uintmax_t kPipe = UINTMAX_MAX;  // the file replaced by a named pipe
   const Case cases[] = {{"GRILLES.OFFSET", 0, "Lecture impossible"},
                         {"GRILLES.OFFSET", 100, "Table des grilles tronquée"},
                         {"GRILLES.DATA", 0, "Lecture impossible"},
-                        {"GRILLES.DATA", 10, "Grille 0 illisible"}};
+                        {"GRILLES.DATA", 10, "Grille 0 illisible"},
+                        {"GRILLES.OFFSET", kPipe, "GRILLES.OFFSET : ce n'est pas un fichier ordinaire."},
+                        {"GRILLES.DATA", kPipe, "GRILLES.DATA : ce n'est pas un fichier ordinaire."}};
   for (const Case& c : cases) {
     fs::remove_all(damaged);
     fs::create_directories(damaged);
     fs::copy(installed, damaged + "/GRILLE");
-    if (c.keptBytes == 0) fs::remove(damaged + "/GRILLE/" + c.file);
-    else fs::resize_file(damaged + "/GRILLE/" + c.file, c.keptBytes);
-    std::string text;
-    const Status s = ReadGridRecord(damaged, 0, text);
-    EXPECT_FALSE(s.ok()) << c.file << " " << c.keptBytes;
-    EXPECT_NE(s.message().find(c.message), std::string::npos) << s.message();
+    const std::string path = damaged + "/GRILLE/" + c.file;
+    if (c.keptBytes == 0 || c.keptBytes == kPipe) fs::remove(path);
+    if (c.keptBytes == kPipe) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    if (c.keptBytes != 0 && c.keptBytes != kPipe) fs::resize_file(path, c.keptBytes);
+    // Read in a child: a reader blocking on the pipe cannot hang the run.
+    const std::string answer = test::AnswerWithoutBlocking([&] {
+      std::string text;
+      const Status s = ReadGridRecord(damaged, 0, text);
+      return (s.ok() ? "ok " : "refusé ") + s.message();
+    });
+    EXPECT_EQ(answer.rfind("refusé ", 0), 0u) << c.file << " " << c.keptBytes << ": " << answer;
+    EXPECT_NE(answer.find(c.message), std::string::npos) << answer;
   }
 }
 

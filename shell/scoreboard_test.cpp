@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/status.h"
+#include "tests/support/wholefile.h"
 
 namespace wl {
 namespace {
@@ -192,6 +194,40 @@ bool SaveAtOnce(int programs, int points, int times) {
     allWell = allWell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   return allWell;
+}
+
+// wordlark-savepoints on a board whose line is stored as a string: the
+// reason in French on standard error and exit 1, never an abort; nothing is
+// written.
+TEST_F(ScoreBoardTest, TheSavingToolReportsAValueOfTheWrongType) {
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Update([](reg::Hive& hive) {
+    reg::Key* key = nullptr;
+    Status s = hive.Open("Wordlark\\Palmares\\RuviZoru", key);
+    key->SetString("Ana", "douze");
+    return s;
+  }).ok());
+  const std::string tool = std::string(std::getenv("WORDLARK_BIN")) + "/wordlark-savepoints";
+  const std::string errors = root_ + "/stderr";
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (!std::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
+    ::execl(tool.c_str(), tool.c_str(), "Ana", "RuviZoru", "5", "1", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(test::WholeFile(errors),
+            "wordlark-savepoints : Sauvegarde des points de RuviZoru impossible : "
+            "Type de données incorrect pour 'Ana'.\n");
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
+  const reg::Key* key = hive.Find("Wordlark\\Palmares\\RuviZoru");
+  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(key->values.size(), 1u);
+  EXPECT_EQ(key->values[0].type, reg::ValueType::String) << "nothing written";
 }
 
 TEST_F(ScoreBoardTest, TwoProgramsSavingAtOnceLoseNoPoint) {
