@@ -37,7 +37,8 @@ TEST(Crc32cTest, KnownValues) {
 // The tables and the processor's instruction agree on every length and
 // alignment around the 8-byte steps and the three 8 KiB lanes.
 TEST(Crc32cTest, PortableAndHardwareAgree) {
-  std::vector<unsigned char> bytes(3 * 8192 * 2 + 1000);
+  // Room for the longest length below from the last of the eight starts.
+  std::vector<unsigned char> bytes(3 * 8192 * 2 + 1000 + 8);
   std::uint32_t x = 12345;
   for (unsigned char& b : bytes) {
     x = x * 1103515245u + 12345u;
