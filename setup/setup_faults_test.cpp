@@ -62,14 +62,15 @@ class SetupFaults : public ::testing::Test {
     return run;
   }
 
-  // The small sources of the fixture; the fixture's word list stands for the
+  // The small sources of the fixture, the reverse dictionary's included; the
+  // fixture's word list stands for the
   // running text whose counts order the meanings, so that no install reads the
   // system's manual pages (the faults tested here do not depend on it).
   static std::string Sources() {
     const std::string f = std::string(std::getenv("WORDLARK_SOURCE")) + "/tests/fixtures/setup/";
     return " --words " + f + "words.txt --thesaurus " + f + "thesaurus.dat --translations-index " + f +
-           "translations.index --translations-dict " + f + "translations.dict --kvtml " + f + "kvtml --corpus " + f +
-           "words.txt --threads 2";
+           "translations.index --translations-dict " + f + "translations.dict --kvtml " + f + "kvtml --reverse-index " + f +
+           "reverse.index --reverse-dict " + f + "reverse.dict --corpus " + f + "words.txt --threads 2";
   }
   ToolRun Install(const std::string& folder) { return Setup("install --folder '" + folder + "'" + Sources()); }
 
