@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kShortest = 4, kLongest = 11;
 constexpr int kAttempts = 900, kSamples = 40, kTriesPerGrid = 30;
+// After this many grids given up in a row the pool is taken as spent (its
+// words have reached their limit of grids) and the set ends there.
+constexpr int kGivenUpInARow = 50;
 
 // The pool's words by length, and by (length, position, letter).
 class WordIndex {
@@ -120,7 +123,8 @@ std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, 
   std::vector<GridRecord> grids;
   double coverageSum = 0;
   const int cells = rows * cols;
-  for (int g = 0; g < count; ++g) {
+  int givenUpInARow = 0;
+  for (int g = 0; g < count && givenUpInARow < kGivenUpInARow; ++g) {
     Board best(rows, cols);
     for (int t = 0; t < kTriesPerGrid; ++t) {
       Board board(rows, cols);
@@ -130,7 +134,11 @@ std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, 
       if (board.covered > best.covered) best = std::move(board);
       if (best.covered >= minCoverage * cells) break;
     }
-    if (best.covered < minCoverage * cells) continue;  // this grid is given up; the set is shorter
+    if (best.covered < minCoverage * cells) {  // this grid is given up; the set is shorter
+      ++givenUpInARow;
+      continue;
+    }
+    givenUpInARow = 0;
     for (size_t i : best.placed) ++uses[index.Same(i)];
     GridRecord grid{rows, cols, best.cells, best.words, best.cover};
     for (std::string& row : grid.cells) {

@@ -24,7 +24,9 @@ struct GridStats {
 // count grids of rows x cols; every grid has its words covering at least
 // minCoverage of its cells, no word twice, no word in more than maxUses
 // grids (0: no limit), every other cell a random small letter; cover counts
-// are exact. The same pool and seed give the same grids.
+// are exact. A grid that cannot reach the coverage is given up, and after
+// a long run of those the set ends early: fewer than count grids come back.
+// The same pool and seed give the same grids.
 std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, int rows, int cols, double minCoverage,
                                   std::uint32_t seed, GridStats& stats, int maxUses = 0);
 

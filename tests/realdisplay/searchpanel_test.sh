@@ -80,19 +80,28 @@ shot_until search-6-rimes has_full_notice search-6-rimes || fail "*tion devrait 
 # A long search, stopped by a click on the list while the words come in: the
 # pointer waits over the list and clicks right after Enter (one xdotool
 # command), so that the click is there when the search first looks at the
-# events, however fast the words come.
-click "$main" 270 105
-xdotool key ctrl+a
-xdotool type --delay 40 '*e'
-xdotool mousemove --window "$main" 230 300
-sleep 0.3
-xdotool key Return click 1
-sleep 1
-shot search-7-arret
-sleep 1.5
-shot search-8-apres
-# Stopped: no notice, and the count no longer moves.
-[ "$(notice search-8-apres)" -lt 10 ] || fail "la recherche n'a pas été arrêtée par le clic"
+# events. A search that ends before the click reaches it (its notice of 500
+# lines shows) proves nothing either way and is made again; a search that is
+# never stopped fails.
+stopped_search() {
+  click "$main" 270 105
+  xdotool key ctrl+a
+  xdotool type --delay 40 '*e'
+  xdotool mousemove --window "$main" 230 300
+  sleep 0.3
+  xdotool key Return click 1
+  sleep 1
+  shot search-7-arret
+  sleep 1.5
+  shot search-8-apres
+  # Stopped: no notice, and the count no longer moves.
+  [ "$(notice search-8-apres)" -lt 10 ]
+}
+tries=0
+until stopped_search; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 6 ] || fail "la recherche n'a pas été arrêtée par le clic"
+done
 [ "$(look search-8-apres "$found")" = "$(look search-7-arret "$found")" ] || fail "la recherche continue après le clic"
 
 click "$main" 69 419            # Quitter
