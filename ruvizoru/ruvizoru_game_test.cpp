@@ -8,29 +8,16 @@
 #include <set>
 #include <string>
 
-#include "dict/datafolder.h"
 #include "dict/random.h"
-#include "platform/messages.h"
-#include "tests/support/installation.h"
+#include "tests/support/openeddictionary.h"
 
 namespace wl {
 namespace {
 
-class RuviZoruGameTest : public ::testing::Test {
+class RuviZoruGameTest : public test::OpenedDictionaryTest {
  protected:
-  void SetUp() override {
-    SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
-    install.WriteComplete();
-    ASSERT_TRUE(dictionary.Open(folder).ok());
-  }
-  void TearDown() override {
-    SetMessageHandler({});
-  }
   void Draw(const char* letters) { ASSERT_TRUE(game.StartOn(letters).ok()) << letters; }
 
-  test::Installation install;
-  DataFolder folder{install.folder()};
-  AnagramIndex dictionary;
   RandomGenerator random{7};
   RuviZoruGame game{dictionary, random};
 };

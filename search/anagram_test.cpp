@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "tests/support/installation.h"
+#include "tests/support/openeddictionary.h"
 
 namespace wl {
 namespace {
@@ -100,21 +101,7 @@ TEST(LetterChoices, APrefixTestSkipsTheChoicesBeginningAsItRefuses) {
   EXPECT_EQ(tested, (std::vector<std::string>{"02", "02 01", "02", "02 10"})) << "the length, then a and b, fixed";
 }
 
-class WordEngineTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetMessageHandler([](const MessageRequest&) { return MsgAnswer::Ok; });
-    install.WriteComplete();
-    ASSERT_TRUE(dictionary.Open(folder).ok());
-  }
-  void TearDown() override {
-    SetMessageHandler({});
-  }
-
-  test::Installation install;
-  DataFolder folder{install.folder()};
-  AnagramIndex dictionary;
-};
+using WordEngineTest = test::OpenedDictionaryTest;
 
 TEST_F(WordEngineTest, FindsWordsWhateverTheirAccents) {
   std::string numot;
