@@ -22,14 +22,8 @@ std::string DayText(std::int64_t daysSinceEpoch);
 // Today, local time, "YYYY-MM-DD".
 std::string Today();
 
-// The seed of the challenge of game (its board name) on day "YYYY-MM-DD": a
-// hash of the two texts only, so every player and every installation built
-// from the same data draws the same challenge that day.
-std::uint32_t DailySeed(std::string_view day, std::string_view game);
-// A generator of its own for that challenge, apart from the run's generator.
-inline RandomGenerator DailyGenerator(std::string_view day, std::string_view game) {
-  return RandomGenerator(DailySeed(day, game));
-}
+// DailySeed and DailyGenerator (dict/random.h) give the day's challenge of a
+// game; each game's engine draws its challenge from that generator.
 
 // The buckets of the distribution of results, by points won.
 constexpr int kResultBuckets = 6;
@@ -56,6 +50,11 @@ GameStatistics ComputeStatistics(const std::vector<GameRecord>& records, const s
 // 1 + the number of counted records of records with more points than points:
 // the place of a result in the player's own history.
 int RankInHistory(std::int32_t points, const std::vector<GameRecord>& records);
+// The counted records of records (a daily challenge played again is not).
+int CountedGames(const std::vector<GameRecord>& records);
+// « Rang du jour dans votre historique : 1er sur 12 parties », « 3e sur 41
+// parties ».
+std::string RankLine(int rank, int games);
 
 // « Wordlark · <game> · DD/MM/YYYY · <points> points[ · <detail>] », the
 // line a player copies (detail says how, never what: no word, no answer).

@@ -82,7 +82,7 @@ QString Figures(const GameStatistics& s) {
 }  // namespace
 
 StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const std::vector<GameRecord>& records,
-                               const std::string& today, const std::string& shareLine)
+                               const std::string& today, const std::string& shareLine, const std::string& rankLine)
     : QDialog(parent) {
   setObjectName("StatisticsView");
   setWindowTitle(QStringLiteral("Statistiques : %1").arg(QString::fromStdString(game)));
@@ -98,6 +98,9 @@ StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const s
   }
   LblResultat = new QLabel(QString::fromStdString(shareLine), this);
   LblResultat->setObjectName("LblResultat");
+  LblRang = new QLabel(QString::fromStdString(rankLine), this);
+  LblRang->setObjectName("LblRang");
+  LblRang->setVisible(!rankLine.empty());
   BtnCopier = new QPushButton(QStringLiteral("Copier le résultat"), this);
   BtnCopier->setObjectName("BtnCopier");
   BtnCopier->setVisible(!shareLine.empty());
@@ -108,6 +111,7 @@ StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const s
   layout->addWidget(new QLabel(QStringLiteral("Dernières parties :"), this));
   layout->addWidget(LstParties);
   layout->addWidget(LblResultat);
+  layout->addWidget(LblRang);
   layout->addWidget(BtnCopier);
   resize(520, 520);
 }
