@@ -2,6 +2,7 @@
 // challenge draws apart from the run, and the statistics window lists them.
 #include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 
 #include "crypto/qt/pnlcrypto.h"
 #include "grid/gridscore.h"
@@ -170,6 +171,8 @@ TEST_F(HistoryWindowTest, TheDailyGridIsTheDaysGridCountedOnce) {
     EXPECT_FALSE(record.words.empty());
   }
   EXPECT_FALSE(records[0].counted) << "played again the same day";
+  const std::vector<std::string> texts = ShownTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Vous avez déjà joué le défi du jour : cette partie ne comptera pas."), 1);
   EXPECT_TRUE(records[1].counted);
   EXPECT_EQ(form->DailyResultOf(1).rankLine, RankLine(1, 1)) << "a replay leaves the day's result";
   EXPECT_TRUE(form->DailyResultOf(0).shareLine.empty()) << "each game has its own result";

@@ -19,6 +19,10 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
+// True for the games whose records list words found; the others list pairs,
+// letters or answers, none of which is a best word.
+bool ListsWords(std::string_view game) { return game == "RuviZoru" || game == "ZeravezErav"; }
+
 bool Digits(std::string_view s, int& value) {
   value = 0;
   for (char c : s) {
@@ -82,7 +86,7 @@ GameStatistics ComputeStatistics(const std::vector<GameRecord>& records, const s
     if (r.finished && r.points > 0) ++s.won;
     if (s.played == 1 || r.points > s.best) s.best = r.points;
     for (const std::string& w : r.words) {
-      if (w.size() > s.bestWord.size()) s.bestWord = w;
+      if (ListsWords(r.game) && w.size() > s.bestWord.size()) s.bestWord = w;
     }
     if (r.finished && r.seconds > 0 && (s.fastestSeconds == 0 || r.seconds < s.fastestSeconds)) {
       s.fastestSeconds = r.seconds;

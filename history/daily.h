@@ -36,7 +36,8 @@ struct GameStatistics {
   int won = 0;                   // finished with more than 0 points
   std::int32_t best = 0;         // best points of a game (0 without any)
   double average = 0;            // mean points per game
-  std::string bestWord;          // the longest word found (the first of that length)
+  std::string bestWord;          // the longest word found (the first of that length), in
+                                 // the games whose records list words (RuviZoru, ZeravezErav)
   std::int32_t fastestSeconds = 0;  // the shortest finished game, 0 without any
   int currentStreak = 0;         // days in a row, up to today or yesterday, with a counted challenge
   int longestStreak = 0;

@@ -323,6 +323,8 @@ TEST(DailyTest, StatisticsOfAGame) {
   EXPECT_EQ(ComputeStatistics(records, "2026-12-20").currentStreak, 0);
   EXPECT_EQ(RankInHistory(50, records), 2);
   EXPECT_EQ(RankInHistory(100, records), 1);
+  for (GameRecord& r : records) r.game = "VixoMots";  // its words are wrong letters
+  EXPECT_EQ(ComputeStatistics(records, "2026-12-18").bestWord, "");
   records[0].counted = false;  // a challenge played again
   EXPECT_EQ(RankInHistory(50, records), 1);
   EXPECT_EQ(CountedGames(records), 3);

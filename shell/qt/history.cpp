@@ -74,6 +74,12 @@ void TFormPlaybench::RecordGame(int game, const PlayedGame& played) {
 void TFormPlaybench::StartDailyChallenge(int game) {
   dailyGame_ = game;
   dailyDay_ = Today();
+  bool played = false;
+  HistoryStore* history = History();
+  if (history && history->HasCountedDaily(Cp1252ToUtf8(session_.pseudo()), BoardName(game), dailyDay_, played).ok() &&
+      played) {
+    AppMessageBox("Vous avez déjà joué le défi du jour : cette partie ne comptera pas.");
+  }
   ChooseSection(game);
 }
 
