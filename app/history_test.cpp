@@ -263,5 +263,31 @@ TEST_F(HistoryWindowTest, AnAnonymousPlayerOpensTheStatisticsUnderTheGame) {
   EXPECT_FALSE(ui().ImgStatistiques->isVisibleTo(form.get())) << "only under a game";
 }
 
+// The statistics of a month of games, gains and losses, drawn for a person
+// to look at: the chart keeps every bar inside the window.
+TEST_F(HistoryWindowTest, TheStatisticsViewOfAMonth) {
+  std::int64_t today = 0;
+  ASSERT_TRUE(ParseDay(Today(), today));
+  std::vector<GameRecord> records;
+  const std::int32_t points[] = {96, -30, 48, 0, 16, 120, -5, 72, 32, 250, 8, 64};
+  for (std::size_t k = 0; k < std::size(points); ++k) {
+    GameRecord r;
+    r.playedAt = DayText(today - static_cast<std::int64_t>(k) * 2) + " 10:00:00";
+    r.game = "RuviZoru";
+    r.points = points[k];
+    r.seconds = 60 + static_cast<std::int32_t>(k);
+    r.daily = k % 3 == 0 ? DayText(today - static_cast<std::int64_t>(k) * 2) : "";
+    r.played = "ELANMAISON";
+    r.words = {"maison"};
+    records.push_back(r);
+  }
+  StatisticsView view(form.get(), "RuviZoru", records, Today(), ShareLine("RuviZoru", Today(), 96, "mot de 6 lettres"),
+                      RankLine(2, 12));
+  view.resize(520, 560);
+  EXPECT_EQ(view.Chart->statistics().lastDays[29], 96);
+  EXPECT_EQ(view.Chart->statistics().lastDays[27], -30);
+  EXPECT_EQ(test::SaveAndCheckShot(view.grab().toImage(), QSize(520, 560), "statistics-view.png"), "");
+}
+
 }  // namespace
 }  // namespace wl
