@@ -214,6 +214,28 @@ TEST_F(HistoryWindowTest, TheDailyQuizAsksTheDaysQuestionsAsOneGame) {
   EXPECT_TRUE(Recorded()[0].daily.empty());
 }
 
+// The day's questions left under way (here, the program closes) go to the
+// history as a game left, with the answers given.
+TEST_F(HistoryWindowTest, TheDailyQuizLeftUnderWayIsRecordedAsLeft) {
+  form->ImgChoixClick(ui().ImgQuizz);
+  PnlQuizz* quiz = form->Panel<PnlQuizz>();
+  ASSERT_NE(quiz, nullptr);
+  form->StartDailyChallenge(4);
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_GE(quiz->RightAnswer, 1);
+    quiz->ImgCarteClick(quiz->ImgCarte[static_cast<size_t>(quiz->RightAnswer - 1)]);
+    quiz->ImgQuizzNouvellePartieClick();
+  }
+  EXPECT_TRUE(Recorded().empty());
+  form->close();
+  const std::vector<GameRecord> records = Recorded();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_FALSE(records[0].finished);
+  EXPECT_EQ(records[0].daily, Today());
+  EXPECT_EQ(records[0].words.size(), 2u) << "the third question was shown, not answered";
+  EXPECT_EQ(records[0].points, 2 * kQuizRightPoints);
+}
+
 // The day's word and quotation come from the day's generator of their game.
 TEST_F(HistoryWindowTest, TheDailyWordAndQuotationAreTheDays) {
   const std::string today = Today();
