@@ -456,6 +456,8 @@ ImageList PaintListAt(ImageListId id, double ratio) {
     case ImageListId::ILstLettresMinuscules: return SmallTiles(ratio);
     case ImageListId::ILstFondAnaRimes: return SearchBackgrounds(ratio);
     case ImageListId::ILstLongueurs: return LengthTiles(ratio);
+    case ImageListId::ILstHistorique:
+      return ButtonLooks(QSize(130, 25), {"Défi du jour", "Statistiques"}, ButtonStyle::Plate, ratio);
   }
   return {};
 }
@@ -491,6 +493,7 @@ QString ImageListName(ImageListId id) {
     case ImageListId::ILstLettresMinuscules: return QStringLiteral("ILstLettresMinuscules");
     case ImageListId::ILstFondAnaRimes: return QStringLiteral("ILstFondAnaRimes");
     case ImageListId::ILstLongueurs: return QStringLiteral("ILstLongueurs");
+    case ImageListId::ILstHistorique: return QStringLiteral("ILstHistorique");
   }
   return {};
 }

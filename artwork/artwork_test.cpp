@@ -29,7 +29,7 @@ TEST(Artwork, EveryListHasItsSizeAndCount) {
       {"ILstPalmares", {{130, 25}, 6}},    {"ILstLettres", {{32, 44}, 26}},
       {"ILstLettresRoll", {{32, 44}, 26}}, {"ILstLettresInactif", {{32, 44}, 26}},
       {"ILstLettresMinuscules", {{24, 31}, 27}}, {"ILstFondAnaRimes", {{481, 348}, 3}},
-      {"ILstLongueurs", {{24, 31}, 8}},
+      {"ILstLongueurs", {{24, 31}, 8}},    {"ILstHistorique", {{130, 25}, 6}},
   };
   const std::vector<NamedList> lists = AllImageLists();
   ASSERT_EQ(lists.size(), expected.size());

@@ -7,6 +7,7 @@
 #include "dict/indexbinding.h"
 #include "dict/settext.h"
 #include "dict/textnorm.h"
+#include "platform/messages.h"
 
 namespace wl {
 namespace {
@@ -81,6 +82,7 @@ int QuotationGame::LoadQuotation(std::int32_t firstRecord, const QuoteRecordRead
   unsigned char record[LinesRecord::kLength];
   std::int32_t r = firstRecord;
   bool readOk = read(r++, record) == 1;
+  number_ = readOk ? ReadEntryKey(record, kSetEntryNumberLength) : 0;
   if (readOk) {
     do {
       TakeQuoteLine(quotation_, record);
@@ -96,18 +98,22 @@ int QuotationGame::LoadQuotation(std::int32_t firstRecord, const QuoteRecordRead
   return quotation_.lineCount;
 }
 
-int QuotationGame::DrawQuotation() {
+int QuotationGame::DrawQuotation() { return DrawQuotation(random_); }
+
+int QuotationGame::DrawQuotation(RandomGenerator& random) {
   IdxKeyEntry key{};
-  const bool drawn = PickRandomEntry(quotations_, random_, key) == 1;
+  const bool drawn = PickRandomEntry(quotations_, random, key) == 1;
   const std::int32_t first = KeyRecordNumber(key);
   return LoadQuotation(first, [&](std::int32_t recordNumber, unsigned char* record) {
     return drawn ? Idx().IdxReadRecord(&quotations_.data, recordNumber, record) : 0;
   });
 }
 
-int QuotationGame::NewQuotation() {
+int QuotationGame::NewQuotation() { return NewQuotation(random_); }
+
+int QuotationGame::NewQuotation(RandomGenerator& random) {
   credit_ = kQuoteStartCredit;
-  return DrawQuotation();
+  return DrawQuotation(random);
 }
 
 Text1252 QuotationGame::QuoteLineText(int line) const {
@@ -202,6 +208,13 @@ CryptoOutcome QuotationGame::PlayJoker() {
     RevealQuotation();
   }
   return outcome;
+}
+
+std::string QuotationShareDetail(bool solved, int pairs, int jokers) {
+  std::string detail = solved ? "citation trouvée en " + CountOf(pairs, "paire")
+                              : "citation non trouvée, " + CountOf(pairs, "paire");
+  if (jokers > 0) detail += ", " + CountOf(jokers, "joker");
+  return detail;
 }
 
 }  // namespace wl

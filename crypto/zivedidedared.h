@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "dict/numberedsets_layout.h"
@@ -65,6 +66,11 @@ constexpr std::int32_t kQuoteStartCredit = 2000;
 constexpr std::int32_t kWrongPairCost = 20;
 constexpr std::int32_t kJokerCost = 500;
 
+// How a quotation went, for the result line a player shares (UTF-8),
+// telling nothing of the quotation: "citation trouvée en 7 paires, 1 joker",
+// "citation non trouvée, 9 paires, 4 jokers".
+std::string QuotationShareDetail(bool solved, int pairs, int jokers);
+
 // What one proposal or joker did, for the panel.
 struct CryptoOutcome {
   PairResult result = PairAbsent;
@@ -96,10 +102,19 @@ class QuotationGame {
   // bound INDEX.so; the credit is left as it is. Returns lineCount; an index
   // that gives no entry leaves an empty quotation (0 lines, 0 author lines).
   int DrawQuotation();
+  // The same, drawing from random rather than from the game's generator: the
+  // day's challenge draws from DailyGenerator(day, "ZivediDedared")
+  // (dict/random.h), so that every player gets the same quotation that day.
+  int DrawQuotation(RandomGenerator& random);
 
   // A new quotation: the credit back to 2000, then DrawQuotation. Returns
   // lineCount.
   int NewQuotation();
+  int NewQuotation(RandomGenerator& random);
+
+  // The number of the entry in play, as its records carry it (1 to the set's
+  // count); 0 before the first quotation or when the last read failed.
+  std::int32_t Number() const { return number_; }
 
   // The text a quotation line shows: the masked line while playing, the line
   // as written once solved or revealed; empty outside 0 to lineCount - 1.
@@ -149,6 +164,7 @@ class QuotationGame {
   RandomGenerator& random_;
   Quotation quotation_{};
   std::int32_t credit_ = kQuoteStartCredit;
+  std::int32_t number_ = 0;
 };
 
 }  // namespace wl

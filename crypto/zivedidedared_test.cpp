@@ -346,5 +346,42 @@ TEST_F(CryptoGame, TwoGamesSideBySideKeepTheirOwnQuotationAndCredit) {
   EXPECT_EQ(other.QuoteLineText(0), "Il y a un temps pour tout.") << "a new quotation in one game leaves the other";
 }
 
+// The day's quotation comes from the date alone (a recorded value for a fixed
+// date, another quotation the next day) and leaves the run's generator as it
+// was; the game knows the number of the quotation it drew.
+TEST(CryptoDaily, TheDaysQuotationDependsOnTheDateOnly) {
+  test::Installation install;
+  install.SetFolderValue(install.folder());
+  std::vector<Quote> quotes;
+  for (int n = 1; n <= 40; ++n) quotes.push_back({"Citation num\xc3\xa9ro " + std::to_string(n) + ".", "Auteur"});
+  size_t written = 0;
+  ASSERT_TRUE(WriteCryptoSet(install.folder(), quotes, written).ok());
+  ASSERT_EQ(written, quotes.size());
+  install.SetInteger(kCryptoLayout.registryKey, "Nombres", static_cast<int>(quotes.size()));
+  DataFolder folder;
+  NumberedDataSet set;
+  ASSERT_TRUE(OpenNumberedDataSet(set, kCryptoLayout, folder).ok());
+  RandomGenerator random, untouched;
+  QuotationGame game(set, random);
+  EXPECT_EQ(game.Number(), 0) << "no quotation yet";
+  auto dayQuotation = [&game](const char* day) {
+    RandomGenerator daily = DailyGenerator(day, "ZivediDedared");
+    EXPECT_EQ(game.NewQuotation(daily), 1) << day;
+    return game.Number();
+  };
+  EXPECT_EQ(dayQuotation("2026-12-18"), 19);
+  game.RevealQuotation();
+  EXPECT_EQ(game.QuoteLineText(0), "Citation num\xe9ro 19.") << "the number is the quotation's";
+  EXPECT_NE(dayQuotation("2026-12-19"), dayQuotation("2026-12-18"));
+  EXPECT_EQ(random.Next(), untouched.Next()) << "the run's generator draws nothing for the day's quotation";
+  CloseNumberedDataSet(set);
+}
+
+TEST(CryptoShare, TheResultLineTellsHowButNotWhat) {
+  EXPECT_EQ(QuotationShareDetail(true, 7, 0), "citation trouvée en 7 paires");
+  EXPECT_EQ(QuotationShareDetail(true, 1, 1), "citation trouvée en 1 paire, 1 joker");
+  EXPECT_EQ(QuotationShareDetail(false, 9, 4), "citation non trouvée, 9 paires, 4 jokers");
+}
+
 }  // namespace
 }  // namespace wl

@@ -142,7 +142,7 @@ TEST(Dico, StatsAndExportOfTheHistory) {
             "[{\"jeu\": \"RuviZoru\", \"parties\": 1, \"gagnees\": 1, \"meilleur\": 96, \"moyenne\": 96.0, "
             "\"meilleur_mot\": \"RECTIONS\", \"plus_rapide\": 80, \"serie\": 0, \"plus_longue_serie\": 0}, "
             "{\"jeu\": \"VixoMots\", \"parties\": 1, \"gagnees\": 0, \"meilleur\": -3, \"moyenne\": -3.0, "
-            "\"meilleur_mot\": \"Z\", \"plus_rapide\": 0, \"serie\": 0, \"plus_longue_serie\": 0}]\n");
+            "\"meilleur_mot\": \"\", \"plus_rapide\": 0, \"serie\": 0, \"plus_longue_serie\": 0}]\n");
   DicoRun text = Dico("stats --game RuviZoru --export '" + path + "/h.csv'", env);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out,

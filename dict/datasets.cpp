@@ -58,6 +58,14 @@ void WriteEntryKey(unsigned char* key, int width, std::int32_t number) {
   }
 }
 
+std::int32_t ReadEntryKey(const unsigned char* key, int width) {
+  std::int32_t number = 0;
+  for (int i = 0; i < width; ++i) {
+    if (key[i] >= '0' && key[i] <= '9') number = number * 10 + (key[i] - '0');
+  }
+  return number;
+}
+
 bool ReadEntryRecord(IdxDataHandle& data, std::int32_t number, const unsigned char* entryNumber, unsigned char* record) {
   if (Idx().IdxReadRecord(&data, number, record) != 1) return false;
   return entryNumber == nullptr || std::memcmp(record, entryNumber, kSetEntryNumberLength) == 0;

@@ -64,5 +64,8 @@ bool ReadEntryRecord(IdxDataHandle& data, std::int32_t number, const unsigned ch
 // Writes number, right-aligned in a field of width characters padded with
 // spaces, at key (bytes, no terminator). The entry number 42 in 5 gives "   42".
 void WriteEntryKey(unsigned char* key, int width, std::int32_t number);
+// The number WriteEntryKey wrote in the width bytes at key: its digits, the
+// blanks before them skipped; 0 when they hold no digit.
+std::int32_t ReadEntryKey(const unsigned char* key, int width);
 
 }  // namespace wl

@@ -114,12 +114,14 @@ Status GridFiles::Load(int i, GridRecord& out) const {
   return ParseStoredGridRecord(i, std::string_view(record, length), out);
 }
 
-Status GridFiles::LoadRandom(RandomGenerator& random, GridRecord& out) const {
+Status GridFiles::LoadRandom(RandomGenerator& random, GridRecord& out, int& number) const {
+  number = -1;
   if (count_ < 1) {
     out = GridRecord{};
     return Status::Error("Aucune grille : le nombre de grilles n'a pas été lu");
   }
-  return Load(random.Next() % count_, out);
+  number = random.Next() % count_;
+  return Load(number, out);
 }
 
 }  // namespace wl

@@ -54,10 +54,10 @@ class GridFiles {
   // the parser's "Grille <i> : Grille hors format : ...".
   Status Load(int i, GridRecord& out) const;
 
-  // Draws a grid number from random (one draw, Next() % Count()) and loads it
-  // as Load does. Without a count (Open not called or failed) draws nothing
-  // and fails.
-  Status LoadRandom(RandomGenerator& random, GridRecord& out) const;
+  // Draws a grid number from random (one draw, Next() % Count()), sets number
+  // to it and loads it as Load does. Without a count (Open not called or
+  // failed) draws nothing, sets number to -1 and fails.
+  Status LoadRandom(RandomGenerator& random, GridRecord& out, int& number) const;
 
  private:
   std::int16_t count_ = 0;

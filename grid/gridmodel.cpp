@@ -61,13 +61,18 @@ Status GridGame::LoadGrid(int i) {
   GridRecord grid;
   const Status read = grids_.Load(i, grid);
   CopyRecord(grid);
+  gridNumber_ = read.ok() ? i : -1;
   return read;
 }
 
-Status GridGame::LoadRandomGrid() {
+Status GridGame::LoadRandomGrid() { return LoadRandomGrid(random_); }
+
+Status GridGame::LoadRandomGrid(RandomGenerator& random) {
   GridRecord grid;
-  const Status read = grids_.LoadRandom(random_, grid);
+  int number = -1;
+  const Status read = grids_.LoadRandom(random, grid, number);
   CopyRecord(grid);
+  gridNumber_ = read.ok() ? number : -1;
   return read;
 }
 
@@ -75,6 +80,7 @@ Status GridGame::LoadRecord(std::string_view plainRecord) {
   GridRecord grid;
   const Status parsed = ParseGridRecord(plainRecord, grid);
   CopyRecord(grid);
+  gridNumber_ = -1;
   return parsed;
 }
 
@@ -87,8 +93,10 @@ void GridGame::Begin(bool loaded) {
   ClearMeltMask(g);
 }
 
-int GridGame::StartRandomGrid() {
-  const bool loaded = LoadRandomGrid().ok();
+int GridGame::StartRandomGrid() { return StartRandomGrid(random_); }
+
+int GridGame::StartRandomGrid(RandomGenerator& random) {
+  const bool loaded = LoadRandomGrid(random).ok();
   Begin(loaded);
   return loaded ? 0 : -1;
 }

@@ -79,6 +79,11 @@ class GridGame {
   // leaving NoGrid and no word of any earlier grid. The words found are
   // cleared either way.
   int StartRandomGrid();
+  // The same, drawing the grid from random rather than from the game's
+  // generator: the day's challenge draws from DailyGenerator(day,
+  // "ZeravezErav") (dict/random.h), so that every player gets the same grid
+  // that day.
+  int StartRandomGrid(RandomGenerator& random);
 
   // A new game on a plain record given in memory, as StartRandomGrid: a grid
   // is in play when LoadRecord reads it, else NoGrid; the words found are
@@ -96,6 +101,7 @@ class GridGame {
   // as ParseStoredGridRecord names it. They do not change the state or the
   // words found: StartRandomGrid does.
   Status LoadRandomGrid();
+  Status LoadRandomGrid(RandomGenerator& random);
   Status LoadGrid(int i);
   Status LoadRecord(std::string_view plainRecord);
 
@@ -134,6 +140,11 @@ class GridGame {
 
   GridState State() const { return model_.state; }
 
+  // The number (0 to the files' Count() - 1) of the grid last loaded from the
+  // grid files, -1 when the last load read a record given in memory or
+  // failed.
+  int GridNumber() const { return gridNumber_; }
+
   // Whether the cell belongs to the word being melted; false outside the grid.
   bool IsMeltCell(int r, int c) const;
 
@@ -158,6 +169,7 @@ class GridGame {
   GridFiles& grids_;
   RandomGenerator& random_;
   GridModel model_;
+  int gridNumber_ = -1;
 };
 
 }  // namespace wl

@@ -519,5 +519,31 @@ TEST_F(InstalledGrids, CellsOutsideTheModel) {
   EXPECT_EQ(game_.State(), GridPlaying);
 }
 
+// The day's grid comes from the date alone (a recorded number for a fixed
+// date, another grid the next day) and leaves the run's generator as it was.
+TEST_F(InstalledGrids, TheDaysGridDependsOnTheDateOnly) {
+  ASSERT_EQ(Install(std::vector<std::string>(60, kSample)), 0);
+  RandomGenerator untouched = random_;
+  auto dayGrid = [this](const char* day) {
+    RandomGenerator daily = DailyGenerator(day, "ZeravezErav");
+    EXPECT_EQ(game_.StartRandomGrid(daily), 0) << day;
+    return game_.GridNumber();
+  };
+  EXPECT_EQ(dayGrid("2026-12-18"), 40);
+  EXPECT_EQ(game_.State(), GridPlaying);
+  EXPECT_NE(dayGrid("2026-12-19"), dayGrid("2026-12-18"));
+  EXPECT_EQ(random_.Next(), untouched.Next()) << "the run's generator draws nothing for the day's grid";
+  ASSERT_TRUE(game_.LoadGrid(5).ok());
+  EXPECT_EQ(game_.GridNumber(), 5);
+  ASSERT_TRUE(game_.LoadRecord(kSample).ok());
+  EXPECT_EQ(game_.GridNumber(), -1) << "a record given in memory has no number";
+}
+
+TEST(GridShare, TheResultLineTellsHowButNotWhat) {
+  EXPECT_EQ(GridShareDetail(12, 15, 0), "12 mots sur 15");
+  EXPECT_EQ(GridShareDetail(1, 4, 1), "1 mot sur 4, 1 joker");
+  EXPECT_EQ(GridShareDetail(0, 4, 4), "0 mot sur 4, 4 jokers");
+}
+
 }  // namespace
 }  // namespace wl

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/messages.h"
+
 namespace wl {
 
 std::int32_t GridWordPoints(std::string_view typed) { return 4 * static_cast<std::int32_t>(typed.size()); }
@@ -22,6 +24,12 @@ std::string GridEndText(std::int32_t gridPoints) {
   if (gridPoints > 0) return "Bravo, vous avez gagné " + Points(gridPoints);
   if (gridPoints < 0) return "Désolé, vous avez perdu " + Points(-std::int64_t{gridPoints});
   return "Grille terminée";
+}
+
+std::string GridShareDetail(int wordsFound, int wordsHidden, int jokers) {
+  std::string detail = CountOf(wordsFound, "mot") + " sur " + std::to_string(wordsHidden);
+  if (jokers > 0) detail += ", " + CountOf(jokers, "joker");
+  return detail;
 }
 
 }  // namespace wl

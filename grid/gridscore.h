@@ -23,4 +23,8 @@ std::int32_t JokerCost(std::string_view numot, std::int32_t runPoints);
 // "Grille terminée" at 0 ("1 point" in the singular).
 std::string GridEndText(std::int32_t gridPoints);
 
+// How a grid went, for the result line a player shares (UTF-8), telling no
+// word: "12 mots sur 15", then ", 2 jokers" when jokers revealed some.
+std::string GridShareDetail(int wordsFound, int wordsHidden, int jokers);
+
 }  // namespace wl

@@ -19,6 +19,10 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
+// True for the games whose records list words found; the others list pairs,
+// letters or answers, none of which is a best word.
+bool ListsWords(std::string_view game) { return game == "RuviZoru" || game == "ZeravezErav"; }
+
 bool Digits(std::string_view s, int& value) {
   value = 0;
   for (char c : s) {
@@ -61,18 +65,6 @@ std::string Today() {
   return text;
 }
 
-std::uint32_t DailySeed(std::string_view day, std::string_view game) {
-  // FNV-1a over "day|game".
-  std::uint32_t hash = 2166136261u;
-  auto mix = [&hash](std::string_view s) {
-    for (unsigned char c : s) hash = (hash ^ c) * 16777619u;
-  };
-  mix(day);
-  mix("|");
-  mix(game);
-  return hash;
-}
-
 int ResultBucket(std::int32_t points) {
   if (points < 0) return 0;
   if (points == 0) return 1;
@@ -94,7 +86,7 @@ GameStatistics ComputeStatistics(const std::vector<GameRecord>& records, const s
     if (r.finished && r.points > 0) ++s.won;
     if (s.played == 1 || r.points > s.best) s.best = r.points;
     for (const std::string& w : r.words) {
-      if (w.size() > s.bestWord.size()) s.bestWord = w;
+      if (ListsWords(r.game) && w.size() > s.bestWord.size()) s.bestWord = w;
     }
     if (r.finished && r.seconds > 0 && (s.fastestSeconds == 0 || r.seconds < s.fastestSeconds)) {
       s.fastestSeconds = r.seconds;
@@ -121,6 +113,15 @@ GameStatistics ComputeStatistics(const std::vector<GameRecord>& records, const s
 int RankInHistory(std::int32_t points, const std::vector<GameRecord>& records) {
   return 1 + static_cast<int>(std::count_if(records.begin(), records.end(),
                                             [points](const GameRecord& r) { return r.counted && r.points > points; }));
+}
+
+int CountedGames(const std::vector<GameRecord>& records) {
+  return static_cast<int>(std::count_if(records.begin(), records.end(), [](const GameRecord& r) { return r.counted; }));
+}
+
+std::string RankLine(int rank, int games) {
+  return "Rang du jour dans votre historique : " + std::to_string(rank) + (rank == 1 ? "er" : "e") + " sur " +
+         std::to_string(games) + (games > 1 ? " parties" : " partie");
 }
 
 std::string ShareLine(std::string_view game, std::string_view day, std::int32_t points, std::string_view detail) {

@@ -22,14 +22,8 @@ std::string DayText(std::int64_t daysSinceEpoch);
 // Today, local time, "YYYY-MM-DD".
 std::string Today();
 
-// The seed of the challenge of game (its board name) on day "YYYY-MM-DD": a
-// hash of the two texts only, so every player and every installation built
-// from the same data draws the same challenge that day.
-std::uint32_t DailySeed(std::string_view day, std::string_view game);
-// A generator of its own for that challenge, apart from the run's generator.
-inline RandomGenerator DailyGenerator(std::string_view day, std::string_view game) {
-  return RandomGenerator(DailySeed(day, game));
-}
+// DailySeed and DailyGenerator (dict/random.h) give the day's challenge of a
+// game; each game's engine draws its challenge from that generator.
 
 // The buckets of the distribution of results, by points won.
 constexpr int kResultBuckets = 6;
@@ -42,7 +36,8 @@ struct GameStatistics {
   int won = 0;                   // finished with more than 0 points
   std::int32_t best = 0;         // best points of a game (0 without any)
   double average = 0;            // mean points per game
-  std::string bestWord;          // the longest word found (the first of that length)
+  std::string bestWord;          // the longest word found (the first of that length), in
+                                 // the games whose records list words (RuviZoru, ZeravezErav)
   std::int32_t fastestSeconds = 0;  // the shortest finished game, 0 without any
   int currentStreak = 0;         // days in a row, up to today or yesterday, with a counted challenge
   int longestStreak = 0;
@@ -56,6 +51,11 @@ GameStatistics ComputeStatistics(const std::vector<GameRecord>& records, const s
 // 1 + the number of counted records of records with more points than points:
 // the place of a result in the player's own history.
 int RankInHistory(std::int32_t points, const std::vector<GameRecord>& records);
+// The counted records of records (a daily challenge played again is not).
+int CountedGames(const std::vector<GameRecord>& records);
+// « Rang du jour dans votre historique : 1er sur 12 parties », « 3e sur 41
+// parties ».
+std::string RankLine(int rank, int games);
 
 // « Wordlark · <game> · DD/MM/YYYY · <points> points[ · <detail>] », the
 // line a player copies (detail says how, never what: no word, no answer).

@@ -323,12 +323,19 @@ TEST(DailyTest, StatisticsOfAGame) {
   EXPECT_EQ(ComputeStatistics(records, "2026-12-20").currentStreak, 0);
   EXPECT_EQ(RankInHistory(50, records), 2);
   EXPECT_EQ(RankInHistory(100, records), 1);
+  for (GameRecord& r : records) r.game = "VixoMots";  // its words are wrong letters
+  EXPECT_EQ(ComputeStatistics(records, "2026-12-18").bestWord, "");
+  records[0].counted = false;  // a challenge played again
+  EXPECT_EQ(RankInHistory(50, records), 1);
+  EXPECT_EQ(CountedGames(records), 3);
 }
 
 TEST(DailyTest, TheResultLineTellsHowButNotWhat) {
   EXPECT_EQ(ShareLine("RuviZoru", "2026-12-18", 96, "mot de 9 lettres"),
             "Wordlark · RuviZoru · 18/12/2026 · 96 points · mot de 9 lettres");
   EXPECT_EQ(ShareLine("VixoMots", "2026-01-02", -3, ""), "Wordlark · VixoMots · 02/01/2026 · -3 points");
+  EXPECT_EQ(RankLine(1, 1), "Rang du jour dans votre historique : 1er sur 1 partie");
+  EXPECT_EQ(RankLine(3, 41), "Rang du jour dans votre historique : 3e sur 41 parties");
 }
 
 }  // namespace

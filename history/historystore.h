@@ -31,7 +31,16 @@ struct sqlite3;
 
 namespace wl {
 
-// One game as the history keeps it.
+// One game as the history keeps it. What played and words hold, by game:
+//   RuviZoru       the ten letters drawn ("ECRTAISONL"); the words given.
+//   ZeravezErav    "grille n° <n>" (n from 0, as the grid files number them);
+//                  the words found, jokers' words included, oldest first.
+//   ZivediDedared  "citation n° <n>, <j> joker(s), crédit <c> : <quotation>";
+//                  the pairs typed.
+//   VixoMots       the word; its wrong letters, one each.
+//   VizoziRire     a free question: "question n° <n> : <question and its
+//                  answers>"; a day's challenge: "questions n° <n>, <n>...";
+//                  one "réponse <k> (juste|fausse)" per question answered.
 struct GameRecord {
   std::int64_t id = 0;        // given by the store, increasing; 0 before recording
   std::string playedAt;       // the end of the game, "YYYY-MM-DD HH:MM:SS"

@@ -54,4 +54,8 @@ void Beep() {
 
 void SetBeepHandler(std::function<void()> handler) { CurrentBeep() = std::move(handler); }
 
+std::string CountOf(int n, std::string_view noun) {
+  return std::to_string(n) + " " + std::string(noun) + (n > 1 ? "s" : "");
+}
+
 }  // namespace wl

@@ -39,6 +39,10 @@ MsgAnswer ShowMessage(const MessageRequest& request);
 // program. Returns MsgAnswer::Ok.
 MsgAnswer AppMessageBox(std::string_view text);
 
+// n and noun, the noun in the plural (an s) above 1 as French counts them:
+// "0 erreur", "1 joker", "3 mots".
+std::string CountOf(int n, std::string_view noun);
+
 // The platform's standard error box for an error nobody handled: title
 // "Wordlark", the text with a full stop added when it lacks one, a stop icon.
 void ShowErrorBox(std::string_view text);

@@ -6,6 +6,7 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/settext.h"
+#include "platform/messages.h"
 
 namespace wl {
 namespace {
@@ -29,15 +30,19 @@ int QuizGame::LoadQuestion(std::int32_t recordNumber) {
   return record[QuizRecord::kAnswerDigit] - '0';
 }
 
-int QuizGame::PickQuestion() {
+int QuizGame::PickQuestion() { return PickQuestion(random_); }
+
+int QuizGame::PickQuestion(RandomGenerator& random) {
   for (int draw = 0; draw < kQuizMaxDraws && questions_.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(questions_, random_, key) != 1) return -1;
+    if (PickRandomEntry(questions_, random, key) != 1) return -1;
     const int right = LoadQuestion(KeyRecordNumber(key));
     if (right < 0 || (right >= 1 && right <= 3)) return right;
   }
   return -1;
 }
+
+std::int32_t QuizGame::Number() const { return loaded_ ? ReadEntryKey(entryNumber_, kSetEntryNumberLength) : 0; }
 
 void QuizGame::Rewind() { position_ = firstRecord_; }
 
@@ -94,6 +99,11 @@ QuizAnswer JudgeQuizAnswer(int chosen, int rightAnswer, std::int32_t quizScore) 
                                  : "Désolé, vous avez perdu " + std::to_string(quizScore) + " points";
   }
   return a;
+}
+
+std::string QuizShareDetail(int rightAnswers, int questions) {
+  return CountOf(rightAnswers, "réponse") + (rightAnswers > 1 ? " justes" : " juste") + " sur " +
+         std::to_string(questions);
 }
 
 }  // namespace wl

@@ -29,6 +29,9 @@ constexpr size_t kQuizPartBufferBytes = 1000;
 // valid answer number.
 constexpr int kQuizMaxDraws = 200;
 
+// The day's challenge asks this many questions, one game of the history.
+constexpr int kDailyQuizQuestions = 5;
+
 constexpr std::int32_t kQuizRightPoints = 30;
 constexpr std::int32_t kQuizWrongPoints = 15;
 
@@ -46,6 +49,14 @@ class QuizGame {
   // open, the first record of the entry cannot be read, or no entry has a
   // valid number.
   int PickQuestion();
+  // The same, drawing from random rather than from the game's generator: the
+  // day's questions are drawn one after the other from DailyGenerator(day,
+  // "VizoziRire") (dict/random.h), so that every player gets the same ones.
+  int PickQuestion(RandomGenerator& random);
+
+  // The number of the question in play as its records carry it (1 to the
+  // set's count), 0 when none was loaded.
+  std::int32_t Number() const;
 
   // Takes the entry whose first record is recordNumber in the set as the
   // question in play; returns its right answer number as stored (byte 5 minus
@@ -99,5 +110,9 @@ struct QuizAnswer {
 // the message says how many points were lost, or that the answer is wrong when
 // there were none to lose.
 QuizAnswer JudgeQuizAnswer(int chosen, int rightAnswer, std::int32_t quizScore);
+
+// How the day's questions went, for the result line a player shares (UTF-8),
+// telling no answer: "3 réponses justes sur 5".
+std::string QuizShareDetail(int rightAnswers, int questions);
 
 }  // namespace wl

@@ -160,5 +160,34 @@ TEST(QuizScoring, PointsAndMessages) {
   }
 }
 
+// The day's questions come from the date alone (recorded values for a fixed
+// date, others the next day) and leave the run's generator as it was.
+TEST_F(QuizTest, TheDaysQuestionsDependOnTheDateOnly) {
+  std::vector<QuizEntry> entries;
+  for (int n = 1; n <= 50; ++n) entries.push_back({'2', With({{"Question " + std::to_string(n) + " ?"}}, kAnswers)});
+  WriteSet(entries);
+  RandomGenerator untouched = random_;
+  auto dayQuestions = [this](const char* day) {
+    RandomGenerator daily = DailyGenerator(day, "VizoziRire");
+    std::vector<std::int32_t> numbers;
+    for (int k = 0; k < kDailyQuizQuestions; ++k) {
+      EXPECT_EQ(game_.PickQuestion(daily), 2) << day;
+      numbers.push_back(game_.Number());
+    }
+    return numbers;
+  };
+  EXPECT_EQ(dayQuestions("2026-12-18"), (std::vector<std::int32_t>{23, 17, 10, 42, 8}));
+  EXPECT_EQ(game_.QuestionText().substr(0, 13), " Question 8 ?") << "the number is the question's";
+  EXPECT_NE(dayQuestions("2026-12-19"), dayQuestions("2026-12-18"));
+  EXPECT_EQ(random_.Next(), untouched.Next()) << "the run's generator draws nothing for the day's questions";
+  EXPECT_EQ(QuizGame(set_, random_).Number(), 0) << "no question yet";
+}
+
+TEST(QuizShare, TheResultLineTellsHowButNotWhat) {
+  EXPECT_EQ(QuizShareDetail(0, 5), "0 réponse juste sur 5");
+  EXPECT_EQ(QuizShareDetail(1, 1), "1 réponse juste sur 1");
+  EXPECT_EQ(QuizShareDetail(3, 5), "3 réponses justes sur 5");
+}
+
 }  // namespace
 }  // namespace wl

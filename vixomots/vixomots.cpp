@@ -5,6 +5,7 @@
 #include "dict/datasets.h"
 #include "dict/indexbinding.h"
 #include "dict/textnorm.h"
+#include "platform/messages.h"
 
 namespace wl {
 namespace {
@@ -65,6 +66,7 @@ int VixoMotsGame::LoadEntry(std::int32_t recordNumber, int& explanationCount) {
   explanationCount = 0;
   unsigned char first[LinesRecord::kLength], record[LinesRecord::kLength];
   if (!ReadEntryRecord(words_.data, recordNumber, nullptr, first)) return 0;
+  e.number = ReadEntryKey(first, kSetEntryNumberLength);
   std::memcpy(record, first, sizeof record);
   bool inHand = true;
   while (inHand) {
@@ -87,10 +89,12 @@ bool VixoMotsGame::EntryPlayable() const {
   return word.size() <= static_cast<size_t>(kVixoMotsTiles);
 }
 
-int VixoMotsGame::PickEntry(int& explanationCount) {
+int VixoMotsGame::PickEntry(int& explanationCount) { return PickEntry(explanationCount, random_); }
+
+int VixoMotsGame::PickEntry(int& explanationCount, RandomGenerator& random) {
   for (int draw = 0; draw < kVixoMotsMaxDraws && words_.count > 0; ++draw) {
     IdxKeyEntry key{};
-    if (PickRandomEntry(words_, random_, key) != 1) break;
+    if (PickRandomEntry(words_, random, key) != 1) break;
     const int lines = LoadEntry(KeyRecordNumber(key), explanationCount);
     if (lines > 0 && EntryPlayable()) return lines;
   }
@@ -138,11 +142,13 @@ int VixoMotsGame::GuessLetter(std::string_view letter) {
 
 void VixoMotsGame::Reveal() { entry_.reveal = kVixoMotsShown; }
 
-int VixoMotsGame::NewGame() {
+int VixoMotsGame::NewGame() { return NewGame(random_); }
+
+int VixoMotsGame::NewGame(RandomGenerator& random) {
   stake_ = kVixoMotsStake;
   wrongLetters_ = 0;
   int explanations = 0;
-  return PickEntry(explanations);
+  return PickEntry(explanations, random);
 }
 
 VixoMotsPlay VixoMotsGame::PlayLetter(std::string_view letter) {
@@ -187,6 +193,10 @@ VixoMotsBoard VixoMotsGame::Board() const {
     tile.ch = c == '*' ? 0 : c;
   }
   return board;
+}
+
+std::string VixoMotsShareDetail(bool found, int wrongLetters) {
+  return std::string(found ? "mot trouvé, " : "mot non trouvé, ") + CountOf(wrongLetters, "erreur");
 }
 
 }  // namespace wl

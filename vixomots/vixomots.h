@@ -56,6 +56,7 @@ struct VixoMotsEntry {
   int hiddenLetters = 0;           // '*' left over all masked lines
   char played[26];                 // 'A'..'Z'; a played letter's cell holds ' '
   int reveal = kVixoMotsPlaying;
+  std::int32_t number = 0;         // the entry's number as its records carry it, 0 when none
 };
 
 enum class VixoMotsOutcome {
@@ -94,6 +95,10 @@ struct VixoMotsBoard {
 // must outlive it. Several games may share one set and one generator: each
 // keeps its own entry and stake.
 
+// How a word went, for the result line a player shares (UTF-8), telling
+// nothing of the word: "mot trouvé, 2 erreurs", "mot non trouvé, 7 erreurs".
+std::string VixoMotsShareDetail(bool found, int wrongLetters);
+
 class VixoMotsGame {
  public:
   VixoMotsGame(NumberedDataSet& words, RandomGenerator& random);
@@ -101,6 +106,10 @@ class VixoMotsGame {
   // Starts a game: stake 400, no wrong letter, a new entry drawn. Returns what
   // PickEntry returns.
   int NewGame();
+  // The same, drawing from random rather than from the game's generator: the
+  // day's challenge draws from DailyGenerator(day, "VixoMots")
+  // (dict/random.h), so that every player gets the same word that day.
+  int NewGame(RandomGenerator& random);
 
   // Draws an entry of the set and loads it. Entries that cannot be played are
   // drawn again, kVixoMotsMaxDraws times at most: an entry without a letter to
@@ -110,6 +119,7 @@ class VixoMotsGame {
   // entry was found (the entry is then empty, and its reveal state
   // kVixoMotsShown so that no letter can be played).
   int PickEntry(int& explanationCount);
+  int PickEntry(int& explanationCount, RandomGenerator& random);
 
   // Loads the entry whose first record is recordNumber in the set, as drawn;
   // the played letters are all cleared, the stake is left as it is. Returns

@@ -231,5 +231,31 @@ TEST_F(VixoMotsTest, SetWithoutAPlayableEntryGivesNone) {
   EXPECT_EQ(game_.Board().word, "");
 }
 
+// The day's word comes from the date alone (a recorded value for a fixed
+// date, another word the next day) and leaves the run's generator as it was.
+TEST_F(VixoMotsTest, TheDaysWordDependsOnTheDateOnly) {
+  std::vector<std::vector<Line>> entries;
+  for (int n = 1; n <= 50; ++n) entries.push_back({{'Q', "mot" + std::string(1, static_cast<char>('a' + n % 26))}, {'C', "Un mot"}});
+  WriteSet(entries);
+  RandomGenerator untouched = random_;
+  auto dayWord = [this](const char* day) {
+    RandomGenerator daily = DailyGenerator(day, "VixoMots");
+    EXPECT_GT(game_.NewGame(daily), 0) << day;
+    return game_.Entry().number;
+  };
+  EXPECT_EQ(dayWord("2026-12-18"), 20);
+  game_.Reveal();
+  EXPECT_EQ(game_.Word(), "motu") << "the number is the word's";
+  EXPECT_EQ(dayWord("2026-12-18"), dayWord("2026-12-18"));
+  EXPECT_NE(dayWord("2026-12-19"), dayWord("2026-12-18"));
+  EXPECT_EQ(random_.Next(), untouched.Next()) << "the run's generator draws nothing for the day's word";
+}
+
+TEST(VixoMotsShare, TheResultLineTellsHowButNotWhat) {
+  EXPECT_EQ(VixoMotsShareDetail(true, 0), "mot trouvé, 0 erreur");
+  EXPECT_EQ(VixoMotsShareDetail(true, 2), "mot trouvé, 2 erreurs");
+  EXPECT_EQ(VixoMotsShareDetail(false, 7), "mot non trouvé, 7 erreurs");
+}
+
 }  // namespace
 }  // namespace wl

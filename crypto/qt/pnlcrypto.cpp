@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "artwork/artwork.h"
+#include "platform/messages.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 
@@ -83,21 +84,35 @@ void PnlCrypto::RecordPlayed(std::int32_t pointsWon) {
   PlayedGame played;
   played.finished = finished;
   played.points = pointsWon;
+  played.played = "citation n\xb0 " + std::to_string(game_.Number()) + ", " + CountOf(jokers_, "joker") +
+                  ", cr\xe9" "dit " + std::to_string(game_.Credit()) + " :";
   for (int line = 0; line < game_.Current().lineCount; ++line) {
     const char* text = game_.Current().QuoteLines[line];
-    played.played += (line ? " " : "") + std::string(text, strnlen(text, kQuoteLineBytes));
+    played.played += " " + std::string(text, strnlen(text, kQuoteLineBytes));
   }
   played.words = pairs_;
-  played.detail = std::to_string(jokers_) + (jokers_ > 1 ? " jokers" : " joker") + ", crédit " +
-                  std::to_string(game_.Credit());
+  played.detail = QuotationShareDetail(game_.Current().quoteState == QuoteState::QuoteSolved,
+                                       static_cast<int>(pairs_.size()), jokers_);
   Host().RecordGame(kGame, played);
 }
 
-void PnlCrypto::ImgCryptoNouvellePartieClick() {
+void PnlCrypto::ImgCryptoNouvellePartieClick() { StartGame(nullptr); }
+
+bool PnlCrypto::StartDaily(std::uint32_t seed) {
+  StartGame(&seed);
+  return true;
+}
+
+void PnlCrypto::StartGame(const std::uint32_t* dailySeed) {
   RecordPlayed(0);
   Host().SetGameInProgress(false);
   LblCryptoErr->clear();
-  game_.NewQuotation();
+  RandomGenerator daily(dailySeed ? *dailySeed : 0);
+  if (dailySeed) {
+    game_.NewQuotation(daily);
+  } else {
+    game_.NewQuotation();
+  }
   pairs_.clear();
   jokers_ = 0;
   recorded_ = false;

@@ -34,6 +34,8 @@ class PnlCrypto : public GamePanel {
   void ShowSection(int section) override;
   void KeyUp(QObject* target, int key) override;
   void RecordUnfinished() override { RecordPlayed(0); }
+  // The day's quotation, drawn from a generator seeded with seed.
+  bool StartDaily(std::uint32_t seed) override;
 
   void ImgCryptoNouvellePartieClick();
   void ImgCryptoOKClick();
@@ -63,6 +65,8 @@ class PnlCrypto : public GamePanel {
   // Hands the quotation shown to the history, once: finished when solved or
   // revealed (with pointsWon), else left once a pair or a joker was played.
   void RecordPlayed(std::int32_t pointsWon);
+  // Starts a new quotation, the day's quotation of dailySeed when given.
+  void StartGame(const std::uint32_t* dailySeed);
 };
 
 }  // namespace wl

@@ -44,4 +44,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelHe
   return label;
 }
 
+void OpenHistoryDoor(PanelHost& host, int door) {
+  const int game = host.LastGameChosen();
+  if (game < 0) return;
+  if (door == 0) {
+    host.StartDailyChallenge(game);
+  } else {
+    host.ShowStatistics(game);
+  }
+}
+
 }  // namespace wl

@@ -44,7 +44,8 @@ enum class ButtonFamily {
 constexpr int kSpentTileTag = 2000;
 
 // What a game ended with, as its panel describes it for the history of games
-// played. Texts are Windows-1252, as the panels hold them.
+// played. Texts are Windows-1252, as the panels hold them, but detail, which
+// the program writes itself, is UTF-8.
 struct PlayedGame {
   bool finished = true;            // false: left before its end
   std::int32_t points = 0;         // won (or lost) in that game
@@ -101,6 +102,11 @@ class PanelHost {
   // Opens the statistics of game (0 to 4) from the history.
   virtual void ShowStatistics(int /*game*/) {}
 };
+
+// The doors to the history, as the buttons of ILstHistorique are tagged: 0
+// starts the day's challenge of host's last game chosen, 1 opens its
+// statistics; nothing before a game was chosen.
+void OpenHistoryDoor(PanelHost& host, int door);
 
 class GamePanel : public QWidget {
  public:

@@ -144,8 +144,12 @@ void PnlZeravezErav::ClearMouseSelection() {
   for (auto& row : MouseSelection) std::fill(std::begin(row), std::end(row), false);
 }
 
-void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
-  if (Timer3->isActive()) return;
+void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() { StartGame(nullptr); }
+
+bool PnlZeravezErav::StartDaily(std::uint32_t seed) { return StartGame(&seed); }
+
+bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
+  if (Timer3->isActive()) return false;
   RecordGrid(false);
   Host().SetGameInProgress(false);
   ClearMouseSelection();
@@ -158,17 +162,20 @@ void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
   Host().ShowScore(0, nullptr);
   Edit3->clear();
   LblZeravezEravErr->clear();
-  const bool started = game_.StartRandomGrid() == 0;
+  jokers_ = 0;
+  RandomGenerator daily(dailySeed ? *dailySeed : 0);
+  const bool started = (dailySeed ? game_.StartRandomGrid(daily) : game_.StartRandomGrid()) == 0;
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
   for (int r = 0, rows = game_.DisplayRows(); r < rows; ++r) (void)game_.RowText(r);
   Grille->update();
   if (!started) {
     AppMessageBox("Jeu impossible");
-    return;
+    return true;
   }
   gridRecorded_ = false;
   Edit3->setFocus();
+  return true;
 }
 
 void PnlZeravezErav::StartAnimation() {
@@ -214,6 +221,7 @@ void PnlZeravezErav::ImgZeravezEravJokerClick() {
   const std::optional<std::string_view> revealed = game_.RevealNextWord();
   Host().SetGameInProgress(true);
   if (revealed) {
+    ++jokers_;
     StartAnimation();
     ListFoundWord(std::string(*revealed));
     const std::int32_t cost = JokerCost(game_.FoundWordNumot(0).value_or(""), Host().PendingPointsOf(kGame));
@@ -245,8 +253,9 @@ void PnlZeravezErav::RecordGrid(bool finished) {
   PlayedGame played;
   played.finished = finished;
   played.points = GridPoints;
+  played.played = "grille n\xb0 " + std::to_string(game_.GridNumber());
   for (int i = ListBox2->count() - 1; i >= 0; --i) played.words.push_back(ToText1252(ListBox2->item(i)->text()));
-  played.detail = std::to_string(played.words.size()) + " mots";
+  played.detail = GridShareDetail(static_cast<int>(played.words.size()) - jokers_, game_.Model().wordCount, jokers_);
   Host().RecordGame(kGame, played);
 }
 

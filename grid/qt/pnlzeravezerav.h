@@ -60,6 +60,8 @@ class PnlZeravezErav : public GamePanel {
   void KeyUp(QObject* target, int key) override;
   bool Animating() const override { return Timer3->isActive(); }
   void RecordUnfinished() override { RecordGrid(false); }
+  // The day's grid, drawn from a generator seeded with seed.
+  bool StartDaily(std::uint32_t seed) override;
 
   // The game the panel shows.
   GridGame& Game() { return game_; }
@@ -96,8 +98,13 @@ class PnlZeravezErav : public GamePanel {
   GridGame game_;
   // True once the grid shown went to the history (or has nothing to record).
   bool gridRecorded_ = true;
+  // Jokers played on the grid shown.
+  int jokers_ = 0;
   // Hands the grid shown to the history, once, with the words found.
   void RecordGrid(bool finished);
+  // Starts a new grid, the day's grid of dailySeed when given; false when the
+  // melting of a word holds the grid.
+  bool StartGame(const std::uint32_t* dailySeed);
   void StartAnimation();
   // Puts a found word (Windows-1252) on top of the list, selected, with the
   // definition of the newest word found.

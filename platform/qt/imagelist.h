@@ -63,8 +63,9 @@ enum class ImageListId : int {
   ILstLettresMinuscules,
   ILstFondAnaRimes,
   ILstLongueurs,
+  ILstHistorique,  // the doors to the history: the day's challenge, the statistics
 };
-constexpr int kImageListCount = static_cast<int>(ImageListId::ILstLongueurs) + 1;
+constexpr int kImageListCount = static_cast<int>(ImageListId::ILstHistorique) + 1;
 
 // Shows picture number index of list in picture, replacing its pixmap, at the
 // picture's ratio of device pixels, and again at its new ratio whenever the

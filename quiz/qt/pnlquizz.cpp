@@ -41,6 +41,7 @@ PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions,
 }
 
 void PnlQuizz::ShowSection(int) {
+  EndDaily(false);
   ImgQuizzNouvellePartieClick();
   if (ImgCarte[0]->isVisibleTo(this)) ImgCarte[0]->setFocus();  // Enter answers with the first card
 }
@@ -58,8 +59,59 @@ void PnlQuizz::ShowCards(bool shown) {
 }
 
 void PnlQuizz::ImgQuizzNouvellePartieClick() {
+  if (dailyRun_) {
+    ShowDailyQuestion();
+    return;
+  }
   Host().SetGameInProgress(false);
   ShowQuestion(game_.PickQuestion());
+}
+
+bool PnlQuizz::StartDaily(std::uint32_t seed) {
+  EndDaily(false);
+  dailyRun_ = true;
+  daily_.Seed(seed);
+  dailyAsked_ = dailyRight_ = 0;
+  dailyPlayed_ = PlayedGame{};
+  ShowDailyQuestion();
+  if (ImgCarte[0]->isVisibleTo(this)) ImgCarte[0]->setFocus();
+  return true;
+}
+
+void PnlQuizz::ShowDailyQuestion() {
+  ++dailyAsked_;
+  Host().SetGameInProgress(dailyAsked_ > 1);
+  const int right = game_.PickQuestion(daily_);
+  ShowQuestion(right);
+  if (right < 0) {
+    EndDaily(false);
+    return;
+  }
+  dailyPlayed_.played += std::string(dailyPlayed_.played.empty() ? "questions n\xb0 " : ", ") +
+                         std::to_string(game_.Number());
+  LblQuizzMessage->setText(QStringLiteral("Défi du jour : question %1 sur %2").arg(dailyAsked_).arg(kDailyQuizQuestions));
+}
+
+void PnlQuizz::AnswerDaily(bool right, const std::string& answer, std::int32_t points) {
+  dailyPlayed_.points += points;
+  dailyRight_ += right ? 1 : 0;
+  dailyPlayed_.words.push_back(answer);
+  if (dailyAsked_ < kDailyQuizQuestions) {
+    Host().SetGameInProgress(true);
+    return;
+  }
+  EndDaily(true);
+  LblQuizzMessage->setText(LblQuizzMessage->text() + QStringLiteral(" · défi terminé"));
+}
+
+void PnlQuizz::EndDaily(bool finished) {
+  if (!dailyRun_) return;
+  dailyRun_ = false;
+  if (dailyPlayed_.words.empty()) return;
+  dailyPlayed_.finished = finished;
+  dailyPlayed_.detail = QuizShareDetail(dailyRight_, static_cast<int>(dailyPlayed_.words.size()));
+  Host().SetGameInProgress(false);
+  Host().RecordGame(kGame, dailyPlayed_);
 }
 
 void PnlQuizz::ShowQuestion(int rightAnswer) {
@@ -87,15 +139,19 @@ void PnlQuizz::ImgCarteClick(PictureControl* sender) {
     Host().ClearPendingPoints(kGame);
   }
   LblQuizzMessage->setText(FromUtf8(answer.message));
-  PlayedGame played;
-  played.points = answer.totalChange;
-  played.played = ToText1252(LblQuizzQuestion->text());
-  played.words = {ToText1252(QStringLiteral("réponse %1 (%2)")
-                                 .arg(sender->Tag)
-                                 .arg(answer.right ? QStringLiteral("juste") : QStringLiteral("fausse")))};
-  played.detail = answer.right ? "bonne réponse" : "mauvaise réponse";
-  Host().RecordGame(kGame, played);
+  const std::string given = ToText1252(
+      QStringLiteral("réponse %1 (%2)").arg(sender->Tag).arg(answer.right ? QStringLiteral("juste") : QStringLiteral("fausse")));
   RightAnswer = -1;
+  if (dailyRun_) {
+    AnswerDaily(answer.right, given, answer.totalChange);
+  } else {
+    PlayedGame played;
+    played.points = answer.totalChange;
+    played.played = "question n\xb0 " + std::to_string(game_.Number()) + " :" + ToText1252(LblQuizzQuestion->text());
+    played.words = {given};
+    played.detail = QuizShareDetail(answer.right ? 1 : 0, 1);
+    Host().RecordGame(kGame, played);
+  }
   Host().ShowScore(Host().PendingPointsOf(kGame), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <array>
 
+#include "dict/random.h"
 #include "games/qt/gamepanel.h"
 #include "quiz/quiz.h"
 
@@ -22,11 +23,16 @@ class PnlQuizz : public GamePanel {
   void ShowSection(int section) override;
   // The keys 1, 2 and 3 choose the card of that number while the cards show.
   void FormKeyUp(int key) override;
+  // The day's challenge: kDailyQuizQuestions questions drawn one after the
+  // other from a generator seeded with seed, one game of the history.
+  bool StartDaily(std::uint32_t seed) override;
+  void RecordUnfinished() override { EndDaily(false); }
 
   // The game the panel shows.
   QuizGame& Game() { return game_; }
 
-  // Draws a question and shows it with the cards.
+  // Draws a question and shows it with the cards: the next of the day's
+  // questions during the day's challenge.
   void ImgQuizzNouvellePartieClick();
   // Shows the game's question in play (its right answer rightAnswer, -1
   // when none could be read) with the cards.
@@ -43,7 +49,19 @@ class PnlQuizz : public GamePanel {
 
  private:
   QuizGame game_;
+  // The day's challenge under way: its generator, the questions asked and
+  // the game that goes to the history once the last is answered.
+  bool dailyRun_ = false;
+  RandomGenerator daily_;
+  int dailyAsked_ = 0, dailyRight_ = 0;
+  PlayedGame dailyPlayed_;
   void ShowCards(bool shown);
+  void ShowDailyQuestion();
+  // Adds the answer to the day's game; the last one ends it.
+  void AnswerDaily(bool right, const std::string& answer, std::int32_t points);
+  // Hands the day's game to the history (left before its end when not
+  // finished, once a question was answered) and ends the challenge.
+  void EndDaily(bool finished);
 };
 
 }  // namespace wl

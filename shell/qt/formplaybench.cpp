@@ -209,6 +209,7 @@ void TFormPlaybench::BuildComponents() {
 
   ui_.ImgTitres = Picture("ImgTitres", 150, 20, 481, 43);
   ui_.LblScore = Label("LblScore", QRect(456, 35, 145, 21), 13, true);
+  BuildHistoryButtons();
   NameControls();
   ui_.ImgPseudo1->setFocus();  // the keyboard starts on the welcome screen's first choice
 }
@@ -225,6 +226,8 @@ void TFormPlaybench::NameControls() {
       {ui_.ImgPseudoNon, "Non"},
       {ui_.LblLicence, "Licence"},
       {ui_.ImgTitres, "Titre de la section"},
+      {ui_.ImgDefiDuJour, "Défi du jour"},
+      {ui_.ImgStatistiques, "Statistiques"},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
   // Labels are named by their text, announced as it changes: they get a

@@ -94,6 +94,10 @@ struct PlaybenchComponents {
   PictureControl* LblLicence = nullptr;
   PictureControl* ImgTitres = nullptr;
   QLabel* LblScore = nullptr;
+  // Under the panel of a game, for every player (the score board has them
+  // too, for a named player): the day's challenge and the statistics of the
+  // game shown.
+  PictureControl *ImgDefiDuJour = nullptr, *ImgStatistiques = nullptr;
   // The menu items, by tag (the sections of shell/session.h).
   std::array<PictureControl*, kMenuItemCount> MenuItems{};
 };
@@ -178,8 +182,16 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void RecordGame(int game, const PlayedGame& played) override;
   void StartDailyChallenge(int game) override;
   void ShowStatistics(int game) override;
-  // The result line of the last day's challenge ended, empty before one.
+  // The result line of the last day's challenge ended (counted, of any
+  // game), empty before one.
   const std::string& LastShareLine() const { return lastShareLine_; }
+  // The last counted day's challenge of game 0 to 4 ended in this run: its
+  // result line and its rank in the player's own history of that game.
+  struct DailyResult {
+    std::string shareLine;  // empty before one
+    std::string rankLine;   // "Rang du jour dans votre historique : ..."
+  };
+  const DailyResult& DailyResultOf(int game) const { return dailyResults_.at(static_cast<size_t>(game)); }
 
   // ---- What the mouse and the keys do: the components' handlers ----
   // Button looks and window chrome (chrome.cpp).
@@ -251,6 +263,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   // Shows the panel of game t, chosen from the menu: the day's challenge when
   // it was asked for, else a new game.
   void ShowGamePanel(int t, GamePanel* panel);
+  // Builds the doors to the history under the panels (history.cpp).
+  void BuildHistoryButtons();
 
   Session session_;
   PlaybenchComponents ui_;
@@ -287,6 +301,7 @@ class TFormPlaybench : public QWidget, public PanelHost {
   int dailyGame_ = -1;
   std::string dailyDay_;
   std::string lastShareLine_;
+  std::array<DailyResult, kGameCount> dailyResults_{};
   bool loadFailed_ = false;
   bool closed_ = false;
   bool dragging_ = false;

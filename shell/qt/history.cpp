@@ -18,6 +18,18 @@ HistoryStore* TFormPlaybench::History() {
   return history_.IsOpen() ? &history_ : nullptr;
 }
 
+void TFormPlaybench::BuildHistoryButtons() {
+  ui_.ImgDefiDuJour = Picture("ImgDefiDuJour", 316, 446, 130, 25);
+  ui_.ImgDefiDuJour->Tag = 0;
+  ui_.ImgStatistiques = Picture("ImgStatistiques", 468, 446, 130, 25);
+  ui_.ImgStatistiques->Tag = 1;
+  for (PictureControl* button : {ui_.ImgDefiDuJour, ui_.ImgStatistiques}) {
+    WireButton(button, ImageListId::ILstHistorique, ButtonFamily::Tagged);
+    button->onClick = [this](PictureControl* sender) { OpenHistoryDoor(*this, sender->Tag); };
+    button->hide();
+  }
+}
+
 void TFormPlaybench::ShowGamePanel(int t, GamePanel* panel) {
   panel->show();
   panel->raise();
@@ -48,14 +60,26 @@ void TFormPlaybench::RecordGame(int game, const PlayedGame& played) {
     AppMessageBox(recorded.message());
     return;
   }
-  if (!record.daily.empty()) {
-    lastShareLine_ = ShareLine(record.game, record.daily, record.points, played.detail);
+  if (!record.daily.empty() && record.counted) {
+    DailyResult& result = dailyResults_.at(static_cast<size_t>(game));
+    result.shareLine = ShareLine(record.game, record.daily, record.points, played.detail);
+    lastShareLine_ = result.shareLine;
+    std::vector<GameRecord> mine;
+    if (history->Query({record.game, record.pseudo, false}, 0, mine).ok()) {
+      result.rankLine = RankLine(RankInHistory(record.points, mine), CountedGames(mine));
+    }
   }
 }
 
 void TFormPlaybench::StartDailyChallenge(int game) {
   dailyGame_ = game;
   dailyDay_ = Today();
+  bool played = false;
+  HistoryStore* history = History();
+  if (history && history->HasCountedDaily(Cp1252ToUtf8(session_.pseudo()), BoardName(game), dailyDay_, played).ok() &&
+      played) {
+    AppMessageBox("Vous avez déjà joué le défi du jour : cette partie ne comptera pas.");
+  }
   ChooseSection(game);
 }
 
@@ -67,7 +91,8 @@ void TFormPlaybench::ShowStatistics(int game) {
     AppMessageBox(read.message());
     return;
   }
-  auto* view = new StatisticsView(this, BoardName(game), records, Today(), lastShareLine_);
+  const DailyResult& result = DailyResultOf(game);
+  auto* view = new StatisticsView(this, BoardName(game), records, Today(), result.shareLine, result.rankLine);
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->show();
 }

@@ -87,6 +87,10 @@ void TFormPlaybench::ImgChoixClick(PictureControl* sender) {
   }
   session_.Choose(t);
   HidePanelsBut(t);
+  if (t != kSectionAide) {
+    ui_.ImgDefiDuJour->setVisible(IsGameSection(t));
+    ui_.ImgStatistiques->setVisible(IsGameSection(t));
+  }
   const bool named = !session_.pseudo().empty();
   if (IsGameSection(t)) {
     if (named) ShowImageFromList(ui_.ImgPalmares, Images(ImageListId::ILstMotsChoix), 3 * kSectionPalmares);

@@ -40,20 +40,16 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
   }
   ImgPalmaresRetour->setAccessibleName(QStringLiteral("Retour au jeu"));
   ImgPalmaresRAZ->setAccessibleName(QStringLiteral("Remise à zéro du palmarès"));
-  BtnStatistiques = new QPushButton(QStringLiteral("Statistiques"), this);
-  BtnStatistiques->setObjectName("BtnStatistiques");
-  BtnStatistiques->setGeometry(372, 313, 100, 21);
-  BtnDefiDuJour = new QPushButton(QStringLiteral("Défi du jour"), this);
-  BtnDefiDuJour->setObjectName("BtnDefiDuJour");
-  BtnDefiDuJour->setGeometry(372, 8, 100, 21);
-  connect(BtnStatistiques, &QPushButton::clicked, this, [this] {
-    if (Host().LastGameChosen() >= 0) Host().ShowStatistics(Host().LastGameChosen());
-  });
-  connect(BtnDefiDuJour, &QPushButton::clicked, this, [this] {
-    if (Host().LastGameChosen() >= 0) Host().StartDailyChallenge(Host().LastGameChosen());
-  });
-  BtnStatistiques->setAccessibleName(QStringLiteral("Statistiques"));
-  BtnDefiDuJour->setAccessibleName(QStringLiteral("Défi du jour"));
+  ImgPalmaresDefi = Picture("ImgPalmaresDefi", 8, 12, 130, 25);
+  ImgPalmaresDefi->Tag = 0;
+  ImgPalmaresStatistiques = Picture("ImgPalmaresStatistiques", 343, 12, 130, 25);
+  ImgPalmaresStatistiques->Tag = 1;
+  for (PictureControl* button : {ImgPalmaresDefi, ImgPalmaresStatistiques}) {
+    host.WireButton(button, ImageListId::ILstHistorique, ButtonFamily::Tagged);
+    button->onClick = [this](PictureControl* s) { OpenHistoryDoor(Host(), s->Tag); };
+  }
+  ImgPalmaresDefi->setAccessibleName(QStringLiteral("Défi du jour"));
+  ImgPalmaresStatistiques->setAccessibleName(QStringLiteral("Statistiques"));
 }
 
 void PnlPalmares::ShowSection(int) {

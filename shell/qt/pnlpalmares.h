@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +26,10 @@ class PnlPalmares : public GamePanel {
   PictureControl* ImgFondIdent;
   QLabel* LblPalmares;
   PictureControl *ImgPalmaresRetour, *ImgPalmaresRAZ;
-  std::vector<QLabel*> BoardLabels;
-  // Open the statistics of the last game chosen; start its day's challenge.
-  QPushButton *BtnStatistiques, *BtnDefiDuJour;  // LblPalmaresNom1..6, LblPalmaresScore1..6
+  std::vector<QLabel*> BoardLabels;  // LblPalmaresNom1..6, LblPalmaresScore1..6
+  // Start the day's challenge of the last game chosen (Tag 0); open its
+  // statistics (Tag 1).
+  PictureControl *ImgPalmaresDefi, *ImgPalmaresStatistiques;
 };
 
 }  // namespace wl

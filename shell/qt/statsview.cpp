@@ -37,29 +37,39 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), palette().window());
   const QColor bar = art::ScoreColour();
   const int h = height() - 20, half = width() / 2;
-  // Points of the last 30 days, from the baseline (negative days below it).
-  std::int32_t most = 1;
-  for (std::int32_t v : statistics_.lastDays) most = std::max(most, v < 0 ? -v : v);
-  const int base = h - 4;
+  const int base = h - 4, barBase = base - 16, top = 10;
+  // Points of the last 30 days, oldest on the left: gains above the zero
+  // line, losses below it, both to one scale within [top, barBase].
+  std::int32_t gains = 0, losses = 0;
+  for (std::int32_t v : statistics_.lastDays) {
+    gains = std::max(gains, v);
+    losses = std::max(losses, -v);
+  }
+  const double scale = static_cast<double>(barBase - top) / std::max(1, gains + losses);
+  const int zero = barBase - static_cast<int>(losses * scale);
+  const int dayWidth = (half - 12) / 30;
   for (std::size_t d = 0; d < statistics_.lastDays.size(); ++d) {
-    const int len = static_cast<int>(static_cast<double>(statistics_.lastDays[d]) * (h - 10) / most);
-    const int x = 4 + static_cast<int>(d) * (half - 12) / 30;
-    p.fillRect(QRect(x, len >= 0 ? base - len : base, (half - 12) / 30 - 1, len >= 0 ? len : -len), bar);
+    const int len = static_cast<int>(statistics_.lastDays[d] * scale);
+    const int x = 4 + static_cast<int>(d) * dayWidth;
+    p.fillRect(QRect(x, len >= 0 ? zero - len : zero, dayWidth - 1, len >= 0 ? len : -len), bar);
   }
   p.setPen(palette().windowText().color());
-  p.drawLine(4, base, half - 8, base);
+  p.drawLine(4, zero, 4 + 30 * dayWidth, zero);
+  p.drawText(QRect(4, barBase + 1, half - 12, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("il y a 29 jours"));
+  p.drawText(QRect(4, barBase + 1, 30 * dayWidth, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("aujourd'hui"));
   p.drawText(QRect(0, h, half, 20), Qt::AlignCenter, QStringLiteral("Points des 30 derniers jours"));
-  // The distribution of results.
+  // The distribution of results: the bars stand on a line above their
+  // buckets' names.
   int count = 1;
   for (int c : statistics_.distribution) count = std::max(count, c);
   const int w = (half - 12) / kResultBuckets;
   for (int b = 0; b < kResultBuckets; ++b) {
-    const int len = statistics_.distribution[static_cast<std::size_t>(b)] * (h - 24) / count;
+    const int len = statistics_.distribution[static_cast<std::size_t>(b)] * (barBase - 10) / count;
     const int x = half + 4 + b * w;
-    p.fillRect(QRect(x + 2, base - len, w - 4, len), bar);
-    p.drawText(QRect(x, base - 16, w, 14), Qt::AlignCenter, QString::fromUtf8(kResultBucketNames[static_cast<std::size_t>(b)]));
+    p.fillRect(QRect(x + 2, barBase - len, w - 4, len), bar);
+    p.drawText(QRect(x, barBase + 1, w, 14), Qt::AlignCenter, QString::fromUtf8(kResultBucketNames[static_cast<std::size_t>(b)]));
   }
-  p.drawLine(half + 4, base, width() - 4, base);
+  p.drawLine(half + 4, barBase, width() - 4, barBase);
   p.drawText(QRect(half, h, half, 20), Qt::AlignCenter, QStringLiteral("Répartition des résultats"));
 }
 
@@ -82,7 +92,7 @@ QString Figures(const GameStatistics& s) {
 }  // namespace
 
 StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const std::vector<GameRecord>& records,
-                               const std::string& today, const std::string& shareLine)
+                               const std::string& today, const std::string& shareLine, const std::string& rankLine)
     : QDialog(parent) {
   setObjectName("StatisticsView");
   setWindowTitle(QStringLiteral("Statistiques : %1").arg(QString::fromStdString(game)));
@@ -98,6 +108,9 @@ StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const s
   }
   LblResultat = new QLabel(QString::fromStdString(shareLine), this);
   LblResultat->setObjectName("LblResultat");
+  LblRang = new QLabel(QString::fromStdString(rankLine), this);
+  LblRang->setObjectName("LblRang");
+  LblRang->setVisible(!rankLine.empty());
   BtnCopier = new QPushButton(QStringLiteral("Copier le résultat"), this);
   BtnCopier->setObjectName("BtnCopier");
   BtnCopier->setVisible(!shareLine.empty());
@@ -108,6 +121,7 @@ StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const s
   layout->addWidget(new QLabel(QStringLiteral("Dernières parties :"), this));
   layout->addWidget(LstParties);
   layout->addWidget(LblResultat);
+  layout->addWidget(LblRang);
   layout->addWidget(BtnCopier);
   resize(520, 520);
 }

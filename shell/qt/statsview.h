@@ -35,14 +35,16 @@ class StatisticsChart : public QWidget {
 class StatisticsView : public QDialog {
  public:
   // game is the board name; records the player's games of it, newest first;
-  // shareLine the last challenge's result line (empty: no copy button).
+  // shareLine the last challenge's result line (empty: no copy button) and
+  // rankLine its rank in the player's history (RankLine, shown under it).
   StatisticsView(QWidget* parent, const std::string& game, const std::vector<GameRecord>& records,
-                 const std::string& today, const std::string& shareLine);
+                 const std::string& today, const std::string& shareLine, const std::string& rankLine = "");
 
   QLabel* LblFigures;
   StatisticsChart* Chart;
   QListWidget* LstParties;
   QLabel* LblResultat;
+  QLabel* LblRang;
   QPushButton* BtnCopier;
 };
 

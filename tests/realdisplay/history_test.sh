@@ -3,8 +3,10 @@
 # signs in as Ana, plays a free RuviZoru game and the day's challenge (each
 # ended with the joker), opens the statistics from the score board, checks
 # that the chart is drawn, copies the result line and reads it back from the
-# clipboard, and lists both games with their words from the history file with
-# sqlite3. A screenshot of each step is saved.
+# clipboard; then plays the day's VixoMots word from the button under the
+# panel (every letter typed), opens its statistics from there and copies its
+# result line; lists the three games with their words from the history file
+# with sqlite3. A screenshot of each step is saved.
 # Usage: history_test.sh BIN ARTIFACTS SOURCE
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -41,7 +43,7 @@ wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 xdotool key Return
 sleep 1
 shot history-2-palmares
-click "$main" 569 104           # Défi du jour (panel 147,86 + 372,8)
+click "$main" 220 110           # Défi du jour (panel 147,86 + 8,12 + half of 130 x 25)
 shot history-3-defi
 xdotool type --delay 60 "$dword"
 xdotool key Return
@@ -52,7 +54,7 @@ click "$main" 69 365            # Palmarès
 wait_windows Playbench 1 || fail "la question d'abandon ne s'est pas affichée"
 xdotool key Return
 sleep 1
-click "$main" 569 409           # Statistiques (panel 147,86 + 372,313)
+click "$main" 555 110           # Statistiques (panel 147,86 + 343,12 + half of 130 x 25)
 stats=$(wait_window "Statistiques : RuviZoru" 100)
 [ -n "$stats" ] || fail "la fenêtre des statistiques ne s'est pas affichée"
 sleep 1
@@ -67,14 +69,36 @@ expected="Wordlark · RuviZoru · $day · $(points_of "$dword") points · mot de
 [ "$copied" = "$expected" ] || fail "presse-papiers : « $copied », attendu « $expected »"
 xdotool key Escape             # closes the statistics
 sleep 0.5
+
+click "$main" 71 179            # VixoMots: a free word, nothing played
+sleep 0.5
+click "$main" 381 458           # Défi du jour, under the panel (316,446 + half of 130 x 25)
+sleep 0.5
+shot history-6-defi-vixomots
+for letter in e a s i n r t u l o d c m p g b v h f q y x j k w z; do xdotool key --delay 30 "$letter"; done
+sleep 0.5
+shot history-7-vixomots-fini
+click "$main" 533 458           # Statistiques, under the panel (468,446 + half of 130 x 25)
+vstats=$(wait_window "Statistiques : VixoMots" 100)
+[ -n "$vstats" ] || fail "la fenêtre des statistiques de VixoMots ne s'est pas affichée"
+sleep 1
+shot history-8-statistiques-vixomots
+eval "$(xdotool getwindowgeometry --shell "$vstats")"
+click "$vstats" $((WIDTH / 2)) $((HEIGHT - 22))  # Copier le résultat
+vcopied=$(QT_QPA_PLATFORM=xcb "$bin/wordlark-clipboard")
+printf '%s\n' "$vcopied" | grep -Eq "^Wordlark · VixoMots · $day · [0-9]+ points · mot (non )?trouvé, [0-9]+ erreurs?\$" ||
+  fail "presse-papiers : « $vcopied », attendu le résultat du mot du jour"
+xdotool key Escape
+sleep 0.5
 click "$main" 69 419            # Quitter
 wait_exit "le menu Quitter n'a pas fermé le programme"
 
 store=$XDG_DATA_HOME/Wordlark/history.sqlite
 listed=$(sqlite3 "$store" "SELECT g.pseudo, g.game, g.daily, g.points, group_concat(w.word, ' ')
-                             FROM games g JOIN words w ON w.game_id = g.id GROUP BY g.id ORDER BY g.id")
+                             FROM games g LEFT JOIN words w ON w.game_id = g.id GROUP BY g.id ORDER BY g.id")
 echo "$listed"
-[ "$(printf '%s\n' "$listed" | wc -l)" = 2 ] || fail "l'historique ne tient pas deux parties"
-printf '%s\n' "$listed" | head -n1 | grep -q "^Ana|RuviZoru||$(points_of "$word")|$word\$" || fail "partie libre absente"
-printf '%s\n' "$listed" | tail -n1 | grep -q "^Ana|RuviZoru|$today|$(points_of "$dword")|$dword\$" || fail "défi du jour absent"
-echo "OK : partie libre et défi du jour enregistrés, statistiques affichées, résultat copié : $copied"
+[ "$(printf '%s\n' "$listed" | wc -l)" = 3 ] || fail "l'historique ne tient pas trois parties"
+printf '%s\n' "$listed" | sed -n 1p | grep -q "^Ana|RuviZoru||$(points_of "$word")|$word\$" || fail "partie libre absente"
+printf '%s\n' "$listed" | sed -n 2p | grep -q "^Ana|RuviZoru|$today|$(points_of "$dword")|$dword\$" || fail "défi du jour absent"
+printf '%s\n' "$listed" | sed -n 3p | grep -Eq "^Ana\|VixoMots\|$today\|[0-9]+\|[A-Z ]*\$" || fail "mot du jour absent"
+echo "OK : partie libre et défis du jour enregistrés, statistiques affichées, résultats copiés : $copied ; $vcopied"

@@ -1,6 +1,7 @@
 #include "vixomots/qt/pnlvixomots.h"
 
 #include "artwork/artwork.h"
+#include "dict/random.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 
@@ -75,13 +76,20 @@ void PnlVixoMots::RecordPlayed(bool finished, int pointsWon) {
   const VixoMotsEntry& entry = game_.Entry();
   for (int line = 0; line < entry.wordLineCount; ++line) played.played += (line ? " " : "") + std::string(entry.read[line]);
   for (char letter : wrong_) played.words.push_back(std::string(1, letter));
-  played.detail = std::to_string(wrong_.size()) + (wrong_.size() > 1 ? " erreurs" : " erreur");
+  played.detail = VixoMotsShareDetail(pointsWon > 0, static_cast<int>(wrong_.size()));
   played_.clear();
   wrong_.clear();
   Host().RecordGame(kGame, played);
 }
 
-void PnlVixoMots::ImgVixoMotsNouvellePartieClick() {
+void PnlVixoMots::ImgVixoMotsNouvellePartieClick() { StartGame(nullptr); }
+
+bool PnlVixoMots::StartDaily(std::uint32_t seed) {
+  StartGame(&seed);
+  return true;
+}
+
+void PnlVixoMots::StartGame(const std::uint32_t* dailySeed) {
   if (game_.Entry().reveal == kVixoMotsPlaying) RecordPlayed(false, 0);
   played_.clear();
   wrong_.clear();
@@ -89,7 +97,10 @@ void PnlVixoMots::ImgVixoMotsNouvellePartieClick() {
   LblVixoMotsTrouve->hide();
   LblVixoMotsErr->clear();
   Host().ShowCredit(kVixoMotsStake);
-  if (game_.NewGame() == 0) LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
+  RandomGenerator daily(dailySeed ? *dailySeed : 0);
+  if ((dailySeed ? game_.NewGame(daily) : game_.NewGame()) == 0) {
+    LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
+  }
   const bool playing = game_.Entry().reveal == kVixoMotsPlaying;
   for (PictureControl* button : VixoMotsLetterButtons) {
     button->Tag = button->Tag % kSpentTileTag;

@@ -27,6 +27,8 @@ class PnlVixoMots : public GamePanel {
   void RecordUnfinished() override {
     if (game_.Entry().reveal == kVixoMotsPlaying) RecordPlayed(false, 0);
   }
+  // The day's word, drawn from a generator seeded with seed.
+  bool StartDaily(std::uint32_t seed) override;
 
   // The game the panel shows.
   VixoMotsGame& Game() { return game_; }
@@ -51,6 +53,8 @@ class PnlVixoMots : public GamePanel {
   // Hands the word shown to the history: finished with pointsWon, or left
   // once a letter was played.
   void RecordPlayed(bool finished, int pointsWon);
+  // Starts a new word, the day's word of dailySeed when given.
+  void StartGame(const std::uint32_t* dailySeed);
 };
 
 }  // namespace wl
