@@ -34,11 +34,20 @@ Counts Minus(const Counts& whole, const Counts& part) {
   return rest;
 }
 
+// The letters present in counts, a bit each: a set that holds a letter
+// absent from another cannot fit in it, which one test of bits tells.
+std::uint32_t MaskOf(const Counts& counts) {
+  std::uint32_t mask = 0;
+  for (size_t i = 0; i < counts.size(); ++i) mask |= counts[i] ? 1u << i : 0;
+  return mask;
+}
+
 // The words of one set of letter counts, each written once.
 struct Group {
   Counts counts;
   int length;
   std::vector<WordMeaning> words;
+  std::uint32_t mask = MaskOf(counts);
 };
 
 // Walks the combinations: groups chosen in increasing order, and within
@@ -55,12 +64,17 @@ class Combiner {
       const Group& first = groups_[g];
       if (!Within(first.counts, total)) continue;
       const Counts rest = Minus(total, first.counts);
+      const std::uint32_t restMask = MaskOf(rest);
       const int restLength = letterCount - first.length;
       if (request_.words == 2) {
         Close(g, rest, {g});
       } else {
         for (size_t h = g; h < groups_.size() && !result_.limitReached; ++h) {
-          if (groups_[h].length > restLength - request_.minLength || !Within(groups_[h].counts, rest)) continue;
+          const Group& second = groups_[h];
+          if ((second.mask & ~restMask) != 0 || second.length > restLength - request_.minLength ||
+              !Within(second.counts, rest)) {
+            continue;
+          }
           Close(h, Minus(rest, groups_[h].counts), {g, h});
         }
       }
@@ -125,7 +139,7 @@ MultiWordResult SearchMultiWordAnagrams(AnagramIndex& index, const MultiWordRequ
       if (accept && !accept(meaning)) return SearchAnswer::Continue;
       const Counts counts = CountsOf(FoldedLower(word));
       auto [it, added] = byCounts.try_emplace(counts, groups.size());
-      if (added) groups.push_back({counts, length, {}});
+      if (added) groups.push_back({counts, length, {}, MaskOf(counts)});
       std::vector<WordMeaning>& words = groups[it->second].words;
       const bool known = std::any_of(words.begin(), words.end(), [&](const WordMeaning& w) { return w.word == word; });
       if (!known) words.push_back(std::move(meaning));
