@@ -24,6 +24,11 @@ endforeach()
 add_custom_target(wordlark-manpages ALL DEPENDS ${pages_gz})
 install(FILES ${pages_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The bash completion of the command-line dictionary, where bash-completion
+# looks for it.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/completion/wordlark-dico
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wordlark)
 set(CPACK_PACKAGE_VENDOR "Wordlark")

@@ -21,4 +21,17 @@ for program in wordlark Wordlark wordlark-setup wordlark-dico wordlark-autorun; 
     [ ${#line} -le 80 ] || { echo "ÉCHEC : $program --help dépasse 80 colonnes : $line"; exit 1; }
   done <<<"$help"
 done
-echo "OK : entrée de menu, métadonnées AppStream, pages de manuel et aides valides"
+# The bash completion offers each command and the options of each search.
+complete_line() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _wordlark_dico; echo "${COMPREPLY[*]}"' \
+    _ "$src/completion/wordlark-dico" "$@"
+}
+[ "$(complete_line wordlark-dico me)" = "meaning" ] || { echo "ÉCHEC : complétion de « me »"; exit 1; }
+[ "$(complete_line wordlark-dico --folder /tmp en)" = "english" ] || { echo "ÉCHEC : complétion après --folder"; exit 1; }
+[ "$(complete_line wordlark-dico anagram abc --w)" = "--words" ] || { echo "ÉCHEC : complétion de --words"; exit 1; }
+[ "$(complete_line wordlark-dico rhyme '*al' --category ad)" = "adjectif adverbe" ] ||
+  { echo "ÉCHEC : complétion de --category"; exit 1; }
+for option in --pattern --length --category --gender --lemmas --json; do
+  complete_line wordlark-dico meaning cheval - | grep -qw -- "$option" || { echo "ÉCHEC : complétion de $option"; exit 1; }
+done
+echo "OK : entrée de menu, métadonnées AppStream, pages de manuel, aides et complétion valides"

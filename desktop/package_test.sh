@@ -51,6 +51,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
   [ -s "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.wordlark.Wordlark.png" ] || fail "icône de $size pixels absente"
 done
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/org.wordlark.Wordlark.svg" ] || fail "icône vectorielle absente"
+completion=$root/usr/share/bash-completion/completions/wordlark-dico
+[ -s "$completion" ] && grep -q "complete -F _wordlark_dico wordlark-dico" "$completion" ||
+  fail "complétion bash de wordlark-dico absente"
 
 # 3. Fresh users: an empty home, nothing in the environment but the display.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -68,6 +68,67 @@ TEST(Dico, CommandsAndTheirAnswers) {
   EXPECT_EQ(Dico("--folder /nonexistent anagram abc").status, 3);
 }
 
+// The searches by meaning, from English and in several words, and the
+// filters of every search, on the dictionary of the searches by meaning.
+TEST(Dico, MeaningEnglishSeveralWordsAndFilters) {
+  test::Installation install;
+  install.WriteComplete();
+  install.WriteMeaningDictionary();
+  const std::string folder = "--folder '" + install.folder() + "' ";
+  struct Case { std::string args; int status; std::string out; };
+  const Case cases[] = {
+      {"meaning petit cheval", 0,
+       "poney\t12\ncanasson\t2\nétalon\t5\njument\t7\npoulain\t13\nmenu\t9\nminuscule\t10\nbidet\t1\n"},
+      {"meaning chevaux --length 6", 0, "étalon\t5\njument\t7\n"},
+      {"meaning cheval --pattern 'p?""?""?""?'", 0, "poney\t12\n"},
+      {"meaning cheval --category nom --gender féminin", 0, "jument\t7\n"},
+      {"meaning cheval --json --length 5", 0,
+       "[{\"word\": \"poney\", \"numot\": \"12\", \"category\": \"nom\"}, "
+       "{\"word\": \"bidet\", \"numot\": \"1\", \"category\": \"nom\"}]\n"},
+      {"meaning girafe", 1, ""},
+      {"meaning", 2, ""},
+      {"meaning cheval --pattern '?""?'", 2, ""},
+      {"english nag", 0, "canasson\t2\nbidet\t1\n"},
+      {"english to eat", 0, "manger\t8\n"},
+      {"english small --category adjectif", 0, "menu\t9\npetit\t11\n"},
+      {"english giraffe", 1, ""},
+      {"anagram poneybidet --words 2", 0, "bidet poney\t1 12\n"},
+      {"anagram poneybidet --words 2 --min 6", 1, ""},
+      {"anagram poneybidet --words 4", 2, ""},
+      {"anagram poney --words 2 --length 2", 2, ""},
+      {"anagram mange", 0, "mange\t8\nmangé\t8\n"},
+      {"anagram mange --lemmas", 1, ""},
+      {"anagram mangere --category verbe --lemmas", 0, "manger\t8\n"},
+      {"anagram mange --json", 0,
+       "[{\"word\": \"mange\", \"numot\": \"8\", \"category\": \"verbe\"}, "
+       "{\"word\": \"mangé\", \"numot\": \"8\", \"category\": \"verbe\"}]\n"},
+      {"crossword 'p?""?""?""?' --category nom", 0, "petit\t11\nponey\t12\n"},  // petit is a noun too
+      {"crossword 'p?""?""?""?' --category adjectif", 0, "petit\t11\n"},
+      {"rhyme '*al' --lemmas", 0, "cheval\t3\n"},
+      {"rhyme '*al' --category verbe", 1, ""},
+      {"anagram mange --category pronom", 2, ""},
+      {"anagram mange --gender neutre", 2, ""},
+      {"crossword 'p?""?""?""?' --min 3", 2, ""},
+  };
+  for (const Case& c : cases) {
+    DicoRun run = Dico(folder + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+    if (c.status != 2) {
+      EXPECT_EQ(run.out, c.out) << c.args;
+    }
+  }
+  const std::string help = Dico("--help").out;
+  for (const char* option : {"meaning MOT", "english MOT", "--words 2|3", "--min N", "--pattern", "--category",
+                             "--gender", "--lemmas", "--json"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  // The earlier dictionary, without the meaning index, says so.
+  std::filesystem::remove(install.Path("DEF/DEF_SENS.IND"));
+  DicoRun missing = Dico(folder + "meaning cheval");
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_NE(missing.err.find("Recherche par le sens impossible"), std::string::npos) << missing.err;
+}
+
 // Each fault gives one French message on standard error, naming what is
 // wrong, and its documented exit code; nothing else is printed.
 TEST(Dico, EachFaultHasOneClearMessage) {

@@ -32,10 +32,9 @@
 #include "search/anagram.h"
 #include "search/captions.h"
 #include "ruvizoru/draw.h"
+#include "dico/dico.h"
 
-namespace {
-
-constexpr int kFound = 0, kNotFound = 1, kBadInput = 2, kNoData = 3;
+namespace wl::dico {
 
 const char kUsage[] =
     "Usage : wordlark-dico [--folder DOSSIER] COMMANDE\n"
@@ -44,6 +43,11 @@ const char kUsage[] =
     "  anagram LETTRES [--length L]\n"
     "                    les mots que forment les lettres (26 au plus) ; sans\n"
     "                    longueur, les plus longs possibles.\n"
+    "  anagram LETTRES --words 2|3 [--min N]\n"
+    "                    les façons d'écrire les lettres en 2 ou 3 mots d'au\n"
+    "                    moins N lettres (1 par défaut) : une ligne par\n"
+    "                    combinaison, ses mots séparés par une espace, une\n"
+    "                    tabulation, puis leurs numéros ; 10 000 au plus.\n"
     "  crossword MOTIF   les mots qui correspondent au motif, « ? » valant un\n"
     "                    caractère (25 caractères au plus) : ??ur?e.\n"
     "  rhyme MOTIF       les mots qui correspondent au motif, « * » valant un\n"
@@ -72,6 +76,7 @@ const char kUsage[] =
     "                    parties jouées, gagnées, meilleur score, moyenne,\n"
     "                    meilleur mot, partie la plus rapide, défis du jour\n"
     "                    d'affilée ; --export écrit aussi l'historique en CSV.\n"
+    "%s"
     "\n"
     "  --folder DOSSIER  dossier installé à lire (par défaut celui du registre,\n"
     "                    clé Wordlark\\Chemin)\n"
@@ -80,12 +85,14 @@ const char kUsage[] =
     "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
     "inaccessibles.\n";
 
+void PrintUsage(FILE* out) { std::fprintf(out, kUsage, kSearchUsage); }
+
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem.c_str(), kUsage);
+  std::fprintf(stderr, "wordlark-dico : %s\n\n", problem.c_str());
+  PrintUsage(stderr);
   return kBadInput;
 }
 
-// The letters of a request, folded to a-z; false when one is not a letter.
 bool FoldLetters(const std::string& utf8, std::string& letters) {
   letters = wl::Utf8ToCp1252(utf8);
   wl::LowerCaseLatin1(letters.data());
@@ -99,8 +106,6 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
   return *text && !*end && out >= low && out <= high;
 }
 
-// The fault of a number given to option that should lie from low to high, in
-// the words a person reads: not a whole number, or outside the range.
 std::string NumberFault(const std::string& option, const std::string& text, long low, long high) {
   const std::string range = std::to_string(low) + " à " + std::to_string(high);
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -108,7 +113,6 @@ std::string NumberFault(const std::string& option, const std::string& text, long
   return option + " demande un nombre entier de " + range + " : " + wl::PrintableText(text) + " est hors de ces bornes";
 }
 
-// Prints a failure on standard error; true when status is ok.
 bool Reported(const wl::Status& status) {
   if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
   return status.ok();
@@ -135,16 +139,7 @@ wl::Status CheckInstalledFolder(wl::DataFolder& dataFolder, bool given) {
   return wl::Status::Ok();
 }
 
-// What one run of the program reads: the installed folder and what it opens.
-struct Dictionary {
-  wl::DataFolder folder;
-  bool folderGiven = false;  // --folder was on the command line
-  wl::AnagramIndex anagrams;
-  wl::DefinitionStore definitions;
-};
-
-// This program's own INDEX.so (never one of the folder it reads), the folder
-// and the anagram index.
+// This program's own INDEX.so (never one of the folder it reads).
 int OpenDictionary(Dictionary& d) {
   return Reported(wl::BindOwnIndexLibrary()) && Reported(CheckInstalledFolder(d.folder, d.folderGiven)) &&
                  Reported(d.anagrams.Open(d.folder))
@@ -152,72 +147,18 @@ int OpenDictionary(Dictionary& d) {
              : kNoData;
 }
 
-// kFound when the lookups so far read the index without meeting a damaged
-// block; otherwise says so and gives kNoData, for an answer (not found, words
-// missing) that cannot be trusted is no answer.
+// An answer (not found, words missing) that cannot be trusted is no answer.
 int IndexIntact(const Dictionary& d) { return Reported(d.anagrams.Failure()) ? kFound : kNoData; }
 
-// A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot) { return numot.substr(std::min(numot.find_first_not_of(' '), numot.size())); }
 
-// The words of a search, each kept once with the first Numot met, printed
-// in the order of the program's lists.
-class Results {
- public:
-  wl::SearchAnswer Add(std::string_view word, std::string_view numot) {
-    if (seen_.contains(word)) return wl::SearchAnswer::Continue;
-    lines_.push_back({std::string(word), std::string(numot)});
-    seen_.insert(lines_.back().word);
-    return wl::SearchAnswer::Continue;
-  }
-  wl::WordSink Sink() {
-    return [this](std::string_view word, std::string_view numot) { return Add(word, numot); };
-  }
-  bool empty() const { return lines_.empty(); }
-  // kFound once the lines are printed, or kNotFound with its message.
-  int Print(const char* nothing) {
-    if (lines_.empty()) {
-      std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
-      return kNotFound;
-    }
-    // The lines' numbers sorted by their keys: the same order as sorting the
-    // lines themselves, without moving their strings about.
-    std::vector<std::string> keys(lines_.size());
-    std::vector<std::uint32_t> order(lines_.size());
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      keys[i] = wl::CaptionSortKey(lines_[i].word);
-      order[i] = static_cast<std::uint32_t>(i);
-    }
-    std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-    // One write of the whole list rather than a formatted call a line.
-    std::string out;
-    out.reserve(lines_.size() * 24);
-    for (std::uint32_t i : order) {
-      const Line& l = lines_[i];
-      out += wl::PrintableText(wl::Cp1252ToUtf8(l.word));
-      out += '\t';
-      out += Trimmed(l.numot);
-      out += '\n';
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return kFound;
-  }
-
- private:
-  struct Line {
-    std::string word, numot;
-  };
-  std::deque<Line> lines_;  // its lines stay where they are: seen_ views their words
-  std::unordered_set<std::string_view> seen_;
-};
-
-int Anagram(Dictionary& d, const std::string& request, long length) {
+int Anagram(Dictionary& d, const std::string& request, long length, const SearchOptions& options) {
   std::string letters;
   if (request.empty()) return Usage("aucune lettre donnée");
   if (!FoldLetters(request, letters)) return Usage("les lettres ne peuvent être que de A à Z (accents permis)");
   if (letters.size() > 26) return Usage("26 lettres au plus");
   if (int opened = OpenDictionary(d); opened != kFound) return opened;
-  Results results;
+  Results results(d, options);
   const wl::WordSink sink = results.Sink();
   if (length > 0) {
     d.anagrams.SearchWordsFromLetters(letters, static_cast<int>(length), sink);
@@ -233,7 +174,7 @@ int Anagram(Dictionary& d, const std::string& request, long length) {
 
 // A crossword or rhyme request: refused with the program's own message, or
 // searched in the rhyme files, every word that fits printed.
-int Pattern(Dictionary& d, const std::string& request, int mode) {
+int Pattern(Dictionary& d, const std::string& request, int mode, const SearchOptions& options) {
   if (request.empty()) return Usage("aucun motif donné");
   const std::string text = wl::Utf8ToCp1252(request);
   const std::string folded = wl::FoldedLower(text);
@@ -249,7 +190,7 @@ int Pattern(Dictionary& d, const std::string& request, int mode) {
   // several milliseconds sooner than one by one.
   static wl::RhymeFiles& rhymes = *new wl::RhymeFiles;
   if (!Reported(rhymes.Open(d.folder))) return kNoData;
-  Results results;
+  Results results(d, options);
   rhymes.SearchPattern(folded, mode, results.Sink(), wl::PatternRepeats::kLeftmostPlace);
   return results.Print("aucun mot ne correspond à ce motif");
 }
@@ -284,7 +225,7 @@ int Check(Dictionary& d, const std::string& request) {
 int Define(Dictionary& d, const std::string& request) {
   std::string word;
   if (int prepared = PrepareWord(d, request, word); prepared != kFound) return prepared;
-  if (!Reported(d.definitions.Open(d.folder))) return kNoData;
+  if (OpenDefinitions(d) != kFound) return kNoData;
   // The meanings of the word as typed (niche), else of the words that fold
   // like it (niché for niche typed without its accent), each shown once.
   const std::vector<wl::WordMeaning> meanings = d.anagrams.WordMeanings(word);
@@ -415,6 +356,8 @@ int Run(int argc, char** argv) {
   });
   std::vector<std::string> args(argv + 1, argv + argc);
   Dictionary d;
+  SearchOptions search;
+  std::string problem;
   std::vector<std::string> words;
   long length = 0, seed = 0;
   bool seeded = false, json = false, pseudoGiven = false;
@@ -423,8 +366,10 @@ int Run(int argc, char** argv) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
     if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
+      PrintUsage(stdout);
       return 0;
+    } else if (const int taken = search.Take(args, i, problem); taken != 0) {
+      if (taken < 0) return Usage(problem);
     } else if (a == "--folder") {
       if (!hasValue || args[i + 1].empty()) return Usage("--folder demande un dossier (chemin non vide)");
       d.folder.Use(args[++i]);
@@ -451,7 +396,7 @@ int Run(int argc, char** argv) {
       if (!hasValue || args[i + 1].empty()) return Usage("--export demande un fichier");
       exportFile = args[++i];
     } else if (a == "--json") {
-      json = true;
+      json = search.json = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
       return Usage("option inconnue : " + wl::PrintableText(a));
     } else {
@@ -460,9 +405,17 @@ int Run(int argc, char** argv) {
   }
   if (words.empty()) return Usage("commande manquante");
   const std::string& command = words[0];
-  if (command == "anagram" && words.size() <= 2) return Anagram(d, words.size() == 2 ? words[1] : "", length);
-  if (command == "crossword" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kCrosswordRequest);
-  if (command == "rhyme" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kRhymeRequest);
+  if (command == "anagram" && words.size() <= 2 && search.words > 0) {
+    if (length > 0) return Usage("--length et --words ne vont pas ensemble");
+    return MultiWordAnagram(d, words.size() == 2 ? words[1] : "", search);
+  }
+  if (search.words > 0 || search.minGiven) return Usage("--words et --min ne servent qu'à la commande anagram");
+  if (command == "meaning") return Meaning(d, {words.begin() + 1, words.end()}, length, search);
+  if (search.patternGiven) return Usage("--pattern ne sert qu'à la commande meaning");
+  if (command == "english") return English(d, {words.begin() + 1, words.end()}, search);
+  if (command == "anagram" && words.size() <= 2) return Anagram(d, words.size() == 2 ? words[1] : "", length, search);
+  if (command == "crossword" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kCrosswordRequest, search);
+  if (command == "rhyme" && words.size() <= 2) return Pattern(d, words.size() == 2 ? words[1] : "", wl::kRhymeRequest, search);
   if (command == "check" && words.size() <= 2) return Check(d, words.size() == 2 ? words[1] : "");
   if (command == "define" && words.size() <= 2) return Define(d, words.size() == 2 ? words[1] : "");
   if (seeded && !date.empty()) return Usage("--seed et --date ne vont pas ensemble");
@@ -472,8 +425,8 @@ int Run(int argc, char** argv) {
   return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
 }
 
-}  // namespace
+}  // namespace wl::dico
 
 int main(int argc, char** argv) {
-  return wl::RunCommandLine("wordlark-dico", [&] { return Run(argc, argv); });
+  return wl::RunCommandLine("wordlark-dico", [&] { return wl::dico::Run(argc, argv); });
 }

@@ -345,30 +345,6 @@ bool SearchIndex(const Search& s, int k) {
   return VisitForward(s, lo, ending ? hi : indexEnd, k);
 }
 
-// Whether text fits pattern, "?" taking one character and "*" one or more.
-// A star first takes its one character, then as few more as it can; a
-// mismatch gives one more character to the last star met.
-bool Fits(std::string_view pattern, std::string_view text) {
-  size_t i = 0, j = 0;
-  size_t star = std::string_view::npos, mark = 0;
-  while (j < text.size()) {
-    if (i < pattern.size() && pattern[i] == '*') {
-      ++j;
-      star = ++i;
-      mark = j;
-    } else if (i < pattern.size() && (pattern[i] == '?' || pattern[i] == text[j])) {
-      ++i;
-      ++j;
-    } else if (star != std::string_view::npos) {
-      i = star;
-      j = ++mark;
-    } else {
-      return false;
-    }
-  }
-  return i == pattern.size();
-}
-
 }  // namespace
 
 RhymeFiles::RhymeFiles() : files_(std::make_unique<Mapped>()) {}
@@ -434,14 +410,37 @@ int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern) {
   return kPatternSearched;
 }
 
+// A star first takes its one character, then as few more as it can; a
+// mismatch gives one more character to the last star met.
+bool FitsPattern(std::string_view pattern, std::string_view text) {
+  size_t i = 0, j = 0;
+  size_t star = std::string_view::npos, mark = 0;
+  while (j < text.size()) {
+    if (i < pattern.size() && pattern[i] == '*') {
+      ++j;
+      star = ++i;
+      mark = j;
+    } else if (i < pattern.size() && (pattern[i] == '?' || pattern[i] == text[j])) {
+      ++i;
+      ++j;
+    } else if (star != std::string_view::npos) {
+      i = star;
+      j = ++mark;
+    } else {
+      return false;
+    }
+  }
+  return i == pattern.size();
+}
+
 bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k) {
   const size_t runAt = request.find(letterRun);
   if (runAt == std::string_view::npos || letterRun.empty() || k < 0 || size_t(k) > folded.size() ||
       folded.substr(size_t(k), letterRun.size()) != letterRun) {
     return false;
   }
-  return Fits(request.substr(0, runAt), folded.substr(0, size_t(k))) &&
-         Fits(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
+  return FitsPattern(request.substr(0, runAt), folded.substr(0, size_t(k))) &&
+         FitsPattern(request.substr(runAt + letterRun.size()), folded.substr(size_t(k) + letterRun.size()));
 }
 
 int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink, PatternRepeats repeats) const {

@@ -75,6 +75,10 @@ constexpr int kMaxPatternLength = 25;
 // 3), before the other tests.
 int ParsePattern(std::string_view request, int mode, ParsedPattern& pattern);
 
+// Whether text fits pattern, "?" taking one character and "*" one or more
+// (both folded).
+bool FitsPattern(std::string_view pattern, std::string_view text);
+
 // True when folded (a folded word) fits the folded request, given that the
 // run starts at position k of the word (the index being searched).
 bool MatchPattern(std::string_view request, std::string_view folded, std::string_view letterRun, int k);

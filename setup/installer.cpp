@@ -378,6 +378,7 @@ bool IsWrittenEntry(const std::string& entry) {
   static const std::set<std::string> written = [] {
     std::set<std::string> names = {
         "Crypto2", "Crypto2/Crypto2.DAT", "Crypto2/Crypto2.IDX", "DEF",  "DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX",
+        "DEF/DEF_SENS.IND",
         "Fonds",   "GRILLE", "GRILLE/GRILLES.DATA", "GRILLE/GRILLES.OFFSET", "INDEX.so", "PENDU",
         "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", "Quizz", "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", "VUVERURE",
         "VUVERURE/ARM", "VUVERURE/VUVERURE.IND", "Verbatoria.html", "Wordlark"};

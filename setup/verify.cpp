@@ -49,7 +49,7 @@ class Checker {
   // Every block of every indexed file, whether or not a later check reads it:
   // the games read a block only when they need it, and must find it sound.
   void CheckIndexedFiles() {
-    for (const char* name : {"DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX", "VUVERURE/VUVERURE.IND", "Quizz/QUIZZ.DAT",
+    for (const char* name : {"DEF/DEF_AFFI.DAT", "DEF/DEF_AFFI.IDX", "DEF/DEF_SENS.IND", "VUVERURE/VUVERURE.IND", "Quizz/QUIZZ.DAT",
                              "Quizz/QUIZZ.IDX", "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", "Crypto2/Crypto2.DAT",
                              "Crypto2/Crypto2.IDX"}) {
       if (Idx().IdxCheckFile(PathOf(name).c_str()) != 1) Problem(Idx().IdxLastError());

@@ -1,14 +1,17 @@
 #include "writers/defstore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "writers/dataindexwriter.h"
 #include "dict/datasets.h"
 #include "dict/definitions.h"
+#include "dict/indexbinding.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
+#include "search/meaning.h"
 
 namespace wl {
 namespace {
@@ -117,6 +120,46 @@ std::vector<std::string> DefinitionRecords(const DefinitionEntry& entry) {
   return records;
 }
 
+// The ties of entry for the meaning index: each synonym of its senses and
+// each of its English translations, ranked as search/MEANING.md says.
+void AddMeaningKeys(const DefinitionEntry& entry, std::vector<MeaningKey>& keys) {
+  const std::string numot = NumotOf(entry.number);
+  int sense = 0;
+  auto add = [&](char kind, const std::string& phrase, int rank) {
+    for (const MeaningKey& key : MeaningKeys(kind, phrase, rank, numot)) keys.push_back(key);
+  };
+  for (const Paragraph& paragraph : entry.paragraphs) {
+    const std::vector<std::string> phrases = ParagraphPhrases(paragraph.text);
+    if (paragraph.type == 'S' && paragraph.text.rfind("Synonymes : ", 0) == 0 && sense < 4) {
+      for (size_t p = 0; p < phrases.size(); ++p) add(kSynonymTie, phrases[p], 16 * sense + int(std::min<size_t>(p, 15)));
+      ++sense;
+    } else if (paragraph.type == 'G' && paragraph.text.rfind("Anglais : ", 0) == 0) {
+      for (size_t p = 0; p < phrases.size(); ++p) add(kEnglishTie, phrases[p], int(p));
+    }
+  }
+}
+
+// The meaning index "DEF/DEF_SENS.IND" of the entries.
+Status WriteMeaningIndex(const std::string& path, const std::vector<DefinitionEntry>& entries) {
+  std::vector<MeaningKey> keys;
+  for (const DefinitionEntry& entry : entries) AddMeaningKeys(entry, keys);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  const IndexLibrary& lib = Idx();
+  IdxIndexWriter writer{};
+  if (lib.IdxCreateIndex(path.c_str(), &writer, kMeaningKeyLength, 0) != 1) return Status::Error(lib.IdxLastError());
+  for (const MeaningKey& k : keys) {
+    IdxKeyEntry key{};
+    std::memcpy(key.bytes + kIdxKeyOffset, k.data(), k.size());
+    if (lib.IdxAddKey(&writer, &key) != 1) {
+      lib.IdxAbortIndex(&writer);
+      return Status::Error(lib.IdxLastError());
+    }
+  }
+  if (lib.IdxFinishIndex(&writer) != 1) return Status::Error(lib.IdxLastError());
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status WriteDefinitionStore(const std::string& folder, const std::vector<DefinitionEntry>& entries, size_t* records) {
@@ -130,6 +173,7 @@ Status WriteDefinitionStore(const std::string& folder, const std::vector<Definit
     s = writer.AppendEntry(NumotOf(entries[n].number), entryRecords);
   }
   if (s.ok()) s = writer.Finish();
+  if (s.ok()) s = WriteMeaningIndex(folder + "/DEF/DEF_SENS.IND", entries);
   if (s.ok() && records) *records = written;
   return s;
 }

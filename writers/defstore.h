@@ -1,4 +1,5 @@
-// Writing the definitions store "DEF/DEF_AFFI.DAT" and "DEF/DEF_AFFI.IDX".
+// Writing the definitions store "DEF/DEF_AFFI.DAT" and "DEF/DEF_AFFI.IDX",
+// with the meaning index "DEF/DEF_SENS.IND" made from the same entries.
 #pragma once
 
 #include <string>
@@ -38,7 +39,8 @@ std::vector<std::string> WrapText(const std::string& text, size_t width);
 // Writes both files through the bound INDEX.so: the first record of an entry
 // holds its lemma under the type letter 'D'; a paragraph runs over as many
 // records as its text needs, all but the last with the type letter in lower
-// case. Entries must come in increasing number.
+// case. Entries must come in increasing number. Then writes the meaning
+// index of their synonyms and translations (search/MEANING.md).
 Status WriteDefinitionStore(const std::string& folder, const std::vector<DefinitionEntry>& entries,
                             size_t* records = nullptr);
 

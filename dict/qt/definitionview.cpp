@@ -19,23 +19,30 @@ QColor ColourOf(DefinitionColour colour) {
 }
 
 void ShowDefinition(DefinitionStore& definitions, std::string_view numot, QTextEdit* richEdit) {
+  ShowDefinitions(definitions, {std::string(numot)}, richEdit);
+}
+
+void ShowDefinitions(DefinitionStore& definitions, const std::vector<std::string>& numots, QTextEdit* richEdit) {
   richEdit->clear();
   richEdit->setLineWrapMode(QTextEdit::WidgetWidth);
   QTextCursor cursor(richEdit->document());
   QTextBlockFormat block;
   block.setAlignment(Qt::AlignLeft);
   bool first = true;
-  for (const DefinitionParagraph& paragraph : definitions.Paragraphs(numot)) {
-    QTextCharFormat format;
-    format.setForeground(ColourOf(paragraph.colour));
-    format.setFontWeight(QFont::Normal);
-    if (first) {
-      cursor.setBlockFormat(block);
-      first = false;
-    } else {
-      cursor.insertBlock(block);
+  for (size_t n = 0; n < numots.size(); ++n) {
+    if (n > 0 && !first) cursor.insertBlock(block);  // the empty line between two entries
+    for (const DefinitionParagraph& paragraph : definitions.Paragraphs(numots[n])) {
+      QTextCharFormat format;
+      format.setForeground(ColourOf(paragraph.colour));
+      format.setFontWeight(QFont::Normal);
+      if (first) {
+        cursor.setBlockFormat(block);
+        first = false;
+      } else {
+        cursor.insertBlock(block);
+      }
+      cursor.insertText(FromText1252(paragraph.text), format);
     }
-    cursor.insertText(FromText1252(paragraph.text), format);
   }
   richEdit->moveCursor(QTextCursor::Start);
 }

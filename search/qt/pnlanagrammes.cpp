@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <iterator>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -12,6 +13,7 @@
 #include "platform/qt/qtext.h"
 #include "search/rhymesearch.h"
 #include "search/anagram.h"
+#include "search/multianagram.h"
 #include "search/qt/resultlist.h"
 
 namespace wl {
@@ -42,6 +44,22 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dic
   ImgAnagrammesChercher->setScaledContents(true);
   host.WireButton(ImgAnagrammesChercher, ImageListId::ILstAnaRimes, ButtonFamily::Tagged);
   ImgAnagrammesChercher->onClick = [this](PictureControl*) { ImgAnagrammesChercherClick(); };
+  CbBoxModeRecherche = Choices("CbBoxModeRecherche", QRect(245, 84, 105, 20),
+                               {QString(), QString::fromUtf8("En 2 mots"), QString::fromUtf8("En 3 mots"),
+                                QString::fromUtf8("Par le sens"), QString::fromUtf8("De l'anglais")});
+  CbBoxCategorie = Choices("CbBoxCategorie", QRect(356, 84, 109, 20),
+                           {QString::fromUtf8("Toute nature"), QString::fromUtf8("Noms"), QString::fromUtf8("Verbes"),
+                            QString::fromUtf8("Adjectifs"), QString::fromUtf8("Adverbes"), QString::fromUtf8("Autres")});
+  CbBoxGenre = Choices("CbBoxGenre", QRect(245, 106, 105, 20),
+                       {QString::fromUtf8("Tous genres"), QString::fromUtf8("Masculin"), QString::fromUtf8("Féminin")});
+  ChkFormesDeBase = new QCheckBox(QString::fromUtf8("Formes de base"), this);
+  ChkFormesDeBase->setObjectName(QStringLiteral("ChkFormesDeBase"));
+  ChkFormesDeBase->setGeometry(358, 106, 107, 20);
+  ChkFormesDeBase->setToolTip(QString::fromUtf8("Ni pluriels, ni féminins, ni formes conjuguées"));
+  ChkFormesDeBase->setFont(PixelFont(11, false));
+  CbBoxModeRecherche->setAccessibleName(QStringLiteral("Recherche"));
+  CbBoxCategorie->setAccessibleName(QString::fromUtf8("Catégorie"));
+  CbBoxGenre->setAccessibleName(QStringLiteral("Genre"));
   // Two lines within the panel's frame, so that the longest notice is read whole.
   LblAnagrammesMessages = Label("LblAnagrammesMessages", QRect(28, 50, 437, 30), 12, true);
   LblAnagrammesMessages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,6 +128,30 @@ QComboBox* PnlAnagrammes::Combo(const char* name) {
   return box;
 }
 
+QComboBox* PnlAnagrammes::Choices(const char* name, const QRect& rect, const QStringList& items) {
+  auto* box = new QComboBox(this);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(rect);
+  box->setFont(PixelFont(11, false));
+  box->addItems(items);
+  box->setFocusPolicy(Qt::ClickFocus);
+  return box;
+}
+
+WordFilter PnlAnagrammes::Filter() const {
+  static constexpr unsigned kCategories[] = {0, kCategoryNom, kCategoryVerbe, kCategoryAdjectif, kCategoryAdverbe,
+                                             kCategoryOther};
+  static constexpr unsigned kGenders[] = {0, kGenderMasculin, kGenderFeminin};
+  return {kCategories[std::clamp(CbBoxCategorie->currentIndex(), 0, 5)],
+          kGenders[std::clamp(CbBoxGenre->currentIndex(), 0, 2)], ChkFormesDeBase->isChecked()};
+}
+
+WordSink PnlAnagrammes::ResultSink() {
+  return facts_.Filtered(Filter(), [this](std::string_view word, std::string_view numot) {
+    return AddResultWord(Results, word, numot);
+  });
+}
+
 QComboBox* PnlAnagrammes::CurrentCombo() const {
   switch (Results.SearchMode) {
     case kSearchCrosswords: return CbBoxMotsCroises;
@@ -125,6 +167,10 @@ void PnlAnagrammes::ShowSection(int section) {
   QComboBox* const combos[3] = {CbBoxAnagrammes, CbBoxMotsCroises, CbBoxRimes};
   QComboBox* combo = combos[tool];
   ShowImageFromList(ImgFondAnagrammes, Host().Images(ImageListId::ILstFondAnaRimes), tool);
+  static const char* const kToolNames[3] = {"Anagrammes", "Mots crois\xc3\xa9s", "Rimes"};
+  CbBoxModeRecherche->setItemText(kToolSearch, QString::fromUtf8(kToolNames[tool]));
+  CbBoxModeRecherche->setCurrentIndex(kToolSearch);
+  LstViewAnagrammes->setSortingEnabled(true);
   const bool plusMinus = section == kFirstSection;
   ImgAnagrammesPlus->setVisible(plusMinus);
   ImgAnagrammesMoins->setVisible(plusMinus);
@@ -179,9 +225,72 @@ void PnlAnagrammes::SetMinus(bool usable) {
 }
 
 void PnlAnagrammes::SearchAnagrams(const std::string& letters, int length) {
-  dictionary_.SearchWordsFromLetters(letters, length, [this](std::string_view word, std::string_view numot) {
-    return AddResultWord(Results, word, numot);
-  });
+  dictionary_.SearchWordsFromLetters(letters, length, ResultSink());
+}
+
+void PnlAnagrammes::SearchSeveralWords(const std::string& request, int words) {
+  std::string letters;
+  std::copy_if(request.begin(), request.end(), std::back_inserter(letters), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (letters.size() > size_t(kMaxAnagramLetters)) {
+    ShowMessageText(QString::fromUtf8("La recherche ne peut s'effectuer sur plus de 26 caractères."));
+    return;
+  }
+  const WordFilter filter = Filter();
+  const MultiWordResult found = SearchMultiWordAnagrams(
+      dictionary_, {letters, words, kShortestWordOfSeveral, size_t(kMaxResultLines)},
+      [&](const WordMeaning& w) { return facts_.Accepts(filter, w.word, w.numot); });
+  for (const WordCombination& c : found.combinations) {
+    std::string joined, numots;
+    for (const WordMeaning& w : c.words) {
+      joined += (joined.empty() ? "" : " ") + w.word;
+      numots += w.numot;  // five characters each
+    }
+    if (AddResultWord(Results, joined, numots) == SearchAnswer::Stop) break;
+  }
+}
+
+void PnlAnagrammes::SearchMeaning(const std::string& request, bool english) {
+  if (!meanings_.IsOpen()) {
+    if (Status opened = meanings_.Open(folder_); !opened.ok()) {
+      ShowMessageText(QString::fromUtf8(opened.message()));
+      return;
+    }
+  }
+  MeaningSources sources{dictionary_, definitions_, meanings_};
+  Status failure;
+  std::vector<WordMeaning> found;
+  if (english) {
+    found = SearchEnglish(sources, request, Filter(), failure);
+  } else {
+    MeaningRequest meaning;
+    std::string word;
+    for (char c : request + ' ') {
+      if (c != ' ') {
+        word += c;
+      } else if (!word.empty()) {
+        meaning.clues.push_back(std::move(word));
+        word.clear();
+      }
+    }
+    meaning.filter = Filter();
+    found = SearchByMeaning(sources, meaning, failure);
+  }
+  if (!failure.ok()) ShowMessageText(QString::fromUtf8(failure.message()));
+  for (const WordMeaning& m : found) {
+    if (AddResultWord(Results, m.word, m.numot) == SearchAnswer::Stop) break;
+  }
+}
+
+void PnlAnagrammes::SearchOtherKind(int kind, const std::string& request) {
+  if (request.find_first_not_of(' ') == std::string::npos) {
+    ShowMessageText(QString::fromUtf8(PatternRefusalMessage(kPatternInvalid)));
+    return;
+  }
+  if (kind == kTwoWords || kind == kThreeWords) {
+    SearchSeveralWords(request, kind == kTwoWords ? 2 : 3);
+  } else {
+    SearchMeaning(request, kind == kFromEnglish);
+  }
 }
 
 bool PnlAnagrammes::SearchAnagramRequest(const std::string& letters) {
@@ -239,6 +348,28 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       combo->setCurrentIndex(same);
     }
   }
+  const int kind = CbBoxModeRecherche->currentIndex();
+  // The searches by meaning list their words closest first.
+  LstViewAnagrammes->setSortingEnabled(kind != kByMeaning && kind != kFromEnglish);
+  if (kind != kToolSearch) {
+    LblAnagrammesUpDown->hide();
+    {
+      const SearchInputGuard guard(this);
+      SearchOtherKind(kind, TypedForm(ToText1252(typed)));
+    }
+    const int lines = LstViewAnagrammes->topLevelItemCount();
+    if (lines >= kMaxResultLines) {
+      ShowMessageText(QString::fromUtf8(
+          "Il existe d'autres mots qui pourraient correspondre mais votre demande n'est pas assez pertinente."));
+    }
+    LblAnagrammesMotsTrouves->setText(QStringLiteral("(%1)").arg(lines));
+    LblAnagrammesMotsTrouves->show();
+    if (lines > 0) {
+      LstViewAnagrammes->setCurrentItem(LstViewAnagrammes->topLevelItem(0));
+      LstViewAnagrammesClick();
+    }
+    return;
+  }
   std::string request = FoldedLower(ToText1252(typed));
   {
     // A click on the panel while the words come stops the search.
@@ -253,10 +384,7 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
       }
       if (!SearchAnagramRequest(request)) return;
     } else {
-      const int refused = rhymes_.SearchPattern(
-          request, mode,
-          [this](std::string_view word, std::string_view numot) { return AddResultWord(Results, word, numot); },
-          PatternRepeats::kLeftmostPlace);
+      const int refused = rhymes_.SearchPattern(request, mode, ResultSink(), PatternRepeats::kLeftmostPlace);
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
     }
   }
@@ -295,7 +423,13 @@ void PnlAnagrammes::ImgAnagrammesPlusClick(PictureControl* sender) {
 
 void PnlAnagrammes::LstViewAnagrammesClick() {
   const QTreeWidgetItem* item = LstViewAnagrammes->currentItem();
-  if (item) ShowDefinition(definitions_, NumotOf(item).substr(0, 5), REdtAnagrammes);
+  if (!item) return;
+  // A combination of several words holds their Numots one after the other.
+  const std::string numots = NumotOf(item);
+  std::vector<std::string> each;
+  for (size_t at = 0; at + kNumotLength <= numots.size(); at += kNumotLength) each.push_back(numots.substr(at, kNumotLength));
+  if (each.empty()) each.push_back(numots);
+  ShowDefinitions(definitions_, each, REdtAnagrammes);
 }
 
 void PnlAnagrammes::LstViewAnagrammesKeyUp(int key) {

@@ -1,17 +1,25 @@
 // The search panel serving the three dictionary tools: anagrams, crosswords
 // and rhymes. Each tool has its own combo box (and history) and background;
-// they share the result list, the definition box and the labels.
+// they share the result list, the definition box and the labels. A mode list
+// offers, besides the tool shown, anagrams in two or
+// three words, the search by meaning and English to French; filters by
+// category, gender and base form apply to every search. They sit above the
+// definition box, where the panel had nothing.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <string>
 
+#include "dict/datafolder.h"
 #include "dict/definitions.h"
 #include "search/anagram.h"
+#include "search/meaning.h"
 #include "search/rhymesearch.h"
+#include "search/wordfilter.h"
 #include "search/qt/resultlist.h"
 #include "games/qt/gamepanel.h"
 
@@ -55,6 +63,15 @@ class PnlAnagrammes : public GamePanel {
   void LstViewAnagrammesClick();
   void LstViewAnagrammesKeyUp(int key);
 
+  // The entries of CbBoxModeRecherche: the tool of the section shown, then
+  // the other searches.
+  enum SearchKind : int { kToolSearch = 0, kTwoWords = 1, kThreeWords = 2, kByMeaning = 3, kFromEnglish = 4 };
+  // The shortest word of a combination in two or three words.
+  static constexpr int kShortestWordOfSeveral = 2;
+
+  // The filter that the category and gender lists and the base-form box ask.
+  WordFilter Filter() const;
+
   // Length at which the last new anagram request found words (0: the next
   // search is a new request), and the length listed now.
   int LongestLength = 0;
@@ -63,6 +80,9 @@ class PnlAnagrammes : public GamePanel {
   PictureControl* ImgFondAnagrammes;
   QComboBox *CbBoxAnagrammes, *CbBoxMotsCroises, *CbBoxRimes;
   PictureControl* ImgAnagrammesChercher;
+  // The search kind and the filters, above the definition box.
+  QComboBox *CbBoxModeRecherche, *CbBoxCategorie, *CbBoxGenre;
+  QCheckBox* ChkFormesDeBase;
   QLabel *LblAnagrammesMessages, *LblAnagrammesUpDown, *LblAnagrammesMotsTrouves;
   PictureControl *ImgAnagrammesPlus, *ImgAnagrammesMoins;
   QTreeWidget* LstViewAnagrammes;
@@ -74,7 +94,19 @@ class PnlAnagrammes : public GamePanel {
   AnagramIndex& dictionary_;
   RhymeFiles& rhymes_;
   DefinitionStore& definitions_;
+  WordFactsReader facts_{definitions_};
+  DataFolder folder_;       // the registry's, for the meaning index
+  MeaningIndex meanings_;   // opened at the first search that needs it
   QComboBox* Combo(const char* name);
+  // A list of choices at rect, with items.
+  QComboBox* Choices(const char* name, const QRect& rect, const QStringList& items);
+  // The sink of every search: the words the filter accepts, to the list.
+  WordSink ResultSink();
+  // The searches of the mode list other than the tool's, on the typed
+  // request; the refusals and failures in LblAnagrammesMessages.
+  void SearchOtherKind(int kind, const std::string& request);
+  void SearchSeveralWords(const std::string& request, int words);
+  void SearchMeaning(const std::string& request, bool english);
   // The combo box of the tool shown.
   QComboBox* CurrentCombo() const;
   // Shows text in LblAnagrammesMessages.

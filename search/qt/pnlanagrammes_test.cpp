@@ -276,5 +276,81 @@ TEST_F(LongSearchTest, AClickOnThePanelStopsTheSearchAndThenActs) {
   EXPECT_EQ(Words().size(), 500u);
 }
 
+// The searches of the mode list and the filters, on the dictionary of the
+// searches by meaning.
+class OtherSearchesTest : public SearchPanelTest {
+ protected:
+  void PrepareInstallation() override { install.WriteMeaningDictionary(); }
+  void SetUp() override {
+    SearchPanelTest::SetUp();
+    Open(&PlaybenchComponents::ImgAnagrammes);
+  }
+  std::string Definition() const { return panel->REdtAnagrammes->toPlainText().toStdString(); }
+};
+
+TEST_F(OtherSearchesTest, ModesAndFiltersBesideWhatWasThere) {
+  PnlAnagrammes& p = *panel;
+  // Nothing placed before moves; the new controls sit in free room.
+  EXPECT_EQ(p.CbBoxAnagrammes->geometry(), QRect(28, 9, 205, 21));
+  EXPECT_EQ(p.ImgAnagrammesChercher->geometry(), QRect(245, 9, 87, 23));
+  EXPECT_EQ(p.LstViewAnagrammes->geometry(), QRect(28, 129, 202, 188));
+  EXPECT_EQ(p.REdtAnagrammes->geometry(), QRect(245, 128, 202, 188));
+  for (QWidget* w : std::initializer_list<QWidget*>{p.CbBoxModeRecherche, p.CbBoxCategorie, p.CbBoxGenre, p.ChkFormesDeBase}) {
+    EXPECT_TRUE(w->isVisibleTo(&p)) << w->objectName().toStdString();
+    for (QWidget* old : std::initializer_list<QWidget*>{p.CbBoxAnagrammes, p.ImgAnagrammesChercher, p.LblAnagrammesMessages,
+                                                        p.ImgAnagrammesPlus, p.ImgAnagrammesMoins, p.LstViewAnagrammes,
+                                                        p.REdtAnagrammes, p.LblAnagrammesMotsTrouves}) {
+      EXPECT_FALSE(w->geometry().intersects(old->geometry()))
+          << w->objectName().toStdString() << " over " << old->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(p.CbBoxModeRecherche->currentText().toStdString(), "Anagrammes");
+
+  // By meaning: closest first, the definition of the first shown.
+  p.CbBoxModeRecherche->setCurrentIndex(PnlAnagrammes::kByMeaning);
+  Request("petit cheval");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"poney", "canasson", "\xc3\xa9talon", "jument", "poulain", "menu",
+                                               "minuscule", "bidet"}));
+  EXPECT_EQ(Count(), "(8)");
+  EXPECT_EQ(Definition().substr(0, 25), "poney, nom masculin\nForme");
+  Screenshot("panel-par-le-sens.png");
+  // With the filters: feminine nouns.
+  p.CbBoxCategorie->setCurrentIndex(1);
+  p.CbBoxGenre->setCurrentIndex(2);
+  Request("cheval");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"jument"}));
+  p.CbBoxGenre->setCurrentIndex(0);
+  p.CbBoxCategorie->setCurrentIndex(0);
+
+  // From English, in the order of the translations.
+  p.CbBoxModeRecherche->setCurrentIndex(PnlAnagrammes::kFromEnglish);
+  Request("nag");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"canasson", "bidet"}));
+  Screenshot("panel-anglais.png");
+
+  // In two words: each combination once, the definitions of its words.
+  p.CbBoxModeRecherche->setCurrentIndex(PnlAnagrammes::kTwoWords);
+  Request("poneybidet");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"bidet poney"}));
+  const std::string both = Definition();
+  EXPECT_EQ(both.find("bidet, nom masculin"), 0u) << both;
+  EXPECT_NE(both.find("\n\nponey, nom masculin"), std::string::npos) << both;
+  Screenshot("panel-deux-mots.png");
+
+  // The tool's own search keeps its behaviour, filtered when asked.
+  p.CbBoxModeRecherche->setCurrentIndex(PnlAnagrammes::kToolSearch);
+  Request("mange");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"mange", "mang\xc3\xa9"}));
+  p.ChkFormesDeBase->setChecked(true);
+  Request("mangere");
+  EXPECT_EQ(Words(), (std::vector<std::string>{"manger"}));
+  Screenshot("panel-formes-de-base.png");
+
+  // Another section brings the mode back to its own tool.
+  Choose(&PlaybenchComponents::ImgRimes);
+  EXPECT_EQ(p.CbBoxModeRecherche->currentIndex(), PnlAnagrammes::kToolSearch);
+  EXPECT_EQ(p.CbBoxModeRecherche->currentText().toStdString(), "Rimes");
+}
+
 }  // namespace
 }  // namespace wl

@@ -167,6 +167,12 @@ void Installation::WriteDictionary(const std::vector<DictionaryWord>& words) {
   if (!s.ok()) throw std::runtime_error(s.message());
 }
 
+void Installation::WriteDictionary(const std::vector<DictionaryWord>& words,
+                                   const std::vector<DefinitionEntry>& definitions) {
+  WriteDictionary(words);
+  if (Status s = WriteDefinitionStore(folder_, definitions); !s.ok()) throw std::runtime_error(s.message());
+}
+
 std::string ArtifactsFolder() {
   const char* env = std::getenv("WORDLARK_ARTIFACTS");
   std::string folder = env && *env ? env : "artifacts";

@@ -13,6 +13,7 @@
 #include "dict/numberedsets_layout.h"
 #include "grid/gridfile.h"
 #include "writers/anagramwriter.h"
+#include "writers/defstore.h"
 
 namespace wl {
 struct NumberedDataSet;
@@ -23,6 +24,19 @@ namespace wl::test {
 // The words of tests/fixtures/words.txt (Windows-1252); the Numot of a word is
 // its rank among the words, right-aligned on 5 characters.
 std::vector<DictionaryWord> FixtureWords();
+
+// A word of the dictionary of the searches by meaning: as the index holds
+// it, its Numot (its lemma's), its lemma's category as the heading writes it
+// ("nom masculin", "adjectif et nom"...), and whether it is the lemma itself.
+// Lemmas: bidet, canasson, cheval, chien, étalon, grand, jument, manger, menu,
+// minuscule, petit, poney, poulain, souris, vite, élève.
+struct MeaningFixtureWord {
+  std::string word;  // Windows-1252
+  std::string numot;
+  std::string category;  // UTF-8
+  bool lemma;
+};
+std::vector<MeaningFixtureWord> MeaningFixture();
 
 // The grid of the fixture folder, 9 rows of 11 columns: ten fixture words in
 // every direction (MAISON along the top row, MATIN down the first column, both
@@ -86,6 +100,14 @@ class Installation {
   // words, and a definition for each Numot: a blue heading "<word>, mot
   // d'essai" and a black line "Numéro <n>".
   void WriteDictionary(const std::vector<DictionaryWord>& words);
+  // The same with the definitions given (which also make the meaning index).
+  void WriteDictionary(const std::vector<DictionaryWord>& words, const std::vector<DefinitionEntry>& definitions);
+
+  // Writes the dictionary of MeaningFixture in place of the test words: each
+  // lemma's entry with its heading "<lemma>, <category>", its forms, its
+  // synonyms by sense and its English translations, as the setup program
+  // writes them.
+  void WriteMeaningDictionary();
 
   // Writes the grid files with FixtureGrid alone, and its count.
   void WriteGrids();
