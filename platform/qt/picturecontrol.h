@@ -53,7 +53,8 @@ class PictureControl : public QLabel {
   std::function<QString(const PictureControl* control)> describe;
 
   // Lets the accessibility layer see the controls with a click handler as
-  // buttons. Installed once by the program's window, removed by it.
+  // buttons, the others as pictures, whenever the handler was set.
+  // Installed once by the program's window, removed by it.
   static void InstallAccessibility();
   static void RemoveAccessibility();
 
