@@ -54,6 +54,8 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
     item->Tag = tag;
     item->setAccessibleName(QString::fromUtf8(kMenuNames[tag]));
     item->setAccessibleDescription(QStringLiteral("Menu"));
+    item->setToolTip(tag == kSectionAide ? QStringLiteral("Aide (F1)")
+                                         : QStringLiteral("%1 (menu : F2 ou Échap, puis les flèches)").arg(item->accessibleName()));
     ShowImageFromList(item, Images(ImageListId::ILstMotsChoix), 3 * tag);
     item->onClick = [this](PictureControl* s) { ImgChoixClick(s); };
     item->onMouseDown = [this](auto* s, auto b, auto p) { ImgChoixDown(s, b, p); };
@@ -227,6 +229,8 @@ void TFormPlaybench::NameControls() {
       {ui_.ImgTitres, "Titre de la section"},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+  ui_.ImgPseudoOui->setToolTip(QStringLiteral("Oui (O)"));
+  ui_.ImgPseudoNon->setToolTip(QStringLiteral("Non (N)"));
   // Labels are named by their text, announced as it changes: they get a
   // description only.
   ui_.LblPseudo->setAccessibleDescription(QStringLiteral("Pseudo"));
@@ -302,8 +306,10 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = focusWidget() ? focusWidget() : this;
   if (watched != first) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
-    keyPressTargets_[key->key()] = first;
-    return QWidget::eventFilter(watched, event);
+    // A shortcut's key is spent on it: its release plays nothing.
+    const bool shortcut = PressShortcut(*key);
+    keyPressTargets_[key->key()] = shortcut ? nullptr : first;
+    return shortcut || QWidget::eventFilter(watched, event);
   }
   // A release whose press went elsewhere (a message box closed by that press,
   // or a button whose press moved the focus) is not the player's key here.
