@@ -133,9 +133,12 @@ void PictureControl::paintEvent(QPaintEvent* event) {
   // take keys without being the application's active window.
   if (window()->focusWidget() != this || !window()->property(kFocusRingShown).toBool()) return;
   QPainter painter(this);
-  painter.setPen(QPen(window()->palette().color(QPalette::Highlight), 2));
+  const QPalette& colours = window()->palette();
   painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1));
+  painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
 }  // namespace wl

@@ -28,6 +28,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
   setStyleSheet(art::WidgetStyleSheet());
   QPalette focusPalette = palette();
   focusPalette.setColor(QPalette::Highlight, art::FocusColour());  // the picture buttons' focus ring
+  focusPalette.setColor(QPalette::HighlightedText, art::FocusLiningColour());  // and its lining
   setPalette(focusPalette);
   PictureControl::InstallAccessibility();
   setAccessibleName(QStringLiteral("Playbench"));

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 
+#include "artwork/artwork.h"
 #include "platform/messages.h"
 #include "platform/qt/helpwindow.h"
 #include "platform/qt/messagebox.h"
@@ -198,6 +199,21 @@ TEST_F(KeyboardTest, SignInChooseAndPlayWithKeysOnly) {
   EXPECT_EQ(form->session().currentSection(), kSectionRuviZoru);
   Type(Qt::Key_Escape);
   EXPECT_EQ(Focused(), "ImgRuviZoru") << "Escape in a game goes to the menu";
+}
+
+// The ring of a focused picture button shows while the keyboard is in use,
+// also on a button painted in the ring's own colour: it is lined inside.
+TEST_F(KeyboardTest, TheFocusRingShowsOnEveryButton) {
+  PictureControl* choice = ui().ImgPseudo1;
+  ASSERT_EQ(Focused(), "ImgPseudo1");
+  const QPoint edge(0, choice->height() / 2), lining(2, choice->height() / 2);
+  const QImage before = choice->grab().toImage();
+  Send(QEvent::KeyRelease, Qt::Key_Tab);  // a key: the keyboard is in use
+  const QImage ring = choice->grab().toImage();
+  EXPECT_EQ(ring.pixelColor(edge), art::FocusColour());
+  EXPECT_EQ(ring.pixelColor(lining), art::FocusLiningColour());
+  EXPECT_NE(before.pixelColor(lining), art::FocusLiningColour()) << "no ring before the first key";
+  ring.save(QString::fromStdString(test::ArtifactsFolder() + "/keyboard-focus-ring.png"));
 }
 
 // Ctrl+N, Ctrl+J and Ctrl+R press the button of their family on the panel
