@@ -150,6 +150,8 @@ void SetScoreColour(QWidget* widget) { SetTextColour(widget, ScoreColour()); }
 
 QColor FocusColour() { return QColor(214, 120, 40); }
 
+QColor FocusLiningColour() { return QColor(255, 251, 242); }
+
 QString WidgetStyleSheet() {
   const QString field = QColor(255, 251, 242).name(), frame = kWood.name(), ink = kInk.name();
   const QString selected = ScoreColour().name(), focus = FocusColour().name();

@@ -31,6 +31,9 @@ QString WidgetStyleSheet();
 // its window marks with the property wlFocusRingShown while the keyboard is
 // in use).
 QColor FocusColour();
+// The lining inside a picture button's focus ring, so that the ring shows on
+// a button of the focus colour itself.
+QColor FocusLiningColour();
 
 // The program's main background (640 x 480): menu column on the left, the
 // pseudonym and points plates at the top left, the banner band, and the maker's

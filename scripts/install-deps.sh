@@ -37,6 +37,8 @@ if [ "$purpose" = test ]; then
     clang libclang-rt-dev
     # real-display tests and screenshots
     xvfb xdotool x11-utils xauth
+    # what a screen reader sees: a session bus, the accessibility bus and its Python client
+    dbus at-spi2-core python3-pyatspi
     # peers measured side by side by the benchmark scripts
     hunspell an
     # desktop integration: checks of the menu entry, the metadata and the Debian package

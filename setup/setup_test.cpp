@@ -781,5 +781,21 @@ TEST(SetupProgram, ScrambleTwiceGivesTheInputBack) {
   EXPECT_EQ(std::string(out, n), "Le chat");
 }
 
+// The help names every key a player without a mouse needs, and each game's
+// rules topic says the keys of that game.
+TEST(HelpContent, TheKeysAreDocumented) {
+  const std::string help(HelpContent());
+  for (const char* key : {"F1", "F2", "Échap", "Tab", "Ctrl+N", "Ctrl+J", "Ctrl+R", "<th>O, N</th>"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  }
+  for (int topic = 1; topic <= 5; ++topic) {
+    const size_t start = help.find("name=\"sujet" + std::to_string(topic) + "\"");
+    ASSERT_NE(start, std::string::npos) << topic;
+    const std::string section = help.substr(start, help.find("<h2", start) - start);
+    EXPECT_NE(section.find("Au clavier"), std::string::npos) << topic;
+    EXPECT_NE(section.find("Ctrl+N"), std::string::npos) << topic;
+  }
+}
+
 }  // namespace
 }  // namespace wl

@@ -2,6 +2,7 @@
 // flashing, the joker, and the end of the grid.
 #include "grid/qt/pnlzeravezerav.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,9 +43,66 @@ QListWidget* MakeListBox(QWidget* parent, const char* name, QRect geometry) {
   return list;
 }
 
+// The grid for assistive technologies: a read-only static text, one line per
+// row, without caret or selection. A cell is two characters of a line (its
+// letter, then a space or the line's end).
+class GrilleAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit GrilleAccessible(GrilleControl* grid) : QAccessibleWidget(grid, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? Rows() : QAccessibleWidget::text(t);
+  }
+
+  QString text(int start, int end) const override { return Rows().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Rows().size()); }
+  QRect characterRect(int offset) const override {
+    const QString rows = Rows();
+    const auto before = QStringView(rows).left(std::clamp(offset, 0, static_cast<int>(rows.size())));
+    const int r = static_cast<int>(before.count(u'\n'));
+    const int c = static_cast<int>(before.size() - (before.lastIndexOf(u'\n') + 1)) / 2;
+    return QRect(widget()->mapToGlobal(GrilleControl::CellRect(c, r).topLeft()), GrilleControl::CellRect(c, r).size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint at = widget()->mapFromGlobal(point);
+    const int c = at.x() / GrilleControl::kCellWidth, r = at.y() / GrilleControl::kCellHeight;
+    const QStringList lines = Rows().split(u'\n');
+    if (at.x() < 0 || at.y() < 0 || r >= lines.size() || 2 * c >= lines[r].size()) return -1;
+    int offset = 2 * c;
+    for (int k = 0; k < r; ++k) offset += static_cast<int>(lines[k].size()) + 1;
+    return offset;
+  }
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void scrollToSubstring(int, int) override {}
+
+ private:
+  QString Rows() const { return static_cast<const GrilleControl*>(widget())->RowsText(); }
+};
+
+QAccessibleInterface* GrilleAccessibleFactory(const QString&, QObject* object) {
+  auto* grid = dynamic_cast<GrilleControl*>(object);
+  return grid ? new GrilleAccessible(grid) : nullptr;
+}
+
 }  // namespace
 
 GrilleControl::GrilleControl(PnlZeravezErav& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
+  QAccessible::installFactory(GrilleAccessibleFactory);
   setObjectName(QStringLiteral("Grille"));
   setFocusPolicy(Qt::NoFocus);
   setFont(PixelFont(16, true));  // 12 points
@@ -72,6 +130,23 @@ void GrilleControl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GrilleControl::mouseReleaseEvent(QMouseEvent*) { panel_.GrilleMouseUp(); }
+
+QString GrilleControl::RowsText() const { return panel_.GrilleRowsText(); }
+
+void GrilleControl::RowsChanged() {
+  if (!QAccessible::isActive()) return;
+  const QString rows = RowsText();
+  if (rows == announcedRows_) return;
+  if (!announcedRows_.isEmpty()) {
+    QAccessibleTextRemoveEvent removed(this, 0, announcedRows_);
+    QAccessible::updateAccessibility(&removed);
+  }
+  announcedRows_ = rows;
+  if (!rows.isEmpty()) {
+    QAccessibleTextInsertEvent inserted(this, 0, rows);
+    QAccessible::updateAccessibility(&inserted);
+  }
+}
 
 PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore& definitions, GridFiles& grids,
                                RandomGenerator& random)
@@ -169,6 +244,7 @@ bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
   // letters in the file, become spaces.
   for (int r = 0, rows = game_.DisplayRows(); r < rows; ++r) (void)game_.RowText(r);
   Grille->update();
+  Grille->RowsChanged();
   if (!started) {
     AppMessageBox("Jeu impossible");
     return true;
@@ -244,6 +320,7 @@ void PnlZeravezErav::Timer3Timer() {
   if (Timer3Tag < kMeltTicks) return;
   Timer3->stop();
   game_.MeltCurrentWord();
+  Grille->RowsChanged();
   if (game_.State() == GridFinished) ShowGridEnd();
 }
 
@@ -282,6 +359,21 @@ void PnlZeravezErav::GrilleDrawCell(QPainter& painter, int c, int r, const QRect
   const int w = metrics.horizontalAdvance(character);
   painter.setPen(letter);
   painter.drawText(rect.left() + (GrilleControl::kCellWidth - w) / 2, rect.top() + 1 + metrics.ascent(), character);
+}
+
+QString PnlZeravezErav::GrilleRowsText() {
+  QStringList lines;
+  if (Grille->isHidden()) return QString();
+  for (int r = 0; r < GrilleControl::kRows; ++r) {
+    const std::optional<std::string_view> text = game_.RowText(r);
+    if (!text) break;
+    QStringList cells;
+    for (size_t c = 0; c < std::min<size_t>(GrilleControl::kColumns, text->size()); ++c) {
+      cells << ((*text)[c] == ' ' ? QStringLiteral("·") : FromText1252(text->substr(c, 1)));
+    }
+    lines << cells.join(u' ');
+  }
+  return lines.join(u'\n');
 }
 
 QString PnlZeravezErav::CellLetter(int c, int r) {

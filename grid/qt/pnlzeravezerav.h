@@ -27,6 +27,11 @@ class PnlZeravezErav;
 // control, each cell painted by the panel's GrilleDrawCell; mouse presses,
 // moves and releases go to the panel in the grid's pixels. Never takes the
 // keyboard focus.
+//
+// Assistive technologies see it as a static text named « Grille » whose text
+// is the grid's rows (PnlZeravezErav::GrilleRowsText), one line per row; a
+// change of the rows (a new grid, a word melted) is sent to them as the old
+// text removed and the new one inserted.
 class GrilleControl : public QWidget {
  public:
   static constexpr int kColumns = 11, kRows = 9, kCellWidth = 18, kCellHeight = 20;
@@ -34,6 +39,10 @@ class GrilleControl : public QWidget {
   GrilleControl(PnlZeravezErav& panel, QWidget* parent);
   // The rectangle of cell (column c, row r) in the grid's pixels.
   static QRect CellRect(int c, int r) { return QRect(kCellWidth * c, kCellHeight * r, kCellWidth, kCellHeight); }
+  // The rows as assistive technologies read them.
+  QString RowsText() const;
+  // Tells assistive technologies that the rows may have changed.
+  void RowsChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +52,7 @@ class GrilleControl : public QWidget {
 
  private:
   PnlZeravezErav& panel_;
+  QString announcedRows_;  // the rows last sent to assistive technologies
 };
 
 class PnlZeravezErav : public GamePanel {
@@ -76,6 +86,10 @@ class PnlZeravezErav : public GamePanel {
   void GrilleMouseMove(int x, int y);
   void GrilleMouseUp();
   void ListBox2Click();
+  // The grid's rows as text: one line per row, its cells separated by
+  // spaces, a letter or "·" for a cell without one; empty once the grid has
+  // given way to its result.
+  QString GrilleRowsText();
 
   // The game's state.
   std::int32_t GridPoints = 0;

@@ -11,6 +11,7 @@
 //   O.....EHCIN   row 8   NICHE leftwards from (8, 10)
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <deque>
@@ -137,6 +138,33 @@ TEST_F(ZeravezEravTest, AWordTypedFlashesThenMelts) {
   EXPECT_EQ(Row(0), "M          ") << "M stays: MATIN still runs through it";
   EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(1, 0).topLeft()), QColor(255, 255, 255));
   Save("panel-zeravezerav-melted.png");
+}
+
+// A screen reader reads the grid as text, a row a line, a letter a word.
+TEST_F(ZeravezEravTest, AssistiveTechnologiesReadTheRows) {
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(panel->Grille);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->role(), QAccessible::StaticText);
+  EXPECT_EQ(grid->text(QAccessible::Name), "Grille");
+  QAccessibleTextInterface* text = grid->textInterface();
+  ASSERT_NE(text, nullptr);
+  const auto rows = [&] { return text->text(0, text->characterCount()).split(u'\n'); };
+  ASSERT_EQ(rows().size(), 9);
+  EXPECT_EQ(rows()[0], QString::fromUtf8("M A I S O N · · · · ·"));
+  EXPECT_EQ(rows()[1], QString::fromUtf8("A E C R A N · L U N E"));
+  EXPECT_EQ(rows()[8], QString::fromUtf8("O · · · · · E H C I N"));
+  EXPECT_EQ(grid->text(QAccessible::Value), text->text(0, text->characterCount()));
+  // Offsets and cells: the C of CHIEN (column 2, row 2) both ways.
+  const int chien = static_cast<int>(text->text(0, text->characterCount()).indexOf(QStringLiteral("C H I E N")));
+  const QRect cell = GrilleControl::CellRect(2, 2);
+  EXPECT_EQ(text->characterRect(chien), QRect(panel->Grille->mapToGlobal(cell.topLeft()), cell.size()));
+  EXPECT_EQ(text->offsetAtPoint(panel->Grille->mapToGlobal(cell.center())), chien);
+
+  Type("maison");
+  Melt();
+  EXPECT_EQ(rows()[0], QString::fromUtf8("M · · · · · · · · · ·")) << "the melted word leaves the text";
+  JokerToTheEnd();
+  EXPECT_EQ(text->characterCount(), 0) << "the grid gave way to its result";
 }
 
 TEST_F(ZeravezEravTest, VerdictsAndTypedCharactersCount) {

@@ -60,6 +60,7 @@ void WinHelp(QWidget* owner, const std::string& file, int command, int data) {
     viewer = new HelpBrowser;  // a top-level window, deleted by HELP_QUIT
     viewer->setObjectName(QStringLiteral("HelpWindow"));
     viewer->setWindowTitle(QStringLiteral("Aide de Wordlark"));
+    viewer->setAccessibleName(viewer->windowTitle());
     viewer->setOpenExternalLinks(true);
     viewer->resize(640, 560);
     StyleViewer(viewer);

@@ -10,35 +10,40 @@
 namespace wl {
 namespace {
 
-// A picture button for assistive technologies: a button with one action,
-// press, which runs the click handler.
-class PictureButtonAccessible : public QAccessibleWidget {
+// A picture control for assistive technologies: while it has a click
+// handler, a button with one action, press, which runs the handler; else a
+// picture. Its role is read when asked: the interface is made (and kept by
+// Qt) at the first question, which may come before the handler is set.
+class PictureAccessible : public QAccessibleWidget {
  public:
-  explicit PictureButtonAccessible(PictureControl* control) : QAccessibleWidget(control, QAccessible::Button) {}
+  explicit PictureAccessible(PictureControl* control) : QAccessibleWidget(control, QAccessible::Graphic) {}
+  QAccessible::Role role() const override { return Control()->onClick ? QAccessible::Button : QAccessible::Graphic; }
   QString text(QAccessible::Text t) const override {
-    auto* control = static_cast<const PictureControl*>(widget());
-    if (t == QAccessible::Name && control->describe) return control->describe(control);
+    if (t == QAccessible::Name && Control()->describe) return Control()->describe(Control());
     return QAccessibleWidget::text(t);
   }
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override { return Control()->onClick ? QStringList{pressAction()} : QStringList{}; }
   void doAction(const QString& action) override {
-    auto* control = static_cast<PictureControl*>(widget());
+    PictureControl* control = Control();
     if (action == pressAction() && control->onClick && control->isEnabled()) control->onClick(control);
   }
+
+ private:
+  PictureControl* Control() const { return static_cast<PictureControl*>(widget()); }
 };
 
-QAccessibleInterface* PictureButtonFactory(const QString&, QObject* object) {
+QAccessibleInterface* PictureFactory(const QString&, QObject* object) {
   auto* control = dynamic_cast<PictureControl*>(object);
-  return control && control->onClick ? new PictureButtonAccessible(control) : nullptr;
+  return control ? new PictureAccessible(control) : nullptr;
 }
 
 bool IsPressKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 }  // namespace
 
-void PictureControl::InstallAccessibility() { QAccessible::installFactory(PictureButtonFactory); }
+void PictureControl::InstallAccessibility() { QAccessible::installFactory(PictureFactory); }
 
-void PictureControl::RemoveAccessibility() { QAccessible::removeFactory(PictureButtonFactory); }
+void PictureControl::RemoveAccessibility() { QAccessible::removeFactory(PictureFactory); }
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName) : QLabel(parent) {
   setObjectName(objectName);
@@ -128,9 +133,12 @@ void PictureControl::paintEvent(QPaintEvent* event) {
   // take keys without being the application's active window.
   if (window()->focusWidget() != this || !window()->property(kFocusRingShown).toBool()) return;
   QPainter painter(this);
-  painter.setPen(QPen(window()->palette().color(QPalette::Highlight), 2));
+  const QPalette& colours = window()->palette();
   painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1));
+  painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
 }  // namespace wl

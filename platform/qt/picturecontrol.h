@@ -9,7 +9,8 @@
 // A control with a click handler is a button for the keyboard as well: Tab
 // reaches it (a mouse click never moves the focus), Enter and Space press it,
 // the arrows move the focus to the previous or next control, and it draws a
-// ring in its window's highlight colour while it is its window's focus
+// ring in its window's highlight colour, lined inside with its highlighted
+// text colour (the ring shows on a button of either), while it is its window's focus
 // widget and that window's property kFocusRingShown is true (the window sets
 // it while the player uses the keyboard, so that a mouse player sees no ring). The
 // accessibility layer sees it as a button named by its accessible name.
@@ -53,7 +54,8 @@ class PictureControl : public QLabel {
   std::function<QString(const PictureControl* control)> describe;
 
   // Lets the accessibility layer see the controls with a click handler as
-  // buttons. Installed once by the program's window, removed by it.
+  // buttons, the others as pictures, whenever the handler was set.
+  // Installed once by the program's window, removed by it.
   static void InstallAccessibility();
   static void RemoveAccessibility();
 

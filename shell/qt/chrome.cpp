@@ -1,6 +1,7 @@
 // Picture buttons' looks (normal, pressed, hover), letter tiles, and the
 // window chrome that replaces the title bar: dragging, minimise, close.
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "shell/qt/formplaybench.h"
@@ -50,6 +51,25 @@ const char* FamilyName(ButtonFamily family) {
   }
 }
 
+// The keys that press a button of a family, wherever the focus is.
+struct FamilyShortcut {
+  ButtonFamily family;
+  int key;             // with Ctrl
+  const char* shown;   // as the tooltips and the help write it
+};
+constexpr FamilyShortcut kFamilyShortcuts[] = {
+    {ButtonFamily::NewGame, Qt::Key_N, "Ctrl+N"},       {ButtonFamily::NewQuestion, Qt::Key_N, "Ctrl+N"},
+    {ButtonFamily::Joker, Qt::Key_J, "Ctrl+J"},         {ButtonFamily::RuviZoruJoker, Qt::Key_J, "Ctrl+J"},
+    {ButtonFamily::Rules, Qt::Key_R, "Ctrl+R"},
+};
+
+const FamilyShortcut* ShortcutOf(ButtonFamily family) {
+  for (const FamilyShortcut& shortcut : kFamilyShortcuts) {
+    if (shortcut.family == family) return &shortcut;
+  }
+  return nullptr;
+}
+
 QString DescribeButton(const PictureControl* button, ButtonFamily family) {
   if (family == ButtonFamily::Card) return QStringLiteral("Carte %1").arg(button->Tag);
   if (family != ButtonFamily::PlusMinus) return button->accessibleName();
@@ -66,6 +86,10 @@ void TFormPlaybench::WireButton(PictureControl* button, ImageListId listId, Butt
   if (const char* name = FamilyName(family); name && button->accessibleName().isEmpty()) {
     button->setAccessibleName(QString::fromUtf8(name));
   }
+  if (const FamilyShortcut* shortcut = ShortcutOf(family)) {
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->accessibleName(), QLatin1String(shortcut->shown)));
+  }
+  wiredButtons_.emplace_back(button, family);
   button->describe = [family](const PictureControl* b) { return DescribeButton(b, family); };
   button->onMouseDown = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseDown(s, family); };
   button->onMouseMove = [this, family](PictureControl* s, Qt::MouseButton, QPoint) { ButtonMouseMove(s, family); };
@@ -86,6 +110,22 @@ void TFormPlaybench::WireBackground(PictureControl* picture) {
   picture->onMouseDown = [this](auto* s, auto b, auto p) { ImgFondMouseDown(s, b, p); };
   picture->onMouseMove = [this](auto* s, auto b, auto p) { ImgFondMouseMove(s, b, p); };
   picture->onMouseUp = [this](auto* s, auto b, auto p) { ImgFondMouseUp(s, b, p); };
+}
+
+bool TFormPlaybench::PressShortcut(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+  bool known = false;
+  for (const FamilyShortcut& shortcut : kFamilyShortcuts) {
+    if (shortcut.key != key.key()) continue;
+    known = true;
+    for (const auto& [button, family] : wiredButtons_) {
+      if (family == shortcut.family && button->isVisible() && button->isEnabled() && button->onClick) {
+        button->onClick(button);
+        return true;
+      }
+    }
+  }
+  return known;
 }
 
 bool TFormPlaybench::AnimationRunning() const {

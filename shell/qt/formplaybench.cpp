@@ -28,6 +28,7 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
   setStyleSheet(art::WidgetStyleSheet());
   QPalette focusPalette = palette();
   focusPalette.setColor(QPalette::Highlight, art::FocusColour());  // the picture buttons' focus ring
+  focusPalette.setColor(QPalette::HighlightedText, art::FocusLiningColour());  // and its lining
   setPalette(focusPalette);
   PictureControl::InstallAccessibility();
   setAccessibleName(QStringLiteral("Playbench"));
@@ -54,6 +55,8 @@ TFormPlaybench::TFormPlaybench(DataSetSequence dataSets, const PanelTable& panel
     item->Tag = tag;
     item->setAccessibleName(QString::fromUtf8(kMenuNames[tag]));
     item->setAccessibleDescription(QStringLiteral("Menu"));
+    item->setToolTip(tag == kSectionAide ? QStringLiteral("Aide (F1)")
+                                         : QStringLiteral("%1 (menu : F2 ou Échap, puis les flèches)").arg(item->accessibleName()));
     ShowImageFromList(item, Images(ImageListId::ILstMotsChoix), 3 * tag);
     item->onClick = [this](PictureControl* s) { ImgChoixClick(s); };
     item->onMouseDown = [this](auto* s, auto b, auto p) { ImgChoixDown(s, b, p); };
@@ -230,6 +233,8 @@ void TFormPlaybench::NameControls() {
       {ui_.ImgStatistiques, "Statistiques"},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+  ui_.ImgPseudoOui->setToolTip(QStringLiteral("Oui (O)"));
+  ui_.ImgPseudoNon->setToolTip(QStringLiteral("Non (N)"));
   // Labels are named by their text, announced as it changes: they get a
   // description only.
   ui_.LblPseudo->setAccessibleDescription(QStringLiteral("Pseudo"));
@@ -305,8 +310,10 @@ bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {
   QWidget* first = focusWidget() ? focusWidget() : this;
   if (watched != first) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
-    keyPressTargets_[key->key()] = first;
-    return QWidget::eventFilter(watched, event);
+    // A shortcut's key is spent on it: its release plays nothing.
+    const bool shortcut = PressShortcut(*key);
+    keyPressTargets_[key->key()] = shortcut ? nullptr : first;
+    return shortcut || QWidget::eventFilter(watched, event);
   }
   // A release whose press went elsewhere (a message box closed by that press,
   // or a button whose press moved the focus) is not the player's key here.

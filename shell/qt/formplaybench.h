@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -237,6 +238,10 @@ class TFormPlaybench : public QWidget, public PanelHost {
   // Moves the keyboard focus to the menu item of the section shown, or to
   // the first item; nothing while the menu is closed.
   void FocusMenu();
+  // The game shortcuts: Ctrl+N (new game or question), Ctrl+J (joker or
+  // solution) and Ctrl+R (rules) press the shown and enabled button of their
+  // family, as Enter would. True when key is one of them, pressed or not.
+  bool PressShortcut(const QKeyEvent& key);
   void BuildPanels(const PanelTable& panels);
   void PaintImageLists();
   void LoadPictureList(ImageList& list, QSize size, const std::vector<const char*>& relativeNames);
@@ -309,6 +314,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   // For each key held, the widget its press went to: the window's first stop
   // for it, or null for a press in another window (a dialog).
   std::map<int, const QObject*> keyPressTargets_;
+  // Every button wired with its family, for the shortcuts.
+  std::vector<std::pair<PictureControl*, ButtonFamily>> wiredButtons_;
   // The focus widget when the last key or press came, drawn with or without
   // its focus ring.
   QPointer<QWidget> ringWidget_;

@@ -17,6 +17,7 @@ TInfoLogo::TInfoLogo(QWidget* parent)
   setWindowTitle(QStringLiteral("MediaWordlark"));
   setFixedSize(399, 300);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+  RichEdit1->setAccessibleName(QStringLiteral("Licence"));
   RichEdit1->setGeometry(0, 0, 400, 217);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit1->setFont(PixelFont(12, false));

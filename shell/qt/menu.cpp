@@ -183,7 +183,10 @@ void TFormPlaybench::FocusMenu() {
 }
 
 void TFormPlaybench::FormKeyUp(int key) {
-  if (key == Qt::Key_F1) {
+  if ((key == Qt::Key_O || key == Qt::Key_N) && ui_.ImgPseudoOui->isVisible()) {
+    // The new-pseudonym question answers its underlined letters too.
+    ImgPseudoOuiClick(key == Qt::Key_O ? ui_.ImgPseudoOui : ui_.ImgPseudoNon);
+  } else if (key == Qt::Key_F1) {
     ImgChoixClick(ui_.ImgAide);
   } else if (key == Qt::Key_F2) {
     FocusMenu();

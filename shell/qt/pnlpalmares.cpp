@@ -39,6 +39,7 @@ PnlPalmares::PnlPalmares(PanelHost& host, QWidget* parent) : GamePanel(host, par
     button->onClick = [this](PictureControl* s) { ImgPalmaresRetourClick(s); };
   }
   ImgPalmaresRetour->setAccessibleName(QStringLiteral("Retour au jeu"));
+  ImgPalmaresRetour->setToolTip(QStringLiteral("Retour au jeu (Échap)"));
   ImgPalmaresRAZ->setAccessibleName(QStringLiteral("Remise à zéro du palmarès"));
   ImgPalmaresDefi = Picture("ImgPalmaresDefi", 8, 12, 130, 25);
   ImgPalmaresDefi->Tag = 0;

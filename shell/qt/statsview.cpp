@@ -103,6 +103,7 @@ StatisticsView::StatisticsView(QWidget* parent, const std::string& game, const s
   Chart->SetStatistics(ComputeStatistics(records, today));
   LstParties = new QListWidget(this);
   LstParties->setObjectName("LstParties");
+  LstParties->setAccessibleName(QStringLiteral("Dernières parties"));
   for (std::size_t i = 0; i < records.size() && i < 20; ++i) {
     LstParties->addItem(QString::fromStdString(RecordLine(records[i])));
   }
