@@ -523,6 +523,24 @@ bool GivesAway(const std::string& explanation, const std::string& word) {
 
 }  // namespace
 
+namespace {
+
+// The synonyms of a sense in the order a hint takes them: those that share
+// an English translation with the lemma (its common sense: huile, "oil"),
+// then, with a filter, the most met in running text (everyday words before
+// rare ones of the same sense), ties in the sense's order.
+std::vector<std::string> HintOrder(const std::string& lemma, std::vector<std::string> sense,
+                                   const SynonymFinder& synonyms, const GameWordFilter* filter) {
+  auto rank = [&](const std::string& synonym) {
+    return std::pair{synonyms.SharesTranslation(synonym, lemma), filter ? filter->Occurrences(synonym) : 0.0};
+  };
+  std::stable_sort(sense.begin(), sense.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) > rank(b); });
+  return sense;
+}
+
+}  // namespace
+
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
                                         const Thesaurus& thesaurus, const Translations& translations, size_t count,
                                         const GameWordFilter* filter) {
@@ -610,7 +628,7 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
       // évidence, vérité... illusion, hallucination).
       size_t used = 0;
       std::vector<std::string> chosen;
-      for (const std::string& syn : senses.front()) {
+      for (const std::string& syn : HintOrder(m.lemma, senses.front(), synonyms, filter)) {
         const std::string longer = explanation + (used ? ", " : " ") + syn;
         if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
         if (!std::all_of(chosen.begin(), chosen.end(), [&](const std::string& c) { return synonyms.Related(syn, c); })) continue;

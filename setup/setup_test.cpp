@@ -413,6 +413,33 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   }
 }
 
+// The measures of content that verify gives beside its faults.
+TEST_F(SetupTest, VerifyMeasuresTheContent) {
+  SourcePaths sources = Options("").sources;
+  sources.corpus = sources.words;  // the fixture's word list stands for the running text
+  ContentMeasures measures;
+  ASSERT_TRUE(MeasureContent(root + "/Wordlark", sources, measures).ok());
+  EXPECT_TRUE(measures.reverseRead);
+  EXPECT_GT(measures.translated, 0u);
+  EXPECT_LE(measures.firstUnconfirmed, measures.translated);
+  EXPECT_EQ(measures.unconfirmedExamples.size(), std::min<size_t>(measures.firstUnconfirmed, 10));
+  EXPECT_GT(measures.gridWords, 0u);
+  EXPECT_GT(measures.corpusTokens, 0u);
+  EXPECT_EQ(measures.gridWordLimit, 1u);  // ten grids: one each
+  EXPECT_LE(measures.rareGridWords, measures.gridWords);
+  // Without sources, the measures that need them stay at nothing.
+  sources.reverseIndex = sources.corpus = root + "/absent";
+  ContentMeasures bare;
+  ASSERT_TRUE(MeasureContent(root + "/Wordlark", sources, bare).ok());
+  EXPECT_FALSE(bare.reverseRead);
+  EXPECT_EQ(bare.translated, 0u);
+  EXPECT_EQ(bare.corpusTokens, 0u);
+  EXPECT_EQ(bare.rareGridWords, 0u);
+  EXPECT_EQ(bare.repeatedFillers, measures.repeatedFillers);
+  ContentMeasures missing;
+  EXPECT_FALSE(MeasureContent(root + "/absent", sources, missing).ok());
+}
+
 TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   fs::copy(root + "/Wordlark", root + "/Corrupt", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   std::fstream letters(root + "/Corrupt/VUVERURE/ARM/RM.L00", std::ios::in | std::ios::out | std::ios::binary);
@@ -702,6 +729,80 @@ TEST(MeaningOrder, TheCommonMeaningFirst) {
                                           return w.utf8 == "aune";
                                         }) - words.begin())].size(), 2u)
       << "a noun of the hand-written list is split whatever gender hunspell gives it";
+}
+
+// A word whose own meaning is an everyday one (the English-French
+// dictionary gives it first for the English word) shows it before its
+// readings as a form of another lemma, whatever the counts; a word whose own
+// meaning is not (fait, adjective: "ripe" gives mûr) keeps the order of counts.
+TEST(MeaningOrder, AnEverydayOwnMeaningBeforeAForm) {
+  Translations frenchEnglish, englishFrench;
+  frenchEnglish["été"].push_back({"n", "masc", "summer"});
+  frenchEnglish["fait"].push_back({"adj", "", "ripe, mature"});
+  englishFrench["summer"].push_back({"", "", "été"});
+  englishFrench["ripe"].push_back({"", "", "mûr, fait"});
+  const EverydayMeanings everyday = FindEverydayMeanings(frenchEnglish, englishFrench);
+  EXPECT_EQ(everyday, (EverydayMeanings{{"été", "n"}}));
+  struct Reading { const char* word; const char* lemma; const char* category; std::vector<std::string> tags; };
+  const Reading readings[] = {
+      {"est", "être", "v0ei__zz", {"ipre"}}, {"été", "été", "nom", {"mas", "sg"}}, {"été", "être", "v0ei__zz", {"ppas"}},
+      {"fait", "fait", "adj", {"mas", "sg"}}, {"fait", "faire", "v3_itnq__a", {"ppas"}},
+      {"faire", "faire", "v3_itnq__a", {"infi"}}};
+  const std::map<std::string, std::uint32_t> counts = {{"est", 900}, {"été", 100}, {"fait", 100}, {"faire", 300}};
+  std::vector<SourceWord> words;
+  std::vector<std::vector<Analysis>> analyses;
+  std::vector<std::uint32_t> wordCounts;
+  for (const Reading& r : readings) {
+    if (words.empty() || words.back().utf8 != r.word) {
+      words.push_back({r.word, Utf8ToCp1252(r.word)});
+      analyses.emplace_back();
+      wordCounts.push_back(counts.at(r.word));
+    }
+    analyses.back().push_back({r.lemma, r.category, r.tags});
+  }
+  struct Case { const EverydayMeanings* everyday; const char* word; const char* shown; };
+  const EverydayMeanings none;
+  const Case cases[] = {{&everyday, "été", "été"}, {&none, "été", "être"}, {&everyday, "fait", "faire"}};
+  for (const Case& c : cases) {
+    const Lexicon lexicon = BuildLexicon(words, analyses, {}, &wordCounts, *c.everyday);
+    const size_t i = size_t(std::find_if(words.begin(), words.end(), [&](const SourceWord& w) { return w.utf8 == c.word; }) -
+                            words.begin());
+    const int shown = *std::min_element(lexicon.wordMeanings[i].begin(), lexicon.wordMeanings[i].end());
+    EXPECT_EQ(lexicon.wordMeanings[i].front(), shown) << c.word;
+    EXPECT_EQ(lexicon.meanings[size_t(shown)].lemma, c.shown) << c.word << (c.everyday->empty() ? " (no everyday list)" : "");
+  }
+}
+
+// A translation filed under the wrong gender of a two-gender noun goes to
+// the gender whose gloss it matches; one without evidence, one matching
+// both glosses, or one spelt as the noun stays where the dictionary put it.
+TEST(TwoGenderTranslations, EachGoesToTheGenderOfItsSense) {
+  Translations frenchEnglish, englishFrench;
+  frenchEnglish["poêle"].push_back({"n", "masc", "frying pan, stove"});
+  frenchEnglish["frire"].push_back({"v", "", "to fry"});
+  frenchEnglish["fourneau"].push_back({"n", "masc", "stove, furnace"});
+  frenchEnglish["guide"].push_back({"n", "masc", "guide, leader"});
+  frenchEnglish["conduire"].push_back({"v", "", "to drive, to guide"});
+  frenchEnglish["aide"].push_back({"n", "masc", "help"});
+  frenchEnglish["aider"].push_back({"v", "", "to help"});
+  englishFrench["help"].push_back({"", "", "aide, secours, assistant"});
+  const TwoGenderNouns nouns = FindTwoGenderNouns(
+      frenchEnglish,
+      "poêle|appareil de chauffage|ustensile de cuisine pour frire|f
+"
+      "guide|personne qui montre le chemin|lanière qui conduit un cheval
+"
+      "aide|personne qui aide, assistant|action d'aider, secours|f
+");
+  PlaceTwoGenderTranslations(frenchEnglish, nouns, englishFrench);
+  auto byGender = [&](const std::string& noun) {
+    std::map<std::string, std::string> texts;
+    for (const Translation& t : frenchEnglish.at(noun)) texts[t.gender] += t.text;
+    return texts;
+  };
+  EXPECT_EQ(byGender("poêle"), (std::map<std::string, std::string>{{"masc", "stove"}, {"fem", "frying pan"}}));
+  EXPECT_EQ(byGender("guide"), (std::map<std::string, std::string>{{"masc", "guide, leader"}}));
+  EXPECT_EQ(byGender("aide"), (std::map<std::string, std::string>{{"masc", "help"}}));
 }
 
 // Translations: those the English-French dictionary gives back first, then
