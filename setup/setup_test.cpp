@@ -748,7 +748,7 @@ TEST(MeaningOrder, AnEverydayOwnMeaningBeforeAForm) {
       {"est", "être", "v0ei__zz", {"ipre"}}, {"été", "été", "nom", {"mas", "sg"}}, {"été", "être", "v0ei__zz", {"ppas"}},
       {"fait", "fait", "adj", {"mas", "sg"}}, {"fait", "faire", "v3_itnq__a", {"ppas"}},
       {"faire", "faire", "v3_itnq__a", {"infi"}}};
-  const std::map<std::string, std::uint32_t> counts = {{"est", 900}, {"été", 100}, {"fait", 100}, {"faire", 300}};
+  const std::map<std::string, std::uint32_t> counts = {{"est", 900}, {"été", 100}, {"fait", 100}, {"faire", 3000}};
   std::vector<SourceWord> words;
   std::vector<std::vector<Analysis>> analyses;
   std::vector<std::uint32_t> wordCounts;
@@ -788,12 +788,9 @@ TEST(TwoGenderTranslations, EachGoesToTheGenderOfItsSense) {
   englishFrench["help"].push_back({"", "", "aide, secours, assistant"});
   const TwoGenderNouns nouns = FindTwoGenderNouns(
       frenchEnglish,
-      "poêle|appareil de chauffage|ustensile de cuisine pour frire|f
-"
-      "guide|personne qui montre le chemin|lanière qui conduit un cheval
-"
-      "aide|personne qui aide, assistant|action d'aider, secours|f
-");
+      "poêle|appareil de chauffage|ustensile de cuisine pour frire|f\n"
+      "guide|personne qui montre le chemin|lanière qui conduit un cheval\n"
+      "aide|personne qui aide, assistant|action d'aider, secours|f\n");
   PlaceTwoGenderTranslations(frenchEnglish, nouns, englishFrench);
   auto byGender = [&](const std::string& noun) {
     std::map<std::string, std::string> texts;

@@ -576,27 +576,47 @@ Status MeasureGridWords(const std::string& folder, DefinitionStore& definitions,
     ++measures.repeatedFillers;
     Example(measures.fillerExamples, word + " (" + std::to_string(use.second) + ")");
   }
-  // The forms of each grid word: the words whose first meaning it is.
+  // The forms of each grid word: the words of the dictionary that read as
+  // its meaning, among those that begin as it does (each counted whole,
+  // even when it reads other ways too).
+  constexpr size_t kStem = 4;
+  std::set<std::string> stems;
+  for (const auto& [word, use] : grids) {
+    std::string stem = word.substr(0, kStem);
+    LowerCaseLatin1(stem.data());
+    stems.insert(stem);
+  }
+  DataFolder dataFolder(folder);
+  AnagramIndex dictionary;
+  if (Status s = dictionary.Open(dataFolder); !s.ok()) return s;
   RhymeWordFiles records;
   ReadRhymeWords(folder, records, [](const std::string&) {});
   std::vector<SourceWord> forms;
-  std::vector<std::string> formNumots;
+  std::vector<std::vector<std::string>> formNumots;
   for (const auto& file : records) {
     for (const RhymeRecord& r : file) {
-      if (!wordOfNumot.count(r.numot)) continue;
+      if (!stems.count(r.folded.substr(0, kStem))) continue;
+      std::vector<std::string> numots;
+      for (const WordMeaning& m : dictionary.WordMeanings(r.shown)) {
+        if (EqualsNoCase1252(m.word, r.shown) && wordOfNumot.count(m.numot)) numots.push_back(m.numot);
+      }
+      if (numots.empty()) continue;
       std::string small = r.shown;
       LowerCaseLatin1(small.data());
       forms.push_back({Cp1252ToUtf8(small), small});
-      formNumots.push_back(r.numot);
+      formNumots.push_back(std::move(numots));
     }
   }
+  dictionary.Close();
   std::vector<std::uint32_t> counts;
   CorpusStats stats;
   CountCorpus(CorpusPaths(sources.corpus), CorpusTexts(englishFrench), forms, counts, stats);
   if (stats.files == 0) return Status::Ok();  // no running text: no measure of commonness
   measures.corpusTokens = stats.tokens;
   std::map<std::string, double> occurrences;
-  for (size_t i = 0; i < forms.size(); ++i) occurrences[formNumots[i]] += counts[i];
+  for (size_t i = 0; i < forms.size(); ++i) {
+    for (const std::string& numot : formNumots[i]) occurrences[numot] += counts[i];
+  }
   std::set<std::string> taught;
   for (const auto& [word, hint] : ReadVocabulary(sources.kvtml)) taught.insert(word);
   for (const auto& [numot, word] : wordOfNumot) {
@@ -611,9 +631,9 @@ Status MeasureGridWords(const std::string& folder, DefinitionStore& definitions,
 }  // namespace
 
 Status MeasureContent(const std::string& folder, const SourcePaths& sources, ContentMeasures& measures) {
-  DataFolder dataFolder(folder);
+  DataFolder definitionsFolder(folder);
   DefinitionStore definitions;
-  if (Status s = definitions.Open(dataFolder); !s.ok()) return s;
+  if (Status s = definitions.Open(definitionsFolder); !s.ok()) return s;
   Translations englishFrench;
   measures.reverseRead = ReadTranslations(sources.reverseIndex, sources.reverseDict, englishFrench).ok();
   if (measures.reverseRead) {

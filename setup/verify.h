@@ -43,9 +43,9 @@ struct ContentMeasures {
   size_t translated = 0, firstUnconfirmed = 0;
   bool reverseRead = false;  // the English-French dictionary could be read
   // Distinct grid words, and of them those met fewer than
-  // GameWordFilter::kMinOccurrences times in the running text (all the forms
-  // of the dictionary whose first meaning is the word's) that no vocabulary
-  // file teaches.
+  // GameWordFilter::kMinOccurrences times in the running text (every word of
+  // the dictionary that reads as the grid word's meaning, counted whole) that
+  // no vocabulary file teaches.
   size_t gridWords = 0, rareGridWords = 0;
   size_t corpusTokens = 0;  // words of running text read (0: no measure of commonness)
   // The most grids a word may be hidden in (one in twenty), and the words
