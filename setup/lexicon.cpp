@@ -583,10 +583,12 @@ int ClassRank(const std::string& cls) {
 // "poêles", read as a noun or a verb on no evidence, must not undo the order
 // of "poêle").
 // Whether the meaning of key is one of everyday (see FindEverydayMeanings).
+// The French-English dictionary files adverbial senses under the adjective
+// (bien, fort: "very"): an everyday adjective or adverb stands for both.
 bool Everyday(const MeaningKey& key, const EverydayMeanings& everyday) {
   static const std::map<std::string, std::vector<std::string>> kPartsOfSpeech = {
-      {"nom", {"n"}}, {"nom1", {"n"}}, {"nom2", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj"}},
-      {"adv", {"adv"}}};
+      {"nom", {"n"}}, {"nom1", {"n"}}, {"nom2", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj", "adv"}},
+      {"adv", {"adv", "adj"}}};
   auto parts = kPartsOfSpeech.find(key.second);
   if (parts == kPartsOfSpeech.end()) return false;
   return std::any_of(parts->second.begin(), parts->second.end(),
@@ -607,6 +609,9 @@ std::vector<MeaningKey> ReadingOrder(std::vector<MeaningKey> keys, const std::st
     if (ra > 0 && ra >= kDecisive * rb) return true;
     if (rb > 0 && rb >= kDecisive * ra) return false;
     if ((a.first == word) != (b.first == word)) return a.first == word;
+    // Of two meanings the counts do not tell apart, the everyday one (porte:
+    // the door before the adjective of "veine porte").
+    if (Everyday(a, everyday) != Everyday(b, everyday)) return Everyday(a, everyday);
     const bool splitPair = a.first == b.first && (a.second == "nom1" || a.second == "nom2") &&
                            (b.second == "nom1" || b.second == "nom2");
     if (splitPair) {

@@ -157,7 +157,9 @@ EverydayMeanings FindEverydayMeanings(const Translations& frenchEnglish, const T
 // genders the one the list puts first. Before counts, a meaning of
 // everyday (see FindEverydayMeanings) of which the word is the lemma comes
 // before the word's readings as a form of other lemmas (été: the summer
-// before the participle of être; not fait, whose verb stays first).
+// before the participle of être; not fait, whose verb stays first); and of
+// two meanings that counts do not separate, the everyday one comes first
+// (porte: the noun before the adjective).
 // Numots follow: the meaning a word
 // shows first has a smaller number than the word's other meanings.
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
