@@ -192,12 +192,14 @@ int Verify(std::string folder, const wl::SourcePaths& sources) {
               "numot : %zu ; mots de VixoMots absents du dictionnaire : %zu ; questions avec une seconde bonne\n"
               "réponse : %zu\n",
               report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.quizSecondAnswers);
-  wl::ContentMeasures measures;
-  if (report.problems.empty()) {
-    if (wl::Status s = wl::MeasureContent(folder, sources, measures); !s.ok()) return Failed(s);
+  if (!report.problems.empty()) {
+    std::printf("Mesures du contenu : non prises, le dossier a des incohérences\n");
+    return 1;
   }
+  wl::ContentMeasures measures;
+  if (wl::Status s = wl::MeasureContent(folder, sources, measures); !s.ok()) return Failed(s);
   PrintMeasures(report, measures);
-  return report.problems.empty() ? 0 : 1;
+  return 0;
 }
 
 // Prints count entries spread over the set (or grids) of the folder.
