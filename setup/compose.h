@@ -86,6 +86,11 @@ class SynonymFinder {
   }
   // Whether the two words share an English translation.
   bool SharesTranslation(const std::string& a, const std::string& b) const;
+  // Whether the French-English dictionary translates word.
+  bool Translated(const std::string& word) const {
+    auto it = english_.find(word);
+    return it != english_.end() && !it->second.empty();
+  }
 
  private:
   std::vector<std::string> Candidates(const Meaning& m) const;

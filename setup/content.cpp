@@ -523,6 +523,36 @@ bool GivesAway(const std::string& explanation, const std::string& word) {
 
 }  // namespace
 
+namespace {
+
+// The synonyms of a sense in the order a hint takes them: those that share
+// an English translation with the lemma first (the sense the English names:
+// jalousie, "jealousy": envie before volet), ties in the sense's order.
+std::vector<std::string> HintOrder(const std::string& lemma, std::vector<std::string> sense,
+                                   const SynonymFinder& synonyms) {
+  std::stable_partition(sense.begin(), sense.end(),
+                        [&](const std::string& synonym) { return synonyms.SharesTranslation(synonym, lemma); });
+  return sense;
+}
+
+// Whether a sense is, by the translations, another sense than the one the
+// lemma's English names (selle, "saddle": excrément, "excrement"): the
+// lemma is translated, so is a synonym of the sense, and none shares an
+// English word with it. A hint never explains a word by such a sense: the
+// word is left for another.
+bool OtherSenseThanTheEnglish(const std::string& lemma, const std::vector<std::string>& sense,
+                              const SynonymFinder& synonyms) {
+  if (!synonyms.Translated(lemma)) return false;
+  bool translated = false;
+  for (const std::string& synonym : sense) {
+    if (synonyms.SharesTranslation(synonym, lemma)) return false;
+    translated |= synonyms.Translated(synonym);
+  }
+  return translated;
+}
+
+}  // namespace
+
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
                                         const Thesaurus& thesaurus, const Translations& translations, size_t count,
                                         const GameWordFilter* filter) {
@@ -604,13 +634,13 @@ std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Le
       if (m.cls == "nom" && m.gender == "mas") explanation += " masculin";
       explanation += " :";
       const auto senses = synonyms.Senses(m);
-      if (senses.empty()) continue;
+      if (senses.empty() || OtherSenseThanTheEnglish(m.lemma, senses.front(), synonyms)) continue;
       // Each synonym tied to every one chosen before it: a sense of the
       // thesaurus may chain in words of the opposite meaning (réalité:
       // évidence, vérité... illusion, hallucination).
       size_t used = 0;
       std::vector<std::string> chosen;
-      for (const std::string& syn : senses.front()) {
+      for (const std::string& syn : HintOrder(m.lemma, senses.front(), synonyms)) {
         const std::string longer = explanation + (used ? ", " : " ") + syn;
         if (SharesRoot(syn, m.lemma) || GivesAway(syn, m.lemma) || !FitsTwoLines(longer)) continue;
         if (!std::all_of(chosen.begin(), chosen.end(), [&](const std::string& c) { return synonyms.Related(syn, c); })) continue;

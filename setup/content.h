@@ -104,7 +104,10 @@ std::vector<QuizQuestion> MakeQuiz(const Lexicon& lexicon, const std::vector<Sou
 // shares the word's root.
 // With a filter, only the words it accepts; of generated words of equal
 // commonness score, those most met in running text first. No explanation
-// holds a word of the blocklist.
+// holds a word of the blocklist. A generated explanation takes first the
+// synonyms that share an English translation with the word, and is never
+// made of a sense that the translations show to be another than the one the
+// word's English names (selle, "saddle": not excrément).
 std::vector<WordPuzzle> MakeWordPuzzles(const std::string& kvtmlFolder, const Lexicon& lexicon,
                                         const Thesaurus& thesaurus, const Translations& translations, size_t count,
                                         const GameWordFilter* filter = nullptr);

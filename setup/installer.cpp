@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "dict/indexbinding.h"
@@ -193,25 +192,16 @@ Status BuildFolder(const std::string& temp, const InstallOptions& options, Insta
   std::vector<std::uint32_t> counts;
   {
     Progress progress("Fréquences");
-    std::vector<std::string> corpus;
-    std::istringstream paths(src.corpus);
-    for (std::string path; std::getline(paths, path, ':');) {
-      if (!path.empty()) corpus.push_back(path);
-    }
-    // Beside the running text, the everyday words that the English-French
-    // dictionary gives for the commonest English words, and the project's
-    // quotations and questions.
-    std::vector<std::string_view> texts = {QuotesContent(), QuizContent()};
-    for (const auto& [english, list] : englishFrench) {
-      for (const Translation& t : list) texts.push_back(t.text);
-    }
     CorpusStats corpusStats;
-    CountCorpus(corpus, texts, words, counts, corpusStats);
+    CountCorpus(CorpusPaths(src.corpus), CorpusTexts(englishFrench), words, counts, corpusStats);
     summary.corpusFiles = corpusStats.files;
     summary.corpusTokens = corpusStats.tokens;
     summary.corpusListed = corpusStats.listed;
   }
-  Lexicon built = BuildLexicon(words, analyses, FindTwoGenderNouns(translations, HomographContent()), &counts);
+  const TwoGenderNouns twoGender = FindTwoGenderNouns(translations, HomographContent());
+  PlaceTwoGenderTranslations(translations, twoGender, englishFrench);
+  Lexicon built =
+      BuildLexicon(words, analyses, twoGender, &counts, FindEverydayMeanings(translations, englishFrench));
   PreferNouns(built, translations);
   const Lexicon& lexicon = built;
   if (lexicon.meanings.size() > 99999) {

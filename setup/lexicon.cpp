@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <fstream>
 #include <numeric>
@@ -14,6 +15,8 @@
 
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
+#include "setup/compose.h"
+#include "setup/content.h"
 
 namespace wl {
 namespace {
@@ -291,6 +294,131 @@ Status ReadTranslations(const std::string& indexPath, const std::string& dictPat
   return Status::Ok();
 }
 
+namespace {
+
+// The words of an English text that say something (three letters or more),
+// each with its stem when it has an ending (frying: fry; pans: pan).
+std::vector<std::string> EnglishWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    if (word.size() >= 3) {
+      words.push_back(word);
+      if (word.size() > 5 && word.compare(word.size() - 3, 3, "ing") == 0) words.push_back(word.substr(0, word.size() - 3));
+      if (word.size() > 3 && word.back() == 's') words.push_back(word.substr(0, word.size() - 1));
+    }
+    word.clear();
+  }
+  return words;
+}
+
+// The words of a French gloss of four bytes or more, but the noun itself.
+std::vector<std::string> GlossWords(const std::string& gloss, const std::string& noun) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : gloss + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+      word += c;
+      continue;
+    }
+    if (word.size() >= 4 && word != noun) words.push_back(word);
+    word.clear();
+  }
+  return words;
+}
+
+// The French words an English phrase leads to (see PlaceTwoGenderTranslations).
+class EnglishToFrench {
+ public:
+  EnglishToFrench(const Translations& frenchEnglish, const Translations& englishFrench)
+      : englishFrench_(englishFrench) {
+    for (const auto& [french, list] : frenchEnglish) {
+      for (const Translation& t : list) {
+        for (const std::string& word : EnglishWords(t.text)) users_[word].insert(french);
+      }
+    }
+  }
+  std::set<std::string> Of(const std::string& phrase) const {
+    std::set<std::string> french;
+    for (const std::string& word : EnglishWords(phrase)) {
+      if (auto it = users_.find(word); it != users_.end()) french.insert(it->second.begin(), it->second.end());
+    }
+    if (auto it = englishFrench_.find(EnglishChecker::Key(phrase)); it != englishFrench_.end()) {
+      for (const Translation& t : it->second) {
+        for (const std::string& f : EnglishChecker::Phrases(t.text)) french.insert(f);
+      }
+    }
+    return french;
+  }
+
+ private:
+  const Translations& englishFrench_;
+  std::map<std::string, std::set<std::string>> users_;  // English word -> French words whose English uses it
+};
+
+bool MatchesGloss(const std::set<std::string>& french, const std::vector<std::string>& gloss, const std::string& noun) {
+  for (const std::string& f : french) {
+    if (f == noun) continue;
+    for (const std::string& g : gloss) {
+      if (SharesRoot(f, g)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlaceTwoGenderTranslations(Translations& frenchEnglish, const TwoGenderNouns& nouns,
+                                const Translations& englishFrench) {
+  const EnglishToFrench leadsTo(frenchEnglish, englishFrench);
+  for (const auto& [noun, glosses] : nouns) {
+    auto entry = frenchEnglish.find(noun);
+    if (!glosses.handWritten || glosses.masculine.empty() || glosses.feminine.empty() || entry == frenchEnglish.end()) {
+      continue;
+    }
+    const std::vector<std::string> masculine = GlossWords(glosses.masculine, noun);
+    const std::vector<std::string> feminine = GlossWords(glosses.feminine, noun);
+    std::vector<Translation> moved;
+    for (Translation& t : entry->second) {
+      if (t.partOfSpeech != "n" || (t.gender != "masc" && t.gender != "fem")) continue;
+      const bool isMasculine = t.gender == "masc";
+      std::string kept, going;
+      for (const std::string& phrase : EnglishChecker::Phrases(t.text)) {
+        const std::set<std::string> french = leadsTo.Of(phrase);
+        const bool own = MatchesGloss(french, isMasculine ? masculine : feminine, noun);
+        const bool other = MatchesGloss(french, isMasculine ? feminine : masculine, noun);
+        std::string& into = other && !own && EnglishChecker::Key(phrase) != noun ? going : kept;
+        into += (into.empty() ? "" : ", ") + phrase;
+      }
+      if (going.empty()) continue;
+      moved.push_back({"n", isMasculine ? "fem" : "masc", going});
+      t.text = kept;
+    }
+    auto& list = entry->second;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Translation& t) { return t.text.empty(); }), list.end());
+    list.insert(list.end(), moved.begin(), moved.end());
+  }
+}
+
+EverydayMeanings FindEverydayMeanings(const Translations& frenchEnglish, const Translations& englishFrench) {
+  EverydayMeanings everyday;
+  for (const auto& [french, list] : frenchEnglish) {
+    for (const Translation& t : list) {
+      for (const std::string& phrase : EnglishChecker::Phrases(t.text)) {
+        auto article = englishFrench.find(EnglishChecker::Key(phrase));
+        if (article == englishFrench.end() || article->second.empty()) continue;
+        const std::vector<std::string> given = EnglishChecker::Phrases(article->second.front().text);
+        if (!given.empty() && WithoutLigatures(given.front()) == french) everyday.insert({french, t.partOfSpeech});
+      }
+    }
+  }
+  return everyday;
+}
+
 TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten) {
   TwoGenderNouns nouns;
   for (const auto& [word, list] : translations) {
@@ -454,16 +582,36 @@ int ClassRank(const std::string& cls) {
 // by counts: only such an order binds the numbering (a form such as
 // "poêles", read as a noun or a verb on no evidence, must not undo the order
 // of "poêle").
+// Whether the meaning of key is one of everyday (see FindEverydayMeanings).
+// The French-English dictionary files adverbial senses under the adjective
+// (bien, fort: "very"): an everyday adjective or adverb stands for both.
+bool Everyday(const MeaningKey& key, const EverydayMeanings& everyday) {
+  static const std::map<std::string, std::vector<std::string>> kPartsOfSpeech = {
+      {"nom", {"n"}}, {"nom1", {"n"}}, {"nom2", {"n"}}, {"verbe", {"v", "vt", "vi"}}, {"adj", {"adj", "adv"}},
+      {"adv", {"adv", "adj"}}};
+  auto parts = kPartsOfSpeech.find(key.second);
+  if (parts == kPartsOfSpeech.end()) return false;
+  return std::any_of(parts->second.begin(), parts->second.end(),
+                     [&](const std::string& part) { return everyday.count({key.first, part}) > 0; });
+}
+
 std::vector<MeaningKey> ReadingOrder(std::vector<MeaningKey> keys, const std::string& word,
                                      const std::map<MeaningKey, Meaning>& byKey, const TwoGenderNouns& twoGender,
-                                     bool& firm) {
+                                     const EverydayMeanings& everyday, bool& firm) {
   constexpr double kOwnWeight = 8, kDecisive = 2;
   auto rank = [&](const MeaningKey& k) { return byKey.at(k).frequency * (k.first == word ? kOwnWeight : 1); };
   auto before = [&](const MeaningKey& a, const MeaningKey& b) {
+    if ((a.first == word) != (b.first == word)) {
+      const MeaningKey& own = a.first == word ? a : b;
+      if (Everyday(own, everyday)) return a.first == word;
+    }
     const double ra = rank(a), rb = rank(b);
     if (ra > 0 && ra >= kDecisive * rb) return true;
     if (rb > 0 && rb >= kDecisive * ra) return false;
     if ((a.first == word) != (b.first == word)) return a.first == word;
+    // Of two meanings the counts do not tell apart, the everyday one (porte:
+    // the door before the adjective of "veine porte").
+    if (Everyday(a, everyday) != Everyday(b, everyday)) return Everyday(a, everyday);
     const bool splitPair = a.first == b.first && (a.second == "nom1" || a.second == "nom2") &&
                            (b.second == "nom1" || b.second == "nom2");
     if (splitPair) {
@@ -479,6 +627,25 @@ std::vector<MeaningKey> ReadingOrder(std::vector<MeaningKey> keys, const std::st
   }
   firm = keys.size() < 2 || keys[0].first == word || (rank(keys[0]) > 0 && rank(keys[0]) >= kDecisive * rank(keys[1]));
   return keys;
+}
+
+// A circle of meanings that hold one another back, in order from the
+// smallest: each waiting meaning waits for another waiting one when none is
+// ready, so walking back from any of them comes round to a circle.
+std::vector<size_t> WaitingCircle(const std::set<size_t>& waiting, const std::vector<std::vector<size_t>>& blockers) {
+  std::vector<size_t> path;
+  std::map<size_t, size_t> placeInPath;
+  size_t k = *waiting.begin();
+  while (!placeInPath.count(k)) {
+    placeInPath[k] = path.size();
+    path.push_back(k);
+    auto next = std::find_if(blockers[k].begin(), blockers[k].end(), [&](size_t b) { return waiting.count(b) > 0; });
+    if (next == blockers[k].end()) return {k};  // cannot happen while nothing is ready
+    k = *next;
+  }
+  std::vector<size_t> circle(path.begin() + long(placeInPath[k]), path.end());
+  std::sort(circle.begin(), circle.end());
+  return circle;
 }
 
 // The order in which meanings are numbered. The dictionary lists the
@@ -502,6 +669,7 @@ std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKe
     bool own;  // set by a word that is the lemma of its first meaning
   };
   std::vector<std::vector<Edge>> after(keys.size());  // meanings that must follow each one
+  std::vector<std::vector<size_t>> blockers(keys.size());  // meanings that must come before each one
   std::vector<size_t> before(keys.size(), 0);          // how many must still come first
   std::vector<size_t> beforeOwn(keys.size(), 0);       // of which set by a word of its own lemma
   for (size_t i = 0; i < keysOfWord.size(); ++i) {
@@ -509,6 +677,7 @@ std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKe
     const bool own = !mine.empty() && mine[0].first == words[i].utf8;
     for (size_t k = 1; k < mine.size() && firm[i]; ++k) {
       after[rank[mine[0]]].push_back({rank[mine[k]], own});
+      blockers[rank[mine[k]]].push_back(rank[mine[0]]);
       ++before[rank[mine[k]]];
       beforeOwn[rank[mine[k]]] += own;
     }
@@ -523,12 +692,13 @@ std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKe
       ready.erase(ready.begin());
     } else {
       // A circle (voile puts its nouns first, voiles the verb by counts):
-      // the word of the lemma wins; the first meaning that only words of
-      // other lemmas hold back goes now.
-      auto it = std::find_if(waiting.begin(), waiting.end(), [&](size_t w) { return beforeOwn[w] == 0; });
-      if (it == waiting.end()) it = waiting.begin();
-      k = *it;
-      waiting.erase(it);
+      // the word of the lemma wins; of the circle's meanings, the first that
+      // only words of other lemmas hold back goes now. A meaning that merely
+      // waits behind the circle (tenu, behind tenir) is not one of them.
+      const std::vector<size_t> circle = WaitingCircle(waiting, blockers);
+      auto it = std::find_if(circle.begin(), circle.end(), [&](size_t w) { return beforeOwn[w] == 0; });
+      k = it != circle.end() ? *it : circle.front();
+      waiting.erase(k);
     }
     order.push_back(keys[k]);
     for (const Edge& e : after[k]) {
@@ -542,7 +712,8 @@ std::vector<MeaningKey> NumberingOrder(const std::map<MeaningKey, Meaning>& byKe
 }  // namespace
 
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
-                     const TwoGenderNouns& twoGender, const std::vector<std::uint32_t>* counts) {
+                     const TwoGenderNouns& twoGender, const std::vector<std::uint32_t>* counts,
+                     const EverydayMeanings& everyday) {
   Lexicon lexicon;
   std::map<MeaningKey, Meaning> byKey;  // sorted, so Numots are stable (see NumberingOrder)
   std::set<MeaningKey> genderFromLemma;  // nouns whose gender was read on the lemma's own form
@@ -599,7 +770,7 @@ Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std
   std::vector<bool> firm(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     bool firmOrder = false;
-    keysOfWord[i] = ReadingOrder(keysOfWord[i], words[i].utf8, byKey, twoGender, firmOrder);
+    keysOfWord[i] = ReadingOrder(keysOfWord[i], words[i].utf8, byKey, twoGender, everyday, firmOrder);
     firm[i] = firmOrder;
   }
   std::map<MeaningKey, int> position;

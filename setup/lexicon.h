@@ -113,6 +113,25 @@ using TwoGenderNouns = std::map<std::string, TwoGenderNoun>;
 // and a fourth field "f" when the feminine noun is the more common).
 TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_view handWritten);
 
+// Puts each English word of a two-gender noun of the hand-written list on
+// the gender whose gloss it matches, where the French-English dictionary
+// files it under the other (poêle: "frying pan" filed masculine, and the
+// feminine gloss "ustensile de cuisine pour frire"). An English word matches
+// a gloss when a French word it leads to shares its root with a word of the
+// gloss (SharesRoot): the French words whose English uses one of its words
+// (frying, fry: frire), and those that englishFrench (may be empty) gives
+// for it. A word moves only when it matches the other gender's gloss and not
+// its own; one spelt as the noun itself stays.
+void PlaceTwoGenderTranslations(Translations& frenchEnglish, const TwoGenderNouns& nouns,
+                                const Translations& englishFrench);
+
+// The everyday meanings of the French-English dictionary: its lemmas with a
+// part of speech ("n", "v", "adj", "adv"...) whose English, looked up in the
+// English-French dictionary, gives the lemma back as its first French word
+// (été, n: "summer" gives été; fait, adj: "ripe" gives mûr, not fait).
+using EverydayMeanings = std::set<std::pair<std::string, std::string>>;
+EverydayMeanings FindEverydayMeanings(const Translations& frenchEnglish, const Translations& englishFrench);
+
 // The meanings of the words. A word hunspell does not know is read as a
 // regular form of a verb of the 1st or 2nd group when the list holds the
 // infinitive and hunspell knows it (vulnèrerais, rassortissent), or, for a
@@ -135,10 +154,17 @@ TwoGenderNouns FindTwoGenderNouns(const Translations& translations, std::string_
 // conjunction before the plural of mai); where counts do not separate two
 // meanings by a factor of two, the verb comes before the adverb, the
 // grammatical word, the adjective and the noun, and of two nouns of two
-// genders the one the list puts first. Numots follow: the meaning a word
+// genders the one the list puts first. Before counts, a meaning of
+// everyday (see FindEverydayMeanings) of which the word is the lemma comes
+// before the word's readings as a form of other lemmas (été: the summer
+// before the participle of être; not fait, whose verb stays first); and of
+// two meanings that counts do not separate, the everyday one comes first
+// (porte: the noun before the adjective).
+// Numots follow: the meaning a word
 // shows first has a smaller number than the word's other meanings.
 Lexicon BuildLexicon(const std::vector<SourceWord>& words, const std::vector<std::vector<Analysis>>& analyses,
-                     const TwoGenderNouns& twoGender = {}, const std::vector<std::uint32_t>* counts = nullptr);
+                     const TwoGenderNouns& twoGender = {}, const std::vector<std::uint32_t>* counts = nullptr,
+                     const EverydayMeanings& everyday = {});
 
 // Hunspell calls nouns such as "chien" adjectives too, for a rare use: an
 // adjective-noun that the translations know as a noun and never as an

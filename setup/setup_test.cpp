@@ -413,6 +413,33 @@ TEST_F(SetupTest, AFailedBuildLeavesNothingBehind) {
   }
 }
 
+// The measures of content that verify gives beside its faults.
+TEST_F(SetupTest, VerifyMeasuresTheContent) {
+  SourcePaths sources = Options("").sources;
+  sources.corpus = sources.words;  // the fixture's word list stands for the running text
+  ContentMeasures measures;
+  ASSERT_TRUE(MeasureContent(root + "/Wordlark", sources, measures).ok());
+  EXPECT_TRUE(measures.reverseRead);
+  EXPECT_GT(measures.translated, 0u);
+  EXPECT_LE(measures.firstUnconfirmed, measures.translated);
+  EXPECT_EQ(measures.unconfirmedExamples.size(), std::min<size_t>(measures.firstUnconfirmed, 10));
+  EXPECT_GT(measures.gridWords, 0u);
+  EXPECT_GT(measures.corpusTokens, 0u);
+  EXPECT_EQ(measures.gridWordLimit, 1u);  // ten grids: one each
+  EXPECT_LE(measures.rareGridWords, measures.gridWords);
+  // Without sources, the measures that need them stay at nothing.
+  sources.reverseIndex = sources.corpus = root + "/absent";
+  ContentMeasures bare;
+  ASSERT_TRUE(MeasureContent(root + "/Wordlark", sources, bare).ok());
+  EXPECT_FALSE(bare.reverseRead);
+  EXPECT_EQ(bare.translated, 0u);
+  EXPECT_EQ(bare.corpusTokens, 0u);
+  EXPECT_EQ(bare.rareGridWords, 0u);
+  EXPECT_EQ(bare.repeatedFillers, measures.repeatedFillers);
+  ContentMeasures missing;
+  EXPECT_FALSE(MeasureContent(root + "/absent", sources, missing).ok());
+}
+
 TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   fs::copy(root + "/Wordlark", root + "/Corrupt", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   std::fstream letters(root + "/Corrupt/VUVERURE/ARM/RM.L00", std::ios::in | std::ios::out | std::ios::binary);
@@ -651,6 +678,50 @@ TEST(GridMaker, NoWordInMoreGridsThanTheLimit) {
 // The meaning a word shows first is the one a reader expects: the most
 // common by the counts of all its forms, the word's own meaning weighing
 // more; of two nouns of two genders, the one the homograph list puts first.
+// A hint takes first the synonyms that share the word's English, and is
+// never made of a sense that the translations show to be another (selle,
+// "saddle": excrément, "excrement").
+TEST(WordPuzzles, AHintNamesTheSenseOfTheWordsEnglish) {
+  Lexicon lexicon;
+  for (const char* noun : {"selle", "excrément", "fèces", "ordure", "jalousie", "volet", "persienne", "envie"}) {
+    Meaning m;
+    m.lemma = noun;
+    m.cls = "nom";
+    m.gender = "fem";
+    m.listed = true;
+    lexicon.meanings.push_back(m);
+  }
+  Thesaurus thesaurus;
+  auto addSense = [&](const std::string& word, const std::vector<std::string>& sense) {
+    thesaurus[word].push_back({"(Nom)", sense});
+    for (const std::string& synonym : sense) {
+      std::vector<std::string> back = {word};
+      for (const std::string& other : sense) {
+        if (other != synonym) back.push_back(other);
+      }
+      thesaurus[synonym].push_back({"(Nom)", back});
+    }
+  };
+  addSense("selle", {"excrément", "fèces", "ordure"});
+  addSense("jalousie", {"volet", "persienne", "envie"});
+  Translations translations;
+  for (const auto& [french, english] : std::vector<std::pair<std::string, std::string>>{
+           {"selle", "saddle"}, {"excrément", "excrement"}, {"jalousie", "jealousy, envy"}, {"envie", "envy"},
+           {"volet", "shutter"}}) {
+    translations[french].push_back({"n", "fem", english});
+  }
+  const std::vector<WordPuzzle> puzzles = MakeWordPuzzles("/nonexistent", lexicon, thesaurus, translations, 10);
+  auto find = [&](const std::string& word) {
+    return std::find_if(puzzles.begin(), puzzles.end(), [&](const WordPuzzle& p) { return p.word == word; });
+  };
+  EXPECT_EQ(find("selle"), puzzles.end());
+  ASSERT_NE(find("jalousie"), puzzles.end());
+  EXPECT_EQ(find("jalousie")->explanation, "Nom féminin : envie, volet, persienne");
+  // Without translations nothing tells the senses apart.
+  const std::vector<WordPuzzle> untranslated = MakeWordPuzzles("/nonexistent", lexicon, thesaurus, {}, 10);
+  EXPECT_TRUE(std::any_of(untranslated.begin(), untranslated.end(), [](const WordPuzzle& p) { return p.word == "selle"; }));
+}
+
 TEST(MeaningOrder, TheCommonMeaningFirst) {
   struct Reading { const char* word; const char* lemma; const char* category; std::vector<std::string> tags; };
   const Reading readings[] = {
@@ -702,6 +773,91 @@ TEST(MeaningOrder, TheCommonMeaningFirst) {
                                           return w.utf8 == "aune";
                                         }) - words.begin())].size(), 2u)
       << "a noun of the hand-written list is split whatever gender hunspell gives it";
+}
+
+// A word whose own meaning is an everyday one (the English-French
+// dictionary gives it first for the English word) shows it before its
+// readings as a form of another lemma, whatever the counts; a word whose own
+// meaning is not (fait, adjective: "ripe" gives mûr) keeps the order of counts.
+TEST(MeaningOrder, AnEverydayOwnMeaningBeforeAForm) {
+  Translations frenchEnglish, englishFrench;
+  frenchEnglish["été"].push_back({"n", "masc", "summer"});
+  frenchEnglish["fait"].push_back({"adj", "", "ripe, mature"});
+  frenchEnglish["porte"].push_back({"n", "fem", "door"});
+  frenchEnglish["bien"].push_back({"adj", "", "well, very"});  // adverbial senses filed as an adjective
+  englishFrench["summer"].push_back({"", "", "été"});
+  englishFrench["ripe"].push_back({"", "", "mûr, fait"});
+  englishFrench["door"].push_back({"", "", "porte"});
+  englishFrench["well"].push_back({"", "", "bien, puits"});
+  const EverydayMeanings everyday = FindEverydayMeanings(frenchEnglish, englishFrench);
+  EXPECT_EQ(everyday, (EverydayMeanings{{"été", "n"}, {"porte", "n"}, {"bien", "adj"}}));
+  struct Reading { const char* word; const char* lemma; const char* category; std::vector<std::string> tags; };
+  const Reading readings[] = {
+      {"est", "être", "v0ei__zz", {"ipre"}}, {"été", "été", "nom", {"mas", "sg"}}, {"été", "être", "v0ei__zz", {"ppas"}},
+      {"fait", "fait", "adj", {"mas", "sg"}}, {"fait", "faire", "v3_itnq__a", {"ppas"}},
+      {"faire", "faire", "v3_itnq__a", {"infi"}},
+      {"porte", "porte", "adj", {"epi", "sg"}}, {"porte", "porte", "nom", {"fem", "sg"}},
+      {"bien", "bien", "adv", {}}, {"bien", "bien", "adj", {"epi", "inv"}}};
+  const std::map<std::string, std::uint32_t> counts = {{"est", 900}, {"été", 100}, {"fait", 100}, {"faire", 3000},
+                                                       {"porte", 50}, {"bien", 400}};
+  std::vector<SourceWord> words;
+  std::vector<std::vector<Analysis>> analyses;
+  std::vector<std::uint32_t> wordCounts;
+  for (const Reading& r : readings) {
+    if (words.empty() || words.back().utf8 != r.word) {
+      words.push_back({r.word, Utf8ToCp1252(r.word)});
+      analyses.emplace_back();
+      wordCounts.push_back(counts.at(r.word));
+    }
+    analyses.back().push_back({r.lemma, r.category, r.tags});
+  }
+  struct Case { const EverydayMeanings* everyday; const char* word; const char* shown; const char* cls; };
+  const EverydayMeanings none;
+  // Counts do not separate the noun and the adjective of porte, nor the
+  // adverb and the adjective of bien: the everyday one comes first, and of
+  // two everyday ones the class order (the adverb).
+  const Case cases[] = {{&everyday, "été", "été", "nom"},   {&none, "été", "être", "verbe"},
+                        {&everyday, "fait", "faire", "verbe"}, {&everyday, "porte", "porte", "nom"},
+                        {&none, "porte", "porte", "adj"},   {&everyday, "bien", "bien", "adv"}};
+  for (const Case& c : cases) {
+    const Lexicon lexicon = BuildLexicon(words, analyses, {}, &wordCounts, *c.everyday);
+    const size_t i = size_t(std::find_if(words.begin(), words.end(), [&](const SourceWord& w) { return w.utf8 == c.word; }) -
+                            words.begin());
+    const int shown = *std::min_element(lexicon.wordMeanings[i].begin(), lexicon.wordMeanings[i].end());
+    EXPECT_EQ(lexicon.wordMeanings[i].front(), shown) << c.word;
+    const std::string listed = c.everyday->empty() ? " (no everyday list)" : "";
+    EXPECT_EQ(lexicon.meanings[size_t(shown)].lemma, c.shown) << c.word << listed;
+    EXPECT_EQ(lexicon.meanings[size_t(shown)].cls, c.cls) << c.word << listed;
+  }
+}
+
+// A translation filed under the wrong gender of a two-gender noun goes to
+// the gender whose gloss it matches; one without evidence, one matching
+// both glosses, or one spelt as the noun stays where the dictionary put it.
+TEST(TwoGenderTranslations, EachGoesToTheGenderOfItsSense) {
+  Translations frenchEnglish, englishFrench;
+  frenchEnglish["poêle"].push_back({"n", "masc", "frying pan, stove"});
+  frenchEnglish["frire"].push_back({"v", "", "to fry"});
+  frenchEnglish["fourneau"].push_back({"n", "masc", "stove, furnace"});
+  frenchEnglish["guide"].push_back({"n", "masc", "guide, leader"});
+  frenchEnglish["conduire"].push_back({"v", "", "to drive, to guide"});
+  frenchEnglish["aide"].push_back({"n", "masc", "help"});
+  frenchEnglish["aider"].push_back({"v", "", "to help"});
+  englishFrench["help"].push_back({"", "", "aide, secours, assistant"});
+  const TwoGenderNouns nouns = FindTwoGenderNouns(
+      frenchEnglish,
+      "poêle|appareil de chauffage|ustensile de cuisine pour frire|f\n"
+      "guide|personne qui montre le chemin|lanière qui conduit un cheval\n"
+      "aide|personne qui aide, assistant|action d'aider, secours|f\n");
+  PlaceTwoGenderTranslations(frenchEnglish, nouns, englishFrench);
+  auto byGender = [&](const std::string& noun) {
+    std::map<std::string, std::string> texts;
+    for (const Translation& t : frenchEnglish.at(noun)) texts[t.gender] += t.text;
+    return texts;
+  };
+  EXPECT_EQ(byGender("poêle"), (std::map<std::string, std::string>{{"masc", "stove"}, {"fem", "frying pan"}}));
+  EXPECT_EQ(byGender("guide"), (std::map<std::string, std::string>{{"masc", "guide, leader"}}));
+  EXPECT_EQ(byGender("aide"), (std::map<std::string, std::string>{{"masc", "help"}}));
 }
 
 // Translations: those the English-French dictionary gives back first, then

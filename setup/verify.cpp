@@ -20,8 +20,10 @@
 #include "platform/fileerror.h"
 #include "search/anagram.h"
 #include "search/rhymefiles.h"
+#include "setup/compose.h"
 #include "setup/content.h"
 #include "setup/setreaders.h"
+#include "setup/wordfrequency.h"
 #include "writers/defstore.h"
 #include "writers/rhymewriter.h"
 
@@ -29,6 +31,35 @@ namespace wl {
 namespace {
 
 constexpr size_t kMaxProblemsListed = 50;
+
+// The path of a file of the folder named as the data files name it
+// ("VUVERURE\\ARM\\...").
+std::string PathInFolder(const std::string& folder, const std::string& relative) {
+  std::string path = folder + "/" + relative;
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  return path;
+}
+
+// The decoded records of the rhyme files' word files, by word length - 1.
+using RhymeWordFiles = std::array<std::vector<RhymeRecord>, kRhymeFiles>;
+
+// Reads every word file of folder's rhyme files; problem is told of each
+// file that cannot be read or is cut short.
+template <typename Report>
+void ReadRhymeWords(const std::string& folder, RhymeWordFiles& records, Report problem) {
+  for (int nn = 0; nn < kRhymeFiles; ++nn) {
+    std::string bytes;
+    const std::string name = RhymeFileName('M', nn);
+    if (Status s = ReadWholeFile(PathInFolder(folder, name), kMaxRhymeFileBytes, bytes); !s.ok()) {
+      problem("fichier de rimes illisible : " + s.message());
+      continue;
+    }
+    if (bytes.size() % kRhymeRecordLength != 0) problem("fichier de rimes tronqué : " + name);
+    for (size_t at = 0; at + kRhymeRecordLength <= bytes.size(); at += kRhymeRecordLength) {
+      DecodeRhymeRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), records[size_t(nn)].emplace_back());
+    }
+  }
+}
 
 class Checker {
  public:
@@ -134,18 +165,8 @@ class Checker {
 
   void CheckRhymes() {
     // Each word file is read and decoded once; the 25 indexes then refer to it.
-    std::array<std::vector<RhymeRecord>, kRhymeFiles> records;
-    for (int nn = 0; nn < kRhymeFiles; ++nn) {
-      std::string bytes;
-      if (Status s = ReadWholeFile(PathOf(RhymeFileName('M', nn)), kMaxRhymeFileBytes, bytes); !s.ok()) {
-        Problem("fichier de rimes illisible : " + s.message());
-        continue;
-      }
-      if (bytes.size() % kRhymeRecordLength != 0) Problem("fichier de rimes tronqué : " + RhymeFileName('M', nn));
-      for (size_t at = 0; at + kRhymeRecordLength <= bytes.size(); at += kRhymeRecordLength) {
-        DecodeRhymeRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at), records[size_t(nn)].emplace_back());
-      }
-    }
+    RhymeWordFiles records;
+    ReadRhymeWords(folder_, records, [&](const std::string& problem) { Problem(problem); });
     for (int nn = 0; nn < kRhymeFiles; ++nn) CheckRhymeIndex(nn, records);
   }
 
@@ -241,13 +262,9 @@ class Checker {
   }
 
  private:
-  std::string PathOf(const std::string& relative) {
-    std::string path = folder_ + "/" + relative;
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    return path;
-  }
+  std::string PathOf(const std::string& relative) { return PathInFolder(folder_, relative); }
 
-  void CheckRhymeIndex(int nn, const std::array<std::vector<RhymeRecord>, kRhymeFiles>& records) {
+  void CheckRhymeIndex(int nn, const RhymeWordFiles& records) {
     std::vector<RhymeIndexEntry> entries;
     LetterTable table{};
     Status s = ReadWholeIndex(PathOf(RhymeFileName('I', nn)), entries);
@@ -491,6 +508,140 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
     report.problems.push_back("… et " + std::to_string(checker.count() - report.problems.size()) + " autres");
   }
   return Status::Ok();
+}
+
+namespace {
+
+constexpr size_t kMeasureExamples = 10;
+
+void Example(std::vector<std::string>& examples, const std::string& text) {
+  if (examples.size() < kMeasureExamples) examples.push_back(text);
+}
+
+// The lemma of an entry (its heading "lemma, category") and the first
+// English word of its English line ("" when none), UTF-8.
+std::pair<std::string, std::string> LemmaAndFirstEnglish(const std::vector<DefinitionParagraph>& paragraphs) {
+  static const std::string kEnglish = "Anglais : ";
+  std::string lemma, english;
+  for (const DefinitionParagraph& p : paragraphs) {
+    if (lemma.empty() && p.colour == DefinitionColour::Blue) lemma = Cp1252ToUtf8(p.text.substr(0, p.text.find(", ")));
+    if (english.empty() && p.text.rfind(kEnglish, 0) == 0) {
+      const std::vector<std::string> phrases = EnglishChecker::Phrases(Cp1252ToUtf8(p.text.substr(kEnglish.size())));
+      if (!phrases.empty()) english = phrases.front();
+    }
+  }
+  return {lemma, english};
+}
+
+// Definitions whose first English word is not confirmed both ways.
+void MeasureTranslations(DefinitionStore& definitions, const Translations& englishFrench, ContentMeasures& measures) {
+  const EnglishChecker checker({}, englishFrench);
+  for (int n = 1;; ++n) {
+    const std::vector<DefinitionParagraph> paragraphs = definitions.Paragraphs(NumotOf(n));
+    if (paragraphs.empty()) break;
+    const auto [lemma, english] = LemmaAndFirstEnglish(paragraphs);
+    if (english.empty()) continue;
+    ++measures.translated;
+    if (checker.Confirmed(lemma, english)) continue;
+    ++measures.firstUnconfirmed;
+    Example(measures.unconfirmedExamples, lemma + " → " + english);
+  }
+}
+
+// Grid words hidden in more than one grid in twenty, and those the running
+// text shows too rarely for a game.
+Status MeasureGridWords(const std::string& folder, DefinitionStore& definitions, const SourcePaths& sources,
+                        const Translations& englishFrench, ContentMeasures& measures) {
+  std::map<std::string, std::pair<std::string, size_t>> grids;  // word -> its Numot, the grids it is in
+  size_t gridCount = 0;
+  for (int i = 0; i < kMaxGrids; ++i) {
+    std::string text;
+    if (Status s = ReadGridRecord(folder, i, text); !s.ok()) return s;
+    if (text.empty()) break;
+    GridRecord grid;
+    if (!ParseStoredGridRecord(i, text, grid).ok()) continue;
+    ++gridCount;
+    for (const HiddenWordLine& w : grid.words) {
+      auto& [numot, count] = grids[w.word];
+      numot = w.numot;
+      ++count;
+    }
+  }
+  measures.gridWords = grids.size();
+  measures.gridWordLimit = std::max<size_t>(1, gridCount / 20);
+  std::map<std::string, std::string> wordOfNumot;
+  for (const auto& [word, use] : grids) {
+    wordOfNumot[use.first] = word;
+    if (use.second <= measures.gridWordLimit) continue;
+    ++measures.repeatedFillers;
+    Example(measures.fillerExamples, word + " (" + std::to_string(use.second) + ")");
+  }
+  // The forms of each grid word: the words of the dictionary that read as
+  // its meaning, among those that begin as it does (each counted whole,
+  // even when it reads other ways too).
+  constexpr size_t kStem = 4;
+  std::set<std::string> stems;
+  for (const auto& [word, use] : grids) {
+    std::string stem = word.substr(0, kStem);
+    LowerCaseLatin1(stem.data());
+    stems.insert(stem);
+  }
+  DataFolder dataFolder(folder);
+  AnagramIndex dictionary;
+  if (Status s = dictionary.Open(dataFolder); !s.ok()) return s;
+  RhymeWordFiles records;
+  ReadRhymeWords(folder, records, [](const std::string&) {});
+  std::vector<SourceWord> forms;
+  std::vector<std::vector<std::string>> formNumots;
+  for (const auto& file : records) {
+    for (const RhymeRecord& r : file) {
+      if (!stems.count(r.folded.substr(0, kStem))) continue;
+      std::vector<std::string> numots;
+      for (const WordMeaning& m : dictionary.WordMeanings(r.shown)) {
+        if (EqualsNoCase1252(m.word, r.shown) && wordOfNumot.count(m.numot)) numots.push_back(m.numot);
+      }
+      if (numots.empty()) continue;
+      std::string small = r.shown;
+      LowerCaseLatin1(small.data());
+      forms.push_back({Cp1252ToUtf8(small), small});
+      formNumots.push_back(std::move(numots));
+    }
+  }
+  dictionary.Close();
+  std::vector<std::uint32_t> counts;
+  CorpusStats stats;
+  CountCorpus(CorpusPaths(sources.corpus), CorpusTexts(englishFrench), forms, counts, stats);
+  if (stats.files == 0) return Status::Ok();  // no running text: no measure of commonness
+  measures.corpusTokens = stats.tokens;
+  std::map<std::string, double> occurrences;
+  for (size_t i = 0; i < forms.size(); ++i) {
+    for (const std::string& numot : formNumots[i]) occurrences[numot] += counts[i];
+  }
+  std::set<std::string> taught;
+  for (const auto& [word, hint] : ReadVocabulary(sources.kvtml)) taught.insert(word);
+  for (const auto& [numot, word] : wordOfNumot) {
+    const std::string lemma = LemmaAndFirstEnglish(definitions.Paragraphs(numot)).first;
+    if (taught.count(lemma) || occurrences[numot] >= GameWordFilter::kMinOccurrences) continue;
+    ++measures.rareGridWords;
+    Example(measures.rareExamples, word);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status MeasureContent(const std::string& folder, const SourcePaths& sources, ContentMeasures& measures) {
+  DataFolder definitionsFolder(folder);
+  DefinitionStore definitions;
+  if (Status s = definitions.Open(definitionsFolder); !s.ok()) return s;
+  Translations englishFrench;
+  measures.reverseRead = ReadTranslations(sources.reverseIndex, sources.reverseDict, englishFrench).ok();
+  if (measures.reverseRead) {
+    MeasureTranslations(definitions, englishFrench, measures);
+  } else {
+    englishFrench.clear();
+  }
+  return MeasureGridWords(folder, definitions, sources, englishFrench, measures);
 }
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/status.h"
+#include "setup/installer.h"
 
 namespace wl {
 
@@ -33,5 +34,32 @@ struct VerifyReport {
 // definitions store and anagram index, which must not be open when it is
 // called; it leaves them closed.
 Status VerifyFolder(const std::string& folder, VerifyReport& report);
+
+// Measures of what a player reads, which are statistics, not faults: the
+// sources say how good the content is, never whether the folder works.
+struct ContentMeasures {
+  // Definitions with an English line, and of them those whose first English
+  // word the English-French dictionary does not give back for the lemma.
+  size_t translated = 0, firstUnconfirmed = 0;
+  bool reverseRead = false;  // the English-French dictionary could be read
+  // Distinct grid words, and of them those met fewer than
+  // GameWordFilter::kMinOccurrences times in the running text (every word of
+  // the dictionary that reads as the grid word's meaning, counted whole) that
+  // no vocabulary file teaches.
+  size_t gridWords = 0, rareGridWords = 0;
+  size_t corpusTokens = 0;  // words of running text read (0: no measure of commonness)
+  // The most grids a word may be hidden in (one in twenty), and the words
+  // hidden in more (fillers).
+  size_t gridWordLimit = 0, repeatedFillers = 0;
+  // A few examples of each, for the reader: "lemme → english", "MOT".
+  std::vector<std::string> unconfirmedExamples, rareExamples, fillerExamples;
+};
+
+// Measures folder's content against the sources (the English-French
+// dictionary, the running text and the vocabulary files of sources). A
+// source that cannot be read leaves its measure at 0. Fails only when the
+// folder's definitions or grids cannot be read. Like VerifyFolder, it uses the
+// process's one definitions store, which must not be open.
+Status MeasureContent(const std::string& folder, const SourcePaths& sources, ContentMeasures& measures);
 
 }  // namespace wl

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "setup/content.h"
+
 namespace wl {
 namespace {
 
@@ -103,6 +105,24 @@ void CountCorpus(const std::vector<std::string>& paths, const std::vector<std::s
     }
   }
   for (std::string_view more : texts) Tokens(more, count);
+}
+
+std::vector<std::string> CorpusPaths(const std::string& joined) {
+  std::vector<std::string> paths;
+  size_t start = 0;
+  for (size_t end; start <= joined.size(); start = end + 1) {
+    end = std::min(joined.find(':', start), joined.size());
+    if (end > start) paths.push_back(joined.substr(start, end - start));
+  }
+  return paths;
+}
+
+std::vector<std::string_view> CorpusTexts(const Translations& englishFrench) {
+  std::vector<std::string_view> texts = {QuotesContent(), QuizContent()};
+  for (const auto& [english, list] : englishFrench) {
+    for (const Translation& t : list) texts.push_back(t.text);
+  }
+  return texts;
 }
 
 }  // namespace wl

@@ -33,4 +33,12 @@ struct CorpusStats {
 void CountCorpus(const std::vector<std::string>& paths, const std::vector<std::string_view>& texts,
                  const std::vector<SourceWord>& words, std::vector<std::uint32_t>& counts, CorpusStats& stats);
 
+// The paths of a list separated by ':' (SourcePaths::corpus), empty ones left out.
+std::vector<std::string> CorpusPaths(const std::string& joined);
+
+// The texts counted beside the running text: the everyday words that the
+// English-French dictionary gives for the commonest English words, and the
+// project's quotations and questions. They view englishFrench's strings.
+std::vector<std::string_view> CorpusTexts(const Translations& englishFrench);
+
 }  // namespace wl

@@ -51,11 +51,16 @@ const char kUsage[] =
     "      --threads N             fils d'analyse (défaut : un par cœur)\n"
     "      --progress              écrit l'avancement sur la sortie standard\n"
     "                              (lignes « étape K N libellé », « avance P »)\n"
-    "  verify [--folder DOSSIER]   relit tous les fichiers du dossier (par défaut\n"
-    "                              celui du registre) et signale chaque incohérence\n"
-    "  show quiz|pendu|crypto|grid [--folder DOSSIER]\n"
+    "  verify [--folder DOSSIER] [--reverse-index F --reverse-dict F]\n"
+    "         [--corpus CHEMINS] [--kvtml DOSSIER]\n"
+    "                              relit tous les fichiers du dossier (par défaut\n"
+    "                              celui du registre), signale chaque incohérence\n"
+    "                              et chaque défaut de contenu, puis donne des\n"
+    "                              mesures du contenu d'après les sources\n"
+    "  show quiz|pendu|crypto|grid [--folder DOSSIER] [--count N]\n"
     "                              montre un échantillon des questions, des mots,\n"
-    "                              des citations ou des grilles\n"
+    "                              des citations (N, 30 par défaut, pris de loin en\n"
+    "                              loin) ou des grilles\n"
     "  where                       affiche le dossier installé inscrit dans le\n"
     "                              registre, s'il peut démarrer\n"
     "  scramble                    brouille l'entrée standard (un champ) vers la\n"
@@ -79,6 +84,11 @@ bool ParseCount(const char* text, unsigned low, unsigned high, unsigned& out) {
   if (value < low || value > high) return false;
   out = static_cast<unsigned>(value);
   return true;
+}
+
+// The sources that verify's measures read (the others only serve install).
+bool MeasureSource(const std::string& option) {
+  return option == "--reverse-index" || option == "--reverse-dict" || option == "--corpus" || option == "--kvtml";
 }
 
 int Usage(const std::string& problem) {
@@ -130,7 +140,44 @@ wl::Status FolderToRead(std::string& folder) {
   return wl::BindOwnIndexLibrary();
 }
 
-int Verify(std::string folder) {
+double Percent(size_t part, size_t whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; }
+
+// A count with its examples: "N (a, b, c…)".
+std::string WithExamples(size_t count, const std::vector<std::string>& examples) {
+  std::string text = std::to_string(count);
+  for (size_t i = 0; i < examples.size(); ++i) text += (i ? ", " : " (") + examples[i];
+  return examples.empty() ? text : text + (count > examples.size() ? "…)" : ")");
+}
+
+// The measures of the content, which are statistics: they never change the exit code.
+void PrintMeasures(const wl::VerifyReport& report, const wl::ContentMeasures& m) {
+  std::printf("Mesures du contenu (statistiques, non des défauts) :\n");
+  std::printf("  définitions qui ne donnent que le mot : %zu\n", report.headwordOnly);
+  if (m.reverseRead) {
+    std::printf("  premières traductions non confirmées par le dictionnaire anglais-français : %s sur %zu (%.1f %%)\n",
+                WithExamples(m.firstUnconfirmed, m.unconfirmedExamples).c_str(), m.translated,
+                Percent(m.firstUnconfirmed, m.translated));
+  } else {
+    std::printf("  premières traductions non confirmées : dictionnaire anglais-français illisible\n");
+  }
+  if (m.corpusTokens) {
+    std::printf("  mots de grille sous le seuil de fréquence : %s sur %zu (texte suivi de %zu mots)\n",
+                WithExamples(m.rareGridWords, m.rareExamples).c_str(), m.gridWords, m.corpusTokens);
+  } else {
+    std::printf("  mots de grille sous le seuil de fréquence : aucun texte suivi lisible\n");
+  }
+  std::printf("  mots de grille dans plus de %zu grilles : %s\n", m.gridWordLimit,
+              WithExamples(m.repeatedFillers, m.fillerExamples).c_str());
+  std::printf("  mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
+              report.mostRepeatedGridWordGrids, Percent(report.mostRepeatedGridWordGrids, report.grids));
+  std::printf("  mots de VixoMots par initiale :");
+  for (int letter = 0; letter < 26; ++letter) {
+    std::printf(" %c %.1f %%", 'A' + letter, Percent(report.puzzleInitials[size_t(letter)], report.puzzles));
+  }
+  std::printf("\n");
+}
+
+int Verify(std::string folder, const wl::SourcePaths& sources) {
   if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
   if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
@@ -141,25 +188,22 @@ int Verify(std::string folder) {
               report.quiz, report.puzzles, report.quotes, report.grids,
               report.problems.empty() ? "aucune incohérence" : "INCOHÉRENCES");
   for (const std::string& fault : report.contentFaults) std::printf("%s\n", fault.c_str());
-  std::printf("mots exclus dans les jeux : %zu ; mots de grille qui ne mènent pas à leur numot : %zu ;\n"
-              "mots de VixoMots absents du dictionnaire : %zu ; définitions qui ne donnent que le mot : %zu ;\n"
-              "questions avec une seconde bonne réponse : %zu\n",
-              report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.headwordOnly,
-              report.quizSecondAnswers);
-  std::printf("mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
-              report.mostRepeatedGridWordGrids,
-              report.grids ? 100.0 * double(report.mostRepeatedGridWordGrids) / double(report.grids) : 0.0);
-  std::printf("mots de VixoMots par initiale :");
-  for (int letter = 0; letter < 26; ++letter) {
-    std::printf(" %c %.1f %%", 'A' + letter,
-                report.puzzles ? 100.0 * double(report.puzzleInitials[size_t(letter)]) / double(report.puzzles) : 0.0);
+  std::printf("Défauts de contenu : mots exclus dans les jeux : %zu ; mots de grille qui ne mènent pas à leur\n"
+              "numot : %zu ; mots de VixoMots absents du dictionnaire : %zu ; questions avec une seconde bonne\n"
+              "réponse : %zu\n",
+              report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.quizSecondAnswers);
+  if (!report.problems.empty()) {
+    std::printf("Mesures du contenu : non prises, le dossier a des incohérences\n");
+    return 1;
   }
-  std::printf("\n");
-  return report.problems.empty() ? 0 : 1;
+  wl::ContentMeasures measures;
+  if (wl::Status s = wl::MeasureContent(folder, sources, measures); !s.ok()) return Failed(s);
+  PrintMeasures(report, measures);
+  return 0;
 }
 
-// Prints 30 entries spread over the set (or grids) of the folder.
-int Show(const std::string& what, std::string folder) {
+// Prints count entries spread over the set (or grids) of the folder.
+int Show(const std::string& what, std::string folder, unsigned count) {
   const std::map<std::string, wl::SetKind> kinds = {
       {"quiz", wl::SetKind::Quiz}, {"pendu", wl::SetKind::Pendu}, {"crypto", wl::SetKind::Crypto}};
   auto kind = kinds.find(what);
@@ -177,7 +221,7 @@ int Show(const std::string& what, std::string folder) {
   std::vector<std::vector<wl::SetRecord>> entries;
   std::vector<std::string> problems;
   if (wl::Status s = wl::ReadSet(folder, kind->second, entries, problems); !s.ok()) return Failed(s);
-  const size_t step = std::max<size_t>(1, entries.size() / 30);
+  const size_t step = std::max<size_t>(1, entries.size() / count);
   for (size_t i = 0; i < entries.size(); i += step) {
     std::printf("%zu :\n%s", i + 1, wl::DescribeEntry(kind->second, entries[i]).c_str());
   }
@@ -304,7 +348,8 @@ int Run(int argc, char** argv) {
     if (i + 1 >= argc) return Usage(option + " demande une valeur");
     if (option == "--threads" && command == "install") {
       if (!ParseCount(argv[++i], 1, 1024, options.threads)) return Usage("--threads demande un nombre entier de 1 à 1024");
-    } else if (auto it = paths.find(option); it != paths.end() && (command == "install" || option == "--folder")) {
+    } else if (auto it = paths.find(option); it != paths.end() && (command == "install" || option == "--folder" ||
+                                                                  (command == "verify" && MeasureSource(option)))) {
       if (!*argv[i + 1]) return Usage(option + " demande une valeur non vide");
       *it->second = argv[++i];
     } else {
@@ -315,16 +360,21 @@ int Run(int argc, char** argv) {
     if (progress) wl::Progress::ReportSteps(stdout);
     return StoppableInstall(options);
   }
-  if (command == "verify") return Verify(options.folder);
+  if (command == "verify") return Verify(options.folder, options.sources);
   if (command == "show" && argc >= 3) {
     std::string folder;
+    unsigned count = 30;
     for (int i = 3; i < argc; ++i) {
-      if (std::string(argv[i]) != "--folder" || i + 1 >= argc || !*argv[i + 1]) {
-        return Usage("show accepte seulement --folder DOSSIER (non vide) après ce qu'il montre");
+      const std::string option = argv[i];
+      if (option == "--count" && i + 1 < argc && ParseCount(argv[i + 1], 1, 100000, count)) {
+        ++i;
+      } else if (option == "--folder" && i + 1 < argc && *argv[i + 1]) {
+        folder = argv[++i];
+      } else {
+        return Usage("show accepte seulement --folder DOSSIER (non vide) et --count N (1 à 100000) après ce qu'il montre");
       }
-      folder = argv[++i];
     }
-    return Show(argv[2], folder);
+    return Show(argv[2], folder, count);
   }
   return Usage("commande inconnue : " + command);
 }

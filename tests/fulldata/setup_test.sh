@@ -5,6 +5,11 @@
 # Usage: setup_test.sh BIN
 set -euo pipefail
 bin=$1
+# The share of translated definitions whose first English word may lack the
+# English-French dictionary's confirmation (most often the English word has
+# no article of its own there: mahogany, abstinence), in thousandths; 128 on
+# Debian 12's packages.
+MAX_UNCONFIRMED_PER_MILLE=150
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WORDLARK_HKCU=$work/hkcu.reg
@@ -22,17 +27,27 @@ done
 # What a player reads: no excluded word in a game, every grid word found
 # under its own Numot, every VixoMots word in the dictionary, no question
 # with a second right answer.
-read -r blocked astray unknown headwordOnly second < <(
-  grep -A2 '^mots exclus dans les jeux' "$work/verify.log" | tr -dc '0-9 \n' | tr -s ' \n' ' ' |
-  awk '{print $1, $2, $3, $4, $5}')
-grep '^mots de VixoMots par initiale' "$work/verify.log"
-echo "définitions qui ne donnent que le mot : $headwordOnly"
+read -r blocked astray unknown second < <(
+  grep -A2 '^Défauts de contenu' "$work/verify.log" | tr -dc '0-9 \n' | tr -s ' \n' ' ' |
+  awk '{print $1, $2, $3, $4}')
 [ "$blocked" -eq 0 ] && [ "$astray" -eq 0 ] && [ "$unknown" -eq 0 ] && [ "$second" -eq 0 ] ||
   { echo "ÉCHEC : $blocked mots exclus, $astray mots de grille égarés, $unknown mots de VixoMots inconnus," \
       "$second questions à deux bonnes réponses"; exit 1; }
-# No grid word in more than one grid in twenty.
-repeated=$(grep -o '^mot de grille le plus répété : [A-Z]*, dans [0-9]* grilles' "$work/verify.log" | grep -o '[0-9]*' | tail -1)
-[ "$repeated" -le $((grids / 20)) ] || { echo "ÉCHEC : un mot de grille est dans $repeated grilles"; exit 1; }
+# The measures of the content: no filler in more than one grid in twenty; at
+# most one grid word in a hundred under the threshold of commonness (verify
+# counts the forms that begin as the word does: advenir misses advient); and
+# at most MAX_UNCONFIRMED_PER_MILLE thousandths of the translated definitions
+# whose first English word the English-French dictionary does not give back.
+measure() { grep "^  $1" "$work/verify.log" | sed -n "s/^[^:]*: \([0-9]*\).* sur \([0-9]*\) .*/\1 \2/p"; }
+read -r unconfirmed translated < <(measure 'premières traductions non confirmées')
+read -r rare gridWords < <(measure 'mots de grille sous le seuil')
+fillers=$(grep -o '^  mots de grille dans plus de [0-9]* grilles : [0-9]*' "$work/verify.log" | grep -o '[0-9]*$')
+repeated=$(grep -o '^  mot de grille le plus répété : [A-Z]*, dans [0-9]* grilles' "$work/verify.log" | grep -o '[0-9]*' | tail -1)
+[ "$fillers" -eq 0 ] && [ "$repeated" -le $((grids / 20)) ] && [ $((rare * 100)) -le "$gridWords" ] &&
+  [ "$gridWords" -gt 0 ] &&
+  [ $((unconfirmed * 1000)) -le $((translated * MAX_UNCONFIRMED_PER_MILLE)) ] ||
+  { echo "ÉCHEC : $fillers mots de remplissage, le plus répété dans $repeated grilles, $rare mots de grille rares" \
+      "sur $gridWords, $unconfirmed premières traductions non confirmées sur $translated"; exit 1; }
 for word in œil cœur sœur; do
   "$bin/wordlark-dico" --folder "$work/Wordlark" check "$word" >/dev/null || { echo "ÉCHEC : $word absent"; exit 1; }
 done
