@@ -11,24 +11,12 @@
 # Usage: bench/anagram_vs_an.sh [BUILD_DIR] [--folder FOLDER] [--rounds N]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
-folder=
 rounds=20
-while [ $# -gt 0 ]; do
-  case $1 in
-    --folder) folder=$2; shift 2 ;;
-    --rounds) rounds=$2; shift 2 ;;
-    *) build=$(cd "$1" && pwd); shift ;;
-  esac
-done
 source "$root/bench/common.sh"
+bench_arguments "$@"
+complete_folder
 an=/usr/games/an
 wordlist=/usr/share/dict/french
-
-if [ -z "$folder" ]; then
-  folder=$work/Wordlark
-  install_folder "$folder"
-fi
 letters=(ESARTINULO AEIOURSTLN MAISONELAN BEAUCOUPDE CHIENRATOS ELEPHANTSA)
 for l in "${letters[@]}"; do
   add_command "dico-$l" "$build/bin/wordlark-dico" --folder "$folder" anagram "$l"

@@ -8,8 +8,14 @@
 # weighs on each alike. Each command's times are then given as their median
 # and their minimum.
 #
-# Usage: source bench/common.sh
-# Then, with build set to the build folder:
+# Usage: set root (the source tree) and rounds (the default), then
+#   source bench/common.sh
+#   bench_arguments "$@"          reads [BUILD_DIR] [--folder FOLDER] [--rounds N]
+#                                 into build (default: $root/build), folder and
+#                                 rounds; any other option stops the script
+#   complete_folder               without --folder, sets folder to a complete
+#                                 installed folder built in $work
+# Then:
 #   install_folder DIR            builds the complete installed folder DIR with
 #                                 $build/bin/wordlark-setup (registry in $work)
 #   add_command NAME [-s STATUS] COMMAND ARGS...
@@ -24,6 +30,26 @@
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/out" "$work/times"
+
+bench_arguments() {
+  build=$root/build
+  folder=
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --folder) folder=$2; shift 2 ;;
+      --rounds) rounds=$2; shift 2 ;;
+      -*) echo "option inconnue : $1" >&2; exit 2 ;;
+      *) build=$(cd "$1" && pwd); shift ;;
+    esac
+  done
+}
+
+complete_folder() {
+  if [ -z "$folder" ]; then
+    folder=$work/Wordlark
+    install_folder "$folder"
+  fi
+}
 
 declare -a command_names=()
 declare -A command_status=()

@@ -20,26 +20,20 @@
 #              build) on its own installed folder, in the same rounds
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
-folder=
 rounds=100
-declare -a labels=() dicos=() folders=()
+declare -a labels=() dicos=() folders=() shared=()
 while [ $# -gt 0 ]; do
   case $1 in
-    --folder) folder=$2; shift 2 ;;
-    --rounds) rounds=$2; shift 2 ;;
     --also) labels+=("$2"); dicos+=("$3"); folders+=("$4"); shift 4 ;;
-    *) build=$(cd "$1" && pwd); shift ;;
+    *) shared+=("$1"); shift ;;
   esac
 done
 source "$root/bench/common.sh"
+bench_arguments "${shared[@]}"
+complete_folder
 wordlist=/usr/share/dict/french
 an=/usr/games/an
 
-if [ -z "$folder" ]; then
-  folder=$work/Wordlark
-  install_folder "$folder"
-fi
 labels=("dico" "${labels[@]}")
 dicos=("$build/bin/wordlark-dico" "${dicos[@]}")
 folders=("$folder" "${folders[@]}")

@@ -13,24 +13,12 @@
 # Usage: bench/rhymes_vs_grep.sh [BUILD_DIR] [--folder FOLDER] [--rounds N]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
-folder=
 rounds=30
-while [ $# -gt 0 ]; do
-  case $1 in
-    --folder) folder=$2; shift 2 ;;
-    --rounds) rounds=$2; shift 2 ;;
-    *) build=$(cd "$1" && pwd); shift ;;
-  esac
-done
 source "$root/bench/common.sh"
+bench_arguments "$@"
+complete_folder
 export LC_ALL=C.UTF-8
 dico=$build/bin/wordlark-dico
-
-if [ -z "$folder" ]; then
-  folder=$work/Wordlark
-  install_folder "$folder"
-fi
 
 for letter in {a..z}; do
   for request in "$letter*" "*$letter"; do

@@ -94,6 +94,22 @@ function(wordlark_lean_runtime target)
   endif()
 endfunction()
 
+# wordlark_static_binary(TARGET)
+# Links TARGET as one static executable: no dynamic loader, no shared library
+# to map and relocate at start, so that a short command-line process costs
+# about what starting any program costs. It must load no library at run time
+# (dict/linkedindex.h stands for INDEX.so). zlib and SQLite come as archives
+# (wl_zlib, wl_sqlite). Sanitizer builds keep the shared runtime
+# (wordlark_lean_runtime), which the sanitizers expect.
+function(wordlark_static_binary target)
+  if(WORDLARK_SANITIZE)
+    wordlark_lean_runtime(${target})
+  else()
+    set_target_properties(${target} PROPERTIES WORDLARK_STATIC ON)
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
+
 # wordlark_scaled_runs(NAME): runs the GUI test NAME again on screens scaled to
 # 125, 150 and 200 % (Qt's QT_SCALE_FACTOR), as NAME_scale125 and so on.
 function(wordlark_scaled_runs name)

@@ -17,7 +17,7 @@
 
 #include "dict/datafolder.h"
 #include "dict/definitions.h"
-#include "dict/indexbinding.h"
+#include "dict/linkedindex.h"
 #include "dict/random.h"
 #include "dict/textnorm.h"
 #include "grid/gridfiles.h"
@@ -139,9 +139,11 @@ wl::Status CheckInstalledFolder(wl::DataFolder& dataFolder, bool given) {
   return wl::Status::Ok();
 }
 
-// This program's own INDEX.so (never one of the folder it reads).
+// This program's own indexed-file library (linked in, never the INDEX.so of
+// the folder it reads), the folder and the anagram index.
 int OpenDictionary(Dictionary& d) {
-  return Reported(wl::BindOwnIndexLibrary()) && Reported(CheckInstalledFolder(d.folder, d.folderGiven)) &&
+  wl::BindLinkedIndexLibrary();
+  return Reported(CheckInstalledFolder(d.folder, d.folderGiven)) &&
                  Reported(d.anagrams.Open(d.folder))
              ? kFound
              : kNoData;

@@ -59,8 +59,12 @@ int BindIndexLibraryAt(const std::string& libraryPath) {
     ::dlclose(handle);
     return 2;
   }
-  BoundLibrary() = lib;  // the handle stays open until the process ends
+  BindIndexEntryPoints(lib);  // the handle stays open until the process ends
   return 0;
+}
+
+void BindIndexEntryPoints(const IndexLibrary& entryPoints) {
+  if (!BoundLibrary().bound()) BoundLibrary() = entryPoints;
 }
 
 Status BindIndexLibrary(DataFolder& folder) {

@@ -67,9 +67,13 @@ const IndexLibrary& Idx();
 // names the file.
 Status BindIndexLibrary(DataFolder& folder);
 
-// The command-line tools' binding: the INDEX.so beside the running program
-// (its own build), never one from a folder they are asked to read. Code 1 when
-// it cannot be loaded, 2 an entry point missing.
+// The setup program's binding: the INDEX.so beside the running program (its
+// own build), never one from a folder it is asked to read. Code 1 when it
+// cannot be loaded, 2 an entry point missing.
 Status BindOwnIndexLibrary();
+
+// Binds entry points already in the process (the library's code linked into
+// the program, dict/linkedindex.h). A library already bound stays bound.
+void BindIndexEntryPoints(const IndexLibrary& entryPoints);
 
 }  // namespace wl

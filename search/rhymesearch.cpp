@@ -1,6 +1,5 @@
 #include "search/rhymesearch.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,80 +19,71 @@
 namespace wl {
 namespace {
 
-// A whole file mapped for reading; empty when the file is.
-class MappedFile {
+// A file open for reading, read by offset: a search reads a few bytes here
+// and there, which costs less kept in one small buffer than mapped, where
+// each first touch maps a whole run of the page cache into the process.
+class ReadableFile {
  public:
-  MappedFile() = default;
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-  ~MappedFile() { Unmap(); }
+  ReadableFile() = default;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile() { Close(); }
 
   // 0, or the error of the call that failed: an errno value, or
   // kNotRegularFile (platform/openforreading.h).
-  int Map(const std::string& path) {
-    Unmap();
-    std::uint64_t size = 0;
+  int Open(const std::string& path) {
+    Close();
     int error = 0;
-    const int fd = OpenForReading(path.c_str(), size, error);
-    if (fd < 0) return error;
-    if (size > 0) {
-      void* at = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, fd, 0);
-      if (at == MAP_FAILED) {
-        error = errno;
-      } else {
-        ::madvise(at, static_cast<size_t>(size), MADV_RANDOM);
-        data_ = static_cast<const unsigned char*>(at);
-        size_ = static_cast<size_t>(size);
-      }
-    }
-    ::close(fd);
-    return error;
+    fd_ = OpenForReading(path.c_str(), size_, error);
+    if (fd_ < 0) size_ = 0;
+    return fd_ < 0 ? error : 0;
   }
-  void Unmap() {
-    if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
-    data_ = nullptr;
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     size_ = 0;
   }
-  // The length bytes at offset, or null when they lie past the end.
-  const unsigned char* At(std::uint64_t offset, size_t length) const {
-    return offset + length <= size_ ? data_ + offset : nullptr;
+  // Whether the length bytes at offset were read into out: false when they
+  // lie past the end (of the file as opened) or the read fails.
+  bool Read(std::uint64_t offset, size_t length, unsigned char* out) const {
+    if (offset + length > size_) return false;
+    return ::pread(fd_, out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
   }
-  size_t size() const { return size_; }
-  const unsigned char* data() const { return data_; }
+  std::uint64_t size() const { return size_; }
 
  private:
-  const unsigned char* data_ = nullptr;
-  size_t size_ = 0;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
 };
 
 }  // namespace
 
-struct RhymeFiles::Mapped {
-  std::array<MappedFile, kRhymeFiles> words;
-  std::array<MappedFile, kRhymeFiles> indexes;
+struct RhymeFiles::OpenFiles {
+  std::array<ReadableFile, kRhymeFiles> words;
+  std::array<ReadableFile, kRhymeFiles> indexes;
   std::array<LetterTable, kRhymeFiles> tables{};
 };
 
 namespace {
 
-using Mapped = RhymeFiles::Mapped;
+using OpenFiles = RhymeFiles::OpenFiles;
 
 Status OpenFailed(const std::string& path, const std::string& reason) {
   return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
 }
 
-Status MapFile(DataFolder& folder, int kind, int nn, MappedFile& file, std::string& path) {
+Status OpenFile(DataFolder& folder, int kind, int nn, ReadableFile& file, std::string& path) {
   const std::string name = RhymeFileName(static_cast<char>(kind), nn);
   if (Status s = folder.MakePath(path, name); !s.ok()) return s;
-  if (int error = file.Map(path); error != 0) return OpenFailed(path, OpenErrorReason(error));
+  if (int error = file.Open(path); error != 0) return OpenFailed(path, OpenErrorReason(error));
   return Status::Ok();
 }
 
 // Index nn, its letter table, and the table checked against the index: every
 // entry number it gives lies within the index.
-Status OpenIndex(DataFolder& folder, int nn, Mapped& files) {
+Status OpenIndex(DataFolder& folder, int nn, OpenFiles& files) {
   std::string path;
-  if (Status s = MapFile(folder, 'I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
+  if (Status s = OpenFile(folder, 'I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
   if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
   if (Status s = folder.MakePath(path, RhymeFileName('L', nn)); !s.ok()) return s;
@@ -116,8 +106,11 @@ Status OpenIndex(DataFolder& folder, int nn, Mapped& files) {
 
 // ---- One search ----
 
+struct SearchWindows;
+
 struct Search {
-  const Mapped& files;
+  const OpenFiles& files;
+  SearchWindows* windows;  // through which the files are read
   std::string_view request;  // folded
   ParsedPattern pattern;
   const WordSink* sink;
@@ -164,15 +157,65 @@ struct IndexedWord {
   const char* folded() const { return reinterpret_cast<const char*>(bytes + kRhymeFoldedAt); }
 };
 
-// Entry e of index k: its word's length and its record, still scrambled, in
-// the mapped word file; null when the entry or its record is missing or its
-// length is not 1 to 25.
-const unsigned char* LocateRecord(const Mapped& files, std::uint32_t e, int k, int& length) {
-  const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
+// The bytes of one file as a search reads them: a window of consecutive bytes
+// read at once and moved along as a visit goes forward or backward, so that
+// the entries of an index and the records of a word file, which a visit
+// mostly meets in file order, cost one read for many.
+class FileWindow {
+ public:
+  void Use(const ReadableFile& file) {
+    file_ = &file;
+    count_ = 0;
+  }
+  // The length bytes at offset (length at most kWindowBytes), read with the
+  // bytes that follow them (that precede them when backward); valid until the
+  // next call. Null when they lie past the end or the read fails.
+  const unsigned char* At(std::uint64_t offset, size_t length, bool backward) {
+    if (!file_ || offset + length > file_->size()) return nullptr;
+    if (offset < first_ || offset + length > first_ + count_) {
+      first_ = !backward ? offset : offset + length > kWindowBytes ? offset + length - kWindowBytes : 0;
+      count_ = static_cast<size_t>(std::min<std::uint64_t>(kWindowBytes, file_->size() - first_));
+      if (!bytes_) bytes_ = std::make_unique<unsigned char[]>(kWindowBytes);
+      if (!file_->Read(first_, count_, bytes_.get())) {
+        count_ = 0;
+        return nullptr;
+      }
+    }
+    return bytes_.get() + (offset - first_);
+  }
+
+ private:
+  static constexpr size_t kWindowBytes = 8192;
+  const ReadableFile* file_ = nullptr;
+  std::uint64_t first_ = 0;
+  size_t count_ = 0;  // the bytes from first_ held in bytes_
+  std::unique_ptr<unsigned char[]> bytes_;
+};
+
+// The windows of one search: on the index being searched and on each word file.
+struct SearchWindows {
+  explicit SearchWindows(const OpenFiles& files) {
+    for (int nn = 0; nn < kRhymeFiles; ++nn) words[size_t(nn)].Use(files.words[size_t(nn)]);
+  }
+  FileWindow index;
+  std::array<FileWindow, kRhymeFiles> words;
+};
+
+// Entry e of the index the windows are on, read in the visit's direction; null
+// when it lies past the end or cannot be read.
+const unsigned char* EntryAt(SearchWindows& windows, std::uint64_t e, bool backward) {
+  return windows.index.At(e * kRhymeIndexEntryLength, kRhymeIndexEntryLength, backward);
+}
+
+// Entry e: its word's length and its record, still scrambled (valid until the
+// next read of its word file); null when the entry or its record is missing
+// or its length is not 1 to 25.
+const unsigned char* LocateRecord(SearchWindows& windows, std::uint64_t e, bool backward, int& length) {
+  const unsigned char* entry = EntryAt(windows, e, backward);
   if (!entry) return nullptr;
   length = static_cast<signed char>(entry[4]);
   if (length < 1 || length > kRhymeFiles) return nullptr;
-  return files.words[size_t(length - 1)].At(Get32(entry), kRhymeRecordLength);
+  return windows.words[size_t(length - 1)].At(Get32(entry), kRhymeRecordLength, backward);
 }
 
 // The record into word, with only its folded field descrambled; the shown
@@ -183,11 +226,11 @@ void CopyRecord(const unsigned char* record, IndexedWord& word) {
   word.bytes[kRhymeFoldedAt + kRhymeField] = 0;
 }
 
-// Entry e of index k into word (LocateRecord, then CopyRecord); false when
-// the entry or its record is missing.
-bool ReadIndexedWord(const Mapped& files, std::uint32_t e, int k, IndexedWord& word) {
+// Entry e into word (LocateRecord, then CopyRecord); false when the entry or
+// its record is missing.
+bool ReadIndexedWord(SearchWindows& windows, std::uint32_t e, IndexedWord& word) {
   int length = 0;
-  const unsigned char* record = LocateRecord(files, e, k, length);
+  const unsigned char* record = LocateRecord(windows, e, false, length);
   if (record) CopyRecord(record, word);
   return record != nullptr;
 }
@@ -237,11 +280,11 @@ bool FitsFurtherLeft(const Search& s, std::string_view folded, int k) {
 
 enum class Visit { Continue, EndDirection, EndSearch };
 
-// Visits entry e of index k: a word of fitting length that does not begin
-// with the run ends the visit in its direction.
-Visit VisitEntry(const Search& s, std::uint32_t e, int k) {
+// Visits entry e of index k, read in the visit's direction: a word of fitting
+// length that does not begin with the run ends the visit in its direction.
+Visit VisitEntry(const Search& s, std::uint32_t e, int k, bool backward) {
   int length = 0;
-  const unsigned char* record = LocateRecord(s.files, e, k, length);
+  const unsigned char* record = LocateRecord(*s.windows, e, backward, length);
   if (!record) return Visit::EndSearch;
   const ScrambledField folded{record + kRhymeFoldedAt};
   if (!BeginsWithRun(folded, k, s.pattern.letterRun)) return Visit::EndDirection;
@@ -268,31 +311,30 @@ int HighestLength(const Search& s, int k) {
 // pass over most entries so.
 class LengthFilter {
  public:
-  LengthFilter(const Search& s, int k)
-      : index_(s.files.indexes[size_t(k)].data()),
-        entries_(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength),
-        lowest_(LowestLength(s, k)),
-        highest_(HighestLength(s, k)) {}
-  // Whether entry e, when it lies in the index, is of a length outside the
-  // request's (an entry past the end is left to VisitEntry to report).
+  LengthFilter(const Search& s, int k, bool backward)
+      : windows_(*s.windows), backward_(backward), lowest_(LowestLength(s, k)), highest_(HighestLength(s, k)) {}
+  // Whether entry e, when it can be read, is of a length outside the
+  // request's (an entry past the end or unreadable is left to VisitEntry to
+  // report).
   bool Outside(std::uint64_t e) const {
-    if (e >= entries_) return false;
-    const int length = static_cast<signed char>(index_[e * kRhymeIndexEntryLength + 4]);
+    const unsigned char* entry = EntryAt(windows_, e, backward_);
+    if (!entry) return false;
+    const int length = static_cast<signed char>(entry[4]);
     return length < lowest_ || length > highest_;
   }
 
  private:
-  const unsigned char* index_;
-  std::uint64_t entries_;
+  SearchWindows& windows_;
+  bool backward_;
   int lowest_, highest_;
 };
 
 // Forward from e up to end (exclusive); false when the whole search ends.
 bool VisitForward(const Search& s, std::uint32_t e, std::uint32_t end, int k) {
-  const LengthFilter filter(s, k);
+  const LengthFilter filter(s, k, false);
   for (; e < end; ++e) {
     if (filter.Outside(e)) continue;
-    const Visit v = VisitEntry(s, e, k);
+    const Visit v = VisitEntry(s, e, k, false);
     if (v == Visit::EndSearch) return false;
     if (v == Visit::EndDirection) break;
   }
@@ -301,10 +343,10 @@ bool VisitForward(const Search& s, std::uint32_t e, std::uint32_t end, int k) {
 
 // Backward from e down to first (inclusive); false when the whole search ends.
 bool VisitBackward(const Search& s, std::uint32_t e, std::uint32_t first, int k) {
-  const LengthFilter filter(s, k);
+  const LengthFilter filter(s, k, true);
   for (std::int64_t at = e; at >= first; --at) {
     if (filter.Outside(std::uint64_t(at))) continue;
-    const Visit v = VisitEntry(s, static_cast<std::uint32_t>(at), k);
+    const Visit v = VisitEntry(s, static_cast<std::uint32_t>(at), k, true);
     if (v == Visit::EndSearch) return false;
     if (v == Visit::EndDirection) break;
   }
@@ -325,6 +367,7 @@ bool SearchIndex(const Search& s, int k) {
   const bool pair = run.size() >= 2 && IsLetter(run[1]);
   auto [lo, hi] = pair ? LetterRange(table, run[0] - 'a', run[1] - 'a') : LetterRange(table, run[0] - 'a');
   if (lo >= hi) return true;
+  s.windows->index.Use(s.files.indexes[size_t(k)]);
   const std::uint32_t indexEnd = static_cast<std::uint32_t>(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength);
   const bool ending = s.pattern.kind == PatternKind::EndingPattern;
   if (run.size() == 1 || (run.size() == 2 && pair)) return VisitForward(s, lo, ending ? hi : indexEnd, k);
@@ -332,7 +375,7 @@ bool SearchIndex(const Search& s, int k) {
   while (hi - 1 != lo) {
     const std::uint32_t mid = lo + (hi - lo) / 2;
     IndexedWord word;
-    if (!ReadIndexedWord(s.files, mid, k, word)) return false;
+    if (!ReadIndexedWord(*s.windows, mid, word)) return false;
     const int order = std::strncmp(run.c_str(), word.folded() + k, run.size());
     if (order > 0) {
       lo = mid;
@@ -347,25 +390,25 @@ bool SearchIndex(const Search& s, int k) {
 
 }  // namespace
 
-RhymeFiles::RhymeFiles() : files_(std::make_unique<Mapped>()) {}
+RhymeFiles::RhymeFiles() : files_(std::make_unique<OpenFiles>()) {}
 RhymeFiles::~RhymeFiles() = default;
 
 Status RhymeFiles::Open(DataFolder& folder) {
   Close();
-  Mapped& files = *files_;
+  OpenFiles& files = *files_;
   Status s;
   std::string path;
-  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile(folder, 'M', nn, files.words[size_t(nn)], path);
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenFile(folder, 'M', nn, files.words[size_t(nn)], path);
   for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(folder, nn, files);
   if (!s.ok()) Close();
   return s;
 }
 
 void RhymeFiles::Close() {
-  Mapped& files = *files_;
+  OpenFiles& files = *files_;
   for (int nn = 0; nn < kRhymeFiles; ++nn) {
-    files.indexes[size_t(nn)].Unmap();
-    files.words[size_t(nn)].Unmap();
+    files.indexes[size_t(nn)].Close();
+    files.words[size_t(nn)].Close();
     files.tables[size_t(nn)].fill(0);
   }
 }
@@ -446,7 +489,8 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
 int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink, PatternRepeats repeats) const {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
-  Search s{*files_, folded, {}, &sink};
+  SearchWindows windows(*files_);
+  Search s{*files_, &windows, folded, {}, &sink};
   const size_t firstStar = folded.find('*');
   s.head = firstStar == std::string::npos ? folded.size() : firstStar;
   s.tail = firstStar == std::string::npos ? 0 : folded.size() - folded.rfind('*') - 1;

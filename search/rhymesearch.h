@@ -17,8 +17,11 @@
 // from the leftmost (PatternRepeats). Only the words whose length fits the
 // run's place are read: the indexes give each word's length.
 //
-// The word files and indexes are mapped from RhymeFiles::Open to
-// RhymeFiles::Close; only the 25 letter tables are read into memory. No Qt.
+// The word files and indexes stay open from RhymeFiles::Open to
+// RhymeFiles::Close and are read by offset as a search needs them, through a
+// window of 8 KiB on each file that moves along with the visit: a search's
+// memory stays that of its windows, however many words it passes. The 25
+// letter tables are read into memory at opening. No Qt.
 // Text is Windows-1252.
 #pragma once
 
@@ -85,7 +88,7 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
 
 class DataFolder;
 
-// The rhyme files of the installed folder, mapped from Open to Close.
+// The rhyme files of the installed folder, open from Open to Close.
 class RhymeFiles {
  public:
   RhymeFiles();
@@ -113,10 +116,10 @@ class RhymeFiles {
   int SearchPattern(std::string_view request, int mode, const WordSink& sink,
                     PatternRepeats repeats = PatternRepeats::kEachPlace) const;
 
-  struct Mapped;  // the mapped files and the letter tables
+  struct OpenFiles;  // the open files and the letter tables
 
  private:
-  std::unique_ptr<Mapped> files_;
+  std::unique_ptr<OpenFiles> files_;
 };
 
 }  // namespace wl
