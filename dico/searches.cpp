@@ -10,6 +10,7 @@
 
 #include "dico/dico.h"
 #include "dict/indexbinding.h"
+#include "dict/linkedindex.h"
 #include "dict/textnorm.h"
 #include "platform/cp1252.h"
 #include "search/captions.h"
@@ -91,7 +92,7 @@ int SearchOptions::Take(const std::vector<std::string>& args, size_t& i, std::st
 int OpenDefinitions(Dictionary& d) {
   if (d.definitionsOpen) return kFound;
   // The pattern searches read the rhyme files without the library.
-  if (!Idx().bound() && !Reported(BindOwnIndexLibrary())) return kNoData;
+  if (!Idx().bound()) BindLinkedIndexLibrary();
   if (!Reported(d.definitions.Open(d.folder))) return kNoData;
   d.definitionsOpen = true;
   return kFound;
