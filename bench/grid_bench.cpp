@@ -20,7 +20,7 @@
 #include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/registry.h"
-#include "setup/gridmaker.h"
+#include "writers/gridmaker.h"
 #include "writers/defstore.h"
 #include "writers/gridwriter.h"
 

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "dico/print.h"
 #include "dict/datafolder.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
@@ -65,6 +66,15 @@ const char kUsage[] =
     "                    direction (0 vers le haut, puis dans le sens des\n"
     "                    aiguilles d'une montre ; lignes et colonnes comptées\n"
     "                    depuis 0).\n"
+    "  print grid [--count N] [--words FICHIER] [--seed N] --pdf SORTIE.pdf\n"
+    "                    des grilles de ZeravezErav à imprimer, puis la solution\n"
+    "                    de chacune, en PDF (A4) : N grilles tirées comme le jeu\n"
+    "                    les tire (1 par défaut, 200 au plus), ou faites des mots\n"
+    "                    de FICHIER (texte UTF-8, un mot par ligne, suivi ou non\n"
+    "                    d'une tabulation et d'un indice) : chaque mot qui peut\n"
+    "                    entrer dans une grille y est caché, les autres sont\n"
+    "                    listés avec leur raison. Écrit aussi chaque grille (ses\n"
+    "                    lignes puis ses mots) et les mots écartés.\n"
     "  stats [--game JEU] [--pseudo P] [--json] [--export FICHIER.csv]\n"
     "                    les chiffres de l'historique des parties (celui de\n"
     "                    $WORDLARK_HISTORY, sinon de\n"
@@ -414,6 +424,7 @@ int Run(int argc, char** argv) {
     return r.defaultAnswer;
   });
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (wl::IsPrintCommand(args)) return wl::RunPrintCommand(args);
   Dictionary d;
   std::vector<std::string> words;
   long length = 0, seed = 0;

@@ -37,6 +37,8 @@ if [ "$purpose" = test ]; then
     clang libclang-rt-dev
     # real-display tests and screenshots
     xvfb xdotool x11-utils xauth
+    # the printed sheets read back (pdftotext) and rendered to pictures (pdftoppm)
+    poppler-utils
     # peers measured side by side by the benchmark scripts
     hunspell an
     # desktop integration: checks of the menu entry, the metadata and the Debian package
