@@ -10,19 +10,11 @@ namespace {
 
 constexpr double kCell = 13;            // a cell's side, mm
 constexpr double kGridTop = 42;
-constexpr double kBandTop = 14, kBandHeight = 15;
 constexpr double kLetterPoints = 22;
 constexpr double kListPoints = 11;
 
-// The band at the top of every page: the game's name, what the page holds,
-// and its number.
 void AddBand(SheetPage& page, const std::string& heading, int number, int pages) {
-  page.boxes.push_back({kPageMarginMm, kBandTop, kPageWidthMm - 2 * kPageMarginMm, kBandHeight, true, kBandTint, 0.4,
-                        kTitleColour});
-  page.texts.push_back({kPageMarginMm + 4, kBandTop + 10, 16, SheetFont::Bold, 0, kTitleColour, "ZeravezErav"});
-  page.texts.push_back({kPageMarginMm + 48, kBandTop + 10, 13, SheetFont::Text, 0, kInk, Utf8ToCp1252(heading)});
-  page.texts.push_back({kPageWidthMm - kPageMarginMm - 28, kBandTop + 10, 9, SheetFont::Text, 0, kLineGrey,
-                        Utf8ToCp1252("page " + std::to_string(number) + " / " + std::to_string(pages))});
+  AddPageBand(page, "ZeravezErav", heading, "page " + std::to_string(number) + " / " + std::to_string(pages));
 }
 
 double GridLeft(const GridRecord& grid) { return (kPageWidthMm - kCell * grid.cols) / 2; }
@@ -113,14 +105,14 @@ SheetPage RefusedPage(const std::vector<RefusedWord>& refused, int number, int p
   AddBand(page, "Mots de la liste non placés", number, pages);
   std::vector<std::string> lines;
   for (const RefusedWord& r : refused) lines.push_back(Utf8ToCp1252(r.word.word + " : " + r.reason));
-  AddHeading(page, kBandTop + kBandHeight + 12, std::to_string(refused.size()) + " mot(s) hors des grilles");
+  AddHeading(page, kBandBottomMm + 12, std::to_string(refused.size()) + " mot(s) hors des grilles");
   // One column: a reason is a long line.
   const size_t kPerPage = 60;
   if (lines.size() > kPerPage) {
     lines.resize(kPerPage);
     lines.push_back(Utf8ToCp1252("… et " + std::to_string(refused.size() - kPerPage) + " autres"));
   }
-  AddColumns(page, kBandTop + kBandHeight + 20, lines, 1, 9.5);
+  AddColumns(page, kBandBottomMm + 20, lines, 1, 9.5);
   return page;
 }
 

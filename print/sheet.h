@@ -49,6 +49,12 @@ struct SheetPage {
   std::vector<SheetText> texts;
 };
 
+// The band at the top of every page: the game's name and what the page holds
+// (UTF-8), and the page's number when pageNumber is not empty. Its bottom is at
+// kBandBottomMm.
+constexpr double kBandTopMm = 14, kBandHeightMm = 15, kBandBottomMm = kBandTopMm + kBandHeightMm;
+void AddPageBand(SheetPage& page, const std::string& game, const std::string& heading, const std::string& pageNumber);
+
 struct Sheet {
   std::string title;  // the document's title (UTF-8)
   std::vector<SheetPage> pages;

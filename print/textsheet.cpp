@@ -5,17 +5,10 @@
 namespace wl {
 namespace {
 
-constexpr double kBandTop = 14, kBandHeight = 15, kFirstLine = 42, kBottom = kPageHeightMm - 16;
+constexpr double kFirstLine = 42, kBottom = kPageHeightMm - 16;
 constexpr double kLetterPitch = 4.2, kLetterPoints = 12, kLetterLine = 8;
 constexpr double kTextPoints = 10.5, kTextLine = 5.6, kGap = 7;
 constexpr size_t kWrapWidth = 88;  // characters of DejaVu Sans at 10.5 points across the page
-
-void AddBand(SheetPage& page, const std::string& game, const std::string& heading) {
-  page.boxes.push_back({kPageMarginMm, kBandTop, kPageWidthMm - 2 * kPageMarginMm, kBandHeight, true, kBandTint, 0.4,
-                        kTitleColour});
-  page.texts.push_back({kPageMarginMm + 4, kBandTop + 10, 16, SheetFont::Bold, 0, kTitleColour, Utf8ToCp1252(game)});
-  page.texts.push_back({kPageMarginMm + 60, kBandTop + 10, 13, SheetFont::Text, 0, kInk, Utf8ToCp1252(heading)});
-}
 
 // The height a block of lines takes.
 double BlockHeight(size_t letterLines, size_t textLines) {
@@ -35,7 +28,7 @@ void AddBlocks(Sheet& sheet, const std::string& game, const std::string& heading
     const double height = BlockHeight(blocks[b].first.size(), text.size());
     if (y + height > kBottom || sheet.pages.empty()) {
       sheet.pages.emplace_back();
-      AddBand(sheet.pages.back(), game, heading);
+      AddPageBand(sheet.pages.back(), game, heading, "");
       y = kFirstLine;
     }
     SheetPage& page = sheet.pages.back();

@@ -26,7 +26,7 @@ preview=$(wait_window "Aperçu avant impression" 200)
 [ -n "$preview" ] || fail "l'aperçu avant impression ne s'est pas affiché"
 sleep 1
 shot print-3-apercu
-xdotool key --window "$preview" ctrl+s
+xdotool key ctrl+s
 save=$(wait_window "Enregistrer en PDF" 100)
 [ -n "$save" ] || fail "la boîte d'enregistrement ne s'est pas affichée"
 sleep 0.5
@@ -36,7 +36,7 @@ shot print-4-enregistrer
 xdotool key Return
 for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
 [ -s "$pdf" ] || fail "le PDF n'a pas été écrit"
-xdotool key --window "$preview" Escape
+xdotool key Escape
 sleep 0.5
 
 pdftotext -layout "$pdf" "$work/feuille.txt" || fail "PDF illisible"
