@@ -13,6 +13,9 @@ constexpr int kAttempts = 900, kSamples = 40, kTriesPerGrid = 30;
 // After this many grids given up in a row the pool is taken as spent (its
 // words have reached their limit of grids) and the set ends there.
 constexpr int kGivenUpInARow = 50;
+// The tries of a grid of a word list when the list holds more words than
+// the grid: the best of these few, once dense enough.
+constexpr int kTriesPerLongListGrid = 3;
 
 // The pool's words by length, and by (length, position, letter).
 class WordIndex {
@@ -267,7 +270,10 @@ std::vector<GridRecord> MakeListGrids(const std::vector<GridWord>& list, int cou
       if (fresh(board) > fresh(best) || (fresh(board) == fresh(best) && board.covered > best.covered)) {
         best = std::move(board);
       }
-      if (fresh(best) == static_cast<long>(waiting.size()) && best.covered >= minCoverage * rows * cols) break;
+      // Dense enough: done when it holds every word still waiting, or after a
+      // few tries when the list is longer than a grid holds.
+      const bool dense = best.covered >= minCoverage * rows * cols;
+      if (dense && (fresh(best) == static_cast<long>(waiting.size()) || t + 1 >= kTriesPerLongListGrid)) break;
     }
     if (best.words.empty()) break;
     for (size_t i : best.placed) hidden[i] = true;
