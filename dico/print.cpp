@@ -13,6 +13,8 @@
 #include "grid/gridmodel.h"
 #include "platform/cp1252.h"
 #include "dict/datasets.h"
+#include "dict/definitions.h"
+#include "dict/textnorm.h"
 #include "dict/numberedsets_layout.h"
 #include "print/gamesheets.h"
 #include "print/gridsheet.h"
@@ -90,7 +92,9 @@ int ParseRequest(const std::vector<std::string>& args, PrintRequest& request) {
   if (request.kind != "grid" && request.kind != "quotation" && request.kind != "vixomots" && request.kind != "quiz") {
     return Refuse("print imprime grid, quotation, vixomots ou quiz, pas « " + PrintableText(request.kind) + " »");
   }
-  if (request.kind != "grid" && !request.words.empty()) return Refuse("--words ne vaut que pour print grid");
+  if ((request.kind == "quotation" || request.kind == "quiz") && !request.words.empty()) {
+    return Refuse("--words ne vaut que pour print grid et print vixomots");
+  }
   if (request.pdf.empty()) return Refuse("print demande le fichier PDF à écrire : --pdf SORTIE.pdf");
   return kWritten;
 }
@@ -153,7 +157,49 @@ int PrintTextGame(const PrintRequest& request, DataFolder& folder, const Numbere
   return Failed(WritePdf(sheetOf(puzzles), request.pdf)) ? kNoData : kWritten;
 }
 
+// The hint of a word of the list: its clue, else the first line of its
+// definition; empty when it has neither.
+std::string ListWordHint(const ListWord& word, AnagramIndex& anagrams, DefinitionStore& definitions) {
+  if (!word.clue.empty()) return Utf8ToCp1252(word.clue);
+  std::string typed = TypedForm(Utf8ToCp1252(word.word)), numot;
+  LowerCaseLatin1(typed.data());
+  if (anagrams.FindWordNumot(typed, numot) != 0) return "";
+  for (const DefinitionParagraph& p : definitions.Paragraphs(numot)) {
+    if (p.colour == DefinitionColour::Black) return p.text;
+  }
+  return "";
+}
+
+// VixoMots puzzles of the words of the list, each with its hint; the words
+// without one are reported.
+int PrintListWords(const PrintRequest& request, DataFolder& folder) {
+  std::vector<ListWord> list;
+  if (Failed(ReadWordList(request.words, list))) return kBadInput;
+  AnagramIndex anagrams;
+  DefinitionStore definitions;
+  if (Failed(anagrams.Open(folder)) || Failed(definitions.Open(folder))) return kNoData;
+  std::vector<TextPuzzle> puzzles;
+  for (const ListWord& word : list) {
+    const std::string text = Utf8ToCp1252(word.word);
+    std::string refusal;
+    if (Cp1252ToUtf8(text) != word.word) refusal = "impossible à écrire avec les lettres du jeu";
+    else if (text.size() > size_t(kSetTextLength)) refusal = "trop long (39 caractères au plus)";
+    std::string hint = refusal.empty() ? ListWordHint(word, anagrams, definitions) : "";
+    if (refusal.empty() && hint.empty()) refusal = "ni indice ni définition";
+    if (!refusal.empty()) {
+      std::printf("écarté : %s : %s\n", PrintableText(word.word).c_str(), refusal.c_str());
+      continue;
+    }
+    puzzles.push_back(ListWordPuzzle(text, hint));
+    std::printf("%s\n\n", PrintableText(word.word).c_str());
+  }
+  if (Failed(anagrams.Failure())) return kNoData;
+  if (puzzles.empty()) return Refuse("aucun mot de la liste « " + request.words + " » n'a d'indice ni de définition");
+  return Failed(WritePdf(VixoMotsSheet(puzzles), request.pdf)) ? kNoData : kWritten;
+}
+
 int PrintTextGame(const PrintRequest& request, DataFolder& folder) {
+  if (!request.words.empty()) return PrintListWords(request, folder);
   if (request.kind == "quotation") {
     return PrintTextGame(request, folder, kCryptoLayout, [](NumberedDataSet& set, RandomGenerator& random, TextPuzzle& out) {
       QuotationGame game(set, random);

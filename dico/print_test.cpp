@@ -173,6 +173,17 @@ TEST_F(DicoPrint, TextGamesPrintTheirPuzzlesAndSolutions) {
   EXPECT_EQ(std::system(("pdftoppm -png -r 70 -f 1 -l 1 '" + install_.Path("quotation.pdf") + "' '" + picture + "'").c_str()), 0);
 }
 
+TEST_F(DicoPrint, VixoMotsWordsFromAListWithTheirClueOrDefinition) {
+  const std::string words = Write("vixo.txt", "chien\tIl aboie\nmaison\nzorglub\n");
+  const std::string pdf = install_.Path("vixo.pdf");
+  const DicoRun run = Dico(folder_ + "print vixomots --words '" + words + "' --pdf '" + pdf + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "chien\n\nmaison\n\nécarté : zorglub : ni indice ni définition\n");
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Indice : Il aboie"), std::string::npos) << text;
+  EXPECT_NE(text.find("Indice : Numéro 1"), std::string::npos) << text;  // the fixture's definition of maison
+}
+
 TEST_F(DicoPrint, BadRequestsAndListsAreRefusedWithTheirReason) {
   struct Case { std::string args; std::string message; };
   const std::string pdf = " --pdf '" + install_.Path("x.pdf") + "'";
@@ -186,7 +197,7 @@ TEST_F(DicoPrint, BadRequestsAndListsAreRefusedWithTheirReason) {
       {"print grid --count 0" + pdf, "--count demande un nombre entier de 1 à 200"},
       {"print" + pdf, "print demande ce qu'il faut imprimer"},
       {"print crossword" + pdf, "print imprime grid, quotation, vixomots ou quiz"},
-      {"print quiz --words '" + install_.Path("x.txt") + "'" + pdf, "--words ne vaut que pour print grid"},
+      {"print quiz --words '" + install_.Path("x.txt") + "'" + pdf, "--words ne vaut que pour print grid et print vixomots"},
       {"print grid --length 3" + pdf, "option inconnue pour print : --length"},
   };
   for (const Case& c : cases) {

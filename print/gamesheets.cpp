@@ -72,6 +72,18 @@ TextPuzzle QuizPuzzle(QuizGame& game, int rightAnswer) {
   return puzzle;
 }
 
+TextPuzzle ListWordPuzzle(const std::string& word, const std::string& hint) {
+  TextPuzzle puzzle;
+  std::string gaps = word.substr(0, kSetTextLength);
+  for (char& c : gaps) {
+    if (c != ' ' && c != '-' && c != '\'' && c != '\x92') c = '_';
+  }
+  puzzle.letterLines.push_back(gaps);
+  if (!hint.empty()) puzzle.textLines.push_back("Indice : " + hint);
+  puzzle.solution.push_back(word);
+  return puzzle;
+}
+
 Sheet QuotationSheet(const std::vector<TextPuzzle>& puzzles) {
   return TextPuzzleSheet("ZivediDedared", "Citations à découvrir", puzzles);
 }

@@ -24,6 +24,12 @@ TextPuzzle VixoMotsPuzzle(const VixoMotsGame& game);
 // position (it is rewound first).
 TextPuzzle QuizPuzzle(QuizGame& game, int rightAnswer);
 
+// A word of the player's list as a VixoMots puzzle: its letters as gaps
+// (spaces, hyphens and apostrophes shown), hint its clue or, without one, the
+// first line of its definition; solved, the word. word and hint are
+// Windows-1252; a word of more than 39 characters is cut there.
+TextPuzzle ListWordPuzzle(const std::string& word, const std::string& hint);
+
 Sheet QuotationSheet(const std::vector<TextPuzzle>& puzzles);
 Sheet VixoMotsSheet(const std::vector<TextPuzzle>& puzzles);
 Sheet QuizSheet(const std::vector<TextPuzzle>& puzzles);
