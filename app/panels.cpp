@@ -1,5 +1,6 @@
 #include "app/panels.h"
 
+#include "app/printing.h"
 #include "crypto/qt/pnlcrypto.h"
 #include "grid/qt/pnlzeravezerav.h"
 #include "quiz/qt/pnlquizz.h"
@@ -21,13 +22,18 @@ PanelTable ProgramPanels(ProgramData& d) {
       {[&d](PanelHost& h, QWidget* p) { return new PnlRuviZoru(h, p, d.anagrams, d.definitions, d.random); },
        {kSectionRuviZoru}, "RuviZoru"},
       {[&d](PanelHost& h, QWidget* p) { return new PnlZeravezErav(h, p, d.definitions, d.grids, d.random); },
-       {kSectionZeravezErav}, "ZeravezErav"},
+       {kSectionZeravezErav}, "ZeravezErav",
+       [&d](GamePanel& panel, QWidget* w) { PrintGridGame(static_cast<PnlZeravezErav&>(panel), w, d); },
+       [&d](GamePanel& panel, QWidget* w) { PlayGridWordList(static_cast<PnlZeravezErav&>(panel), w, d); }},
       {[&d](PanelHost& h, QWidget* p) { return new PnlCrypto(h, p, d.crypto, d.random); },
-       {kSectionCrypto}, "ZivediDedared"},
+       {kSectionCrypto}, "ZivediDedared",
+       [&d](GamePanel& panel, QWidget* w) { PrintQuotationGame(static_cast<PnlCrypto&>(panel), w, d); }},
       {[&d](PanelHost& h, QWidget* p) { return new PnlVixoMots(h, p, d.pendu, d.random); },
-       {kSectionVixoMots}, "VixoMots"},
+       {kSectionVixoMots}, "VixoMots",
+       [&d](GamePanel& panel, QWidget* w) { PrintVixoMotsGame(static_cast<PnlVixoMots&>(panel), w, d); }},
       {[&d](PanelHost& h, QWidget* p) { return new PnlQuizz(h, p, d.quizz, d.random); },
-       {kSectionQuizz}, "VizoziRire"},
+       {kSectionQuizz}, "VizoziRire",
+       [&d](GamePanel& panel, QWidget* w) { PrintQuizGame(static_cast<PnlQuizz&>(panel), w, d); }},
       {[&d](PanelHost& h, QWidget* p) { return new PnlAnagrammes(h, p, d.anagrams, d.rhymes, d.definitions); },
        {kSectionAnagrammes, kSectionMotsCroises, kSectionRimes}, ""},
       {[](PanelHost& h, QWidget* p) { return new PnlPalmares(h, p); }, {kSectionPalmares}, ""},

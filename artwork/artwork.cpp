@@ -167,7 +167,14 @@ QString WidgetStyleSheet() {
              "QScrollBar:vertical { background: %1; width: 12px; margin: 0; border-left: 1px solid %2; }"
              "QScrollBar::handle:vertical { background: %5; min-height: 20px; border-radius: 4px; margin: 2px; }"
              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"
+             // The small text buttons of a game panel (Imprimer, Ma liste), in
+             // the orange of its picture buttons.
+             "QPushButton[wlGameButton=\"true\"] { color: #ffffff; font-weight: bold; border: 1px solid %2;"
+             " border-radius: 8px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0a050, stop:1 %4); }"
+             "QPushButton[wlGameButton=\"true\"]:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+             " stop:0 #f8b868, stop:1 %5); }"
+             "QPushButton[wlGameButton=\"true\"]:pressed { background: %4; }")
       .arg(field, frame, ink, selected, focus);
 }
 

@@ -20,7 +20,7 @@
 #include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
 #include "platform/registry.h"
-#include "setup/gridmaker.h"
+#include "writers/gridmaker.h"
 #include "writers/defstore.h"
 #include "writers/gridwriter.h"
 
@@ -116,6 +116,29 @@ void BM_CheckTypedWord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(game.CheckWord(word));
 }
 BENCHMARK(BM_CheckTypedWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
+
+// The grids of a player's word list of state.range(0) words of 4 to 11
+// letters (made up, so that no word is the prefix of another by chance
+// alone): every word hidden, each grid 70 % covered or more.
+void BM_WordListGrids(benchmark::State& state) {
+  std::vector<wl::GridWord> list;
+  std::uint32_t seed = 11;
+  for (int i = 0; i < state.range(0); ++i) {
+    std::string w;
+    for (int k = 0; k < 4 + i % 8; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      w += static_cast<char>('A' + (seed >> 16) % 26);
+    }
+    list.push_back({w, wl::NumotOf(i + 1)});
+  }
+  size_t grids = 0;
+  for (auto _ : state) {
+    grids = wl::MakeListGrids(list, 1, 9, 11, 0.70, 5).size();
+    benchmark::DoNotOptimize(grids);
+  }
+  state.counters["grilles"] = static_cast<double>(grids);
+}
+BENCHMARK(BM_WordListGrids)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

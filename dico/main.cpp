@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "dico/print.h"
 #include "dict/datafolder.h"
 #include "dict/definitions.h"
 #include "dict/linkedindex.h"
@@ -69,6 +70,20 @@ const char kUsage[] =
     "                    direction (0 vers le haut, puis dans le sens des\n"
     "                    aiguilles d'une montre ; lignes et colonnes comptées\n"
     "                    depuis 0).\n"
+    "  print grid|quotation|vixomots|quiz [--count N] [--words FICHIER]\n"
+    "        [--seed N] --pdf SORTIE.pdf\n"
+    "                    des grilles de ZeravezErav à imprimer, puis la solution\n"
+    "                    de chacune, en PDF (A4) : N grilles tirées comme le jeu\n"
+    "                    les tire (1 par défaut, 200 au plus), ou faites des mots\n"
+    "                    de FICHIER (texte UTF-8, un mot par ligne, suivi ou non\n"
+    "                    d'une tabulation et d'un indice) : chaque mot qui peut\n"
+    "                    entrer dans une grille y est caché, les autres sont\n"
+    "                    listés avec leur raison. Écrit aussi chaque grille (ses\n"
+    "                    lignes puis ses mots) et les mots écartés. quotation,\n"
+    "                    vixomots et quiz : N citations, mots ou questions\n"
+    "                    tirés comme le jeu les tire, puis leurs solutions ;\n"
+    "                    vixomots --words : les mots de FICHIER, chacun avec\n"
+    "                    son indice ou, sans indice, sa définition.\n"
     "  stats [--game JEU] [--pseudo P] [--json] [--export FICHIER.csv]\n"
     "                    les chiffres de l'historique des parties (celui de\n"
     "                    $WORDLARK_HISTORY, sinon de\n"
@@ -357,6 +372,7 @@ int Run(int argc, char** argv) {
     return r.defaultAnswer;
   });
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (wl::IsPrintCommand(args)) return wl::RunPrintCommand(args);
   Dictionary d;
   SearchOptions search;
   std::string problem;

@@ -30,6 +30,7 @@ GridGame::GridGame(GridFiles& grids, RandomGenerator& random) : grids_(grids), r
 // fit any record the parser accepts: at most 13 x 13 cells and 100 words of
 // at most 25 letters.
 void GridGame::CopyRecord(const GridRecord& grid) {
+  record_ = grid;
   GridModel& g = model_;
   ClearGrid(g);
   g.rows = static_cast<std::int16_t>(grid.rows);

@@ -151,6 +151,12 @@ class GridGame {
   // The grid in play, for the tests and the command-line tool.
   const GridModel& Model() const { return model_; }
 
+  // The record of the grid in play as it was loaded, every cell with its
+  // letter (a small letter for a cell outside the hidden words), whatever was
+  // found or shown since: what a printed sheet of this grid shows. Empty (0
+  // rows) when no grid is loaded.
+  const GridRecord& Record() const { return record_; }
+
  private:
   // Starts a game on the grid just loaded, or on no grid when the load
   // failed: the state, the words found, the current word and the melt cells
@@ -170,6 +176,7 @@ class GridGame {
   RandomGenerator& random_;
   GridModel model_;
   int gridNumber_ = -1;
+  GridRecord record_;
 };
 
 }  // namespace wl

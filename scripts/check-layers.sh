@@ -10,7 +10,9 @@
 # themselves and the layers below them, never another game. Beside them:
 # writers/ (the data writers) sits above the games and below setup/; history/
 # (the games played, the day's challenge) sits above dict/ beside the games,
-# seen by shell/ and the command-line programs; the
+# seen by shell/ and the command-line programs; print/ (printed puzzles and the
+# word lists they are made from) sits above writers/, seen by the program
+# (app/) and the command-line programs; the
 # command-line programs see the engines; the starters see platform/.
 #
 # A qt/ folder sees its own engine and what that engine sees, the qt/ folders
@@ -48,8 +50,9 @@ allowed_for() {
     history) echo "dict index platform" ;;
     shell) echo "$games history search dict index platform" ;;
     writers) echo "$games search dict index platform" ;;
+    print) echo "writers $games search dict index platform" ;;
     setup) echo "writers $engines" ;;
-    dico) echo "$engines" ;;
+    dico) echo "print writers $engines" ;;
     tests/fuzz) echo "writers $engines" ;;
     tests/support) echo "writers $engines" ;;
     launcher|autorun) echo "platform/qt platform" ;;
@@ -64,6 +67,7 @@ allowed_for() {
       echo "${1%/qt} search dict index platform games/qt search/qt dict/qt artwork platform/qt" ;;
     shell/qt) echo "$engines games/qt search/qt dict/qt artwork platform/qt" ;;
     setup/qt) echo "setup writers $engines artwork platform/qt" ;;
+    print/qt) echo "print writers $games search dict index platform artwork platform/qt" ;;
     app|tests/support/qt|bench) echo "*" ;;
     *) echo "?" ;;
   esac

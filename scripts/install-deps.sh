@@ -39,6 +39,8 @@ if [ "$purpose" = test ]; then
     xvfb xdotool x11-utils xauth
     # what a screen reader sees: a session bus, the accessibility bus and its Python client
     dbus at-spi2-core python3-pyatspi
+    # the printed sheets read back (pdftotext) and rendered to pictures (pdftoppm)
+    poppler-utils
     # peers measured side by side by the benchmark scripts
     hunspell an
     # desktop integration: checks of the menu entry, the metadata and the Debian package

@@ -25,7 +25,7 @@
 #include "search/rhymefiles.h"
 #include "setup/compose.h"
 #include "setup/content.h"
-#include "setup/gridmaker.h"
+#include "writers/gridmaker.h"
 #include "setup/lexicon.h"
 #include "setup/progress.h"
 #include "setup/verify.h"

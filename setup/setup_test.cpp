@@ -30,7 +30,7 @@
 #include "search/rhymefiles.h"
 #include "setup/compose.h"
 #include "setup/content.h"
-#include "setup/gridmaker.h"
+#include "writers/gridmaker.h"
 #include "setup/installer.h"
 #include "setup/setreaders.h"
 #include "setup/verify.h"

@@ -37,7 +37,18 @@ expect refused search/anagram_test.cpp '#include "setup/content.h"'
 # Qt stays on the Qt side.
 expect refused search/anagram.cpp '#include <QString>'
 expect refused shell/session.cpp '#include <QWidget>'
+# The printed sheets sit above the games: no game, nor the window's shell,
+# reaches them; their painter stays on the Qt side.
+expect refused grid/gridmodel.cpp '#include "print/gridsheet.h"'
+expect refused shell/qt/menu.cpp '#include "print/qt/printpreview.h"'
+expect refused print/gridsheet.cpp '#include "shell/session.h"'
+expect refused print/pdfwriter.cpp '#include <QPdfWriter>'
+expect refused print/qt/sheetpainter.cpp '#include "grid/qt/pnlzeravezerav.h"'
 
+expect allowed print/listgrids.cpp '#include "writers/gridmaker.h"'
+expect allowed print/qt/sheetpainter.cpp '#include <QPrinter>'
+expect allowed dico/print.cpp '#include "print/pdfwriter.h"'
+expect allowed app/printing.cpp '#include "print/qt/printpreview.h"'
 expect allowed ruvizoru/ruvizoru_game.h '#include "search/anagram.h"'
 expect allowed ruvizoru/qt/pnlruvizoru.cpp '#include "search/qt/resultlist.h"'
 expect allowed grid/qt/pnlzeravezerav.cpp '#include "games/qt/gamepanel.h"'

@@ -38,6 +38,9 @@ PnlCrypto::PnlCrypto(PanelHost& host, QWidget* parent, NumberedDataSet& quotatio
   ImgCryptoAide = Picture("ImgCryptoAide", 319, 5, 150, 26);
   host.WireButton(ImgCryptoAide, ImageListId::ILstRegle, ButtonFamily::Rules);
   ImgCryptoAide->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
+  BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(10, 311, 86, 24));
+  BtnImprimer->setToolTip(QStringLiteral("Imprimer ce jeu ou d'autres, avec leurs solutions"));
+  connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
 
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName(QStringLiteral("Edit2"));

@@ -23,6 +23,8 @@ class PnlCrypto : public GamePanel {
   // The game's number: its menu tag, its line of the score board and the
   // index of its pending points.
   static constexpr int kGame = 2;
+  // « Imprimer » (PanelHost::PrintGame).
+  QPushButton* BtnImprimer = nullptr;
 
   // The panel's game keeps the references it is given for the panel's whole
   // life.

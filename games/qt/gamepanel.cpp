@@ -23,6 +23,16 @@ PictureControl* GamePanel::Picture(const char* name, int x, int y, int w, int h)
   return MakePicture(this, name, QRect(x, y, w, h));
 }
 
+QPushButton* GamePanel::GameButton(const char* name, const char* text, QRect geometry) {
+  auto* button = new QPushButton(QString::fromUtf8(text), this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setProperty("wlGameButton", true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
 QLabel* GamePanel::Label(const char* name, QRect geometry, int pixelHeight, bool bold) {
   return MakeLabel(this, name, geometry, pixelHeight, bold);
 }

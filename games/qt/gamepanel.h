@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -101,6 +102,13 @@ class PanelHost {
   virtual void StartDailyChallenge(int /*game*/) {}
   // Opens the statistics of game (0 to 4) from the history.
   virtual void ShowStatistics(int /*game*/) {}
+  // Opens the printing of game (0 to 4): its puzzle on screen, new ones or
+  // those of a word list, on A4 pages with their solutions (a host or a game
+  // without printing ignores it).
+  virtual void PrintGame(int /*game*/) {}
+  // Asks the player for a word list and starts game (0 to 4) on puzzles made
+  // from it (a host or a game without word lists ignores it).
+  virtual void PlayWordList(int /*game*/) {}
 };
 
 // The doors to the history, as the buttons of ILstHistorique are tagged: 0
@@ -141,6 +149,9 @@ class GamePanel : public QWidget {
   PictureControl* Picture(const char* name, int x, int y, int w, int h);
   // A transparent centred label that lets the mouse through.
   QLabel* Label(const char* name, QRect geometry, int pixelHeight, bool bold);
+  // A small text button named name, in the orange of the game buttons (the
+  // window's style sheet), that never takes the keyboard focus.
+  QPushButton* GameButton(const char* name, const char* text, QRect geometry);
 
  private:
   PanelHost& host_;

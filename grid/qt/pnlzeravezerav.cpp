@@ -189,6 +189,16 @@ PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore
   RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit2->setFont(PixelFont(13, false));
 
+  BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(270, 311, 86, 24));
+  BtnImprimer->setToolTip(QStringLiteral("Imprimer cette grille ou d'autres, avec leurs solutions"));
+  connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
+  BtnMaListe = GameButton("BtnMaListe", "Ma liste", QRect(364, 311, 86, 24));
+  BtnMaListe->setToolTip(QStringLiteral("Jouer sur des grilles faites de votre liste de mots"));
+  connect(BtnMaListe, &QPushButton::clicked, this, [this] { Host().PlayWordList(kGame); });
+  LblMaListe = Label("LblMaListe", QRect(20, 310, 240, 24), 12, true);
+  LblMaListe->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  art::SetScoreColour(LblMaListe);
+
   Timer3 = new QTimer(this);
   Timer3->setObjectName(QStringLiteral("Timer3"));
   Timer3->setInterval(kMeltInterval);
@@ -200,7 +210,29 @@ PnlZeravezErav::PnlZeravezErav(PanelHost& host, QWidget* parent, DefinitionStore
   Grille->setAccessibleName(QStringLiteral("Grille"));
 }
 
-void PnlZeravezErav::ShowSection(int) { ImgZeravezEravNouvellePartieClick(); }
+void PnlZeravezErav::ShowSection(int) {
+  listGrids_.clear();
+  nextListGrid_ = 0;
+  ImgZeravezEravNouvellePartieClick();
+}
+
+void PnlZeravezErav::PlayListGrids(std::vector<std::string> records) {
+  if (Timer3->isActive()) return;
+  listGrids_ = std::move(records);
+  nextListGrid_ = 0;
+  ImgZeravezEravNouvellePartieClick();
+}
+
+bool PnlZeravezErav::StartNextGrid() {
+  if (nextListGrid_ >= listGrids_.size()) {
+    listGrids_.clear();
+    nextListGrid_ = 0;
+    LblMaListe->clear();
+    return game_.StartRandomGrid() == 0;
+  }
+  LblMaListe->setText(QStringLiteral("Ma liste : grille %1 sur %2").arg(nextListGrid_ + 1).arg(listGrids_.size()));
+  return game_.StartGrid(listGrids_[nextListGrid_++]).ok();
+}
 
 void PnlZeravezErav::KeyUp(QObject* target, int key) {
   if (target == Edit3) Edit3KeyUp(key);
@@ -238,8 +270,17 @@ bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
   Edit3->clear();
   LblZeravezEravErr->clear();
   jokers_ = 0;
-  RandomGenerator daily(dailySeed ? *dailySeed : 0);
-  const bool started = (dailySeed ? game_.StartRandomGrid(daily) : game_.StartRandomGrid()) == 0;
+  bool started = false;
+  if (dailySeed) {
+    // The day's grid is the same for everyone: it leaves the word list.
+    listGrids_.clear();
+    nextListGrid_ = 0;
+    LblMaListe->clear();
+    RandomGenerator daily(*dailySeed);
+    started = game_.StartRandomGrid(daily) == 0;
+  } else {
+    started = StartNextGrid();
+  }
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
   for (int r = 0, rows = game_.DisplayRows(); r < rows; ++r) (void)game_.RowText(r);

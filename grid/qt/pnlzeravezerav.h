@@ -8,9 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "dict/definitions.h"
 #include "dict/random.h"
@@ -76,6 +80,14 @@ class PnlZeravezErav : public GamePanel {
   // The game the panel shows.
   GridGame& Game() { return game_; }
 
+  // Plays the grids of a word list (plain records, as GridGame::StartGrid
+  // reads them): the first now, the next at each « Nouvelle partie », then
+  // random grids again once they are all played. Leaving the game ends the
+  // list.
+  void PlayListGrids(std::vector<std::string> records);
+  // The number of list grids still to play after the one shown.
+  size_t ListGridsLeft() const { return listGrids_.size() - std::min(listGrids_.size(), nextListGrid_); }
+
   void ImgZeravezEravNouvellePartieClick();
   void ImgZeravezEravOKClick();
   void ImgZeravezEravJokerClick();
@@ -106,6 +118,10 @@ class PnlZeravezErav : public GamePanel {
   QListWidget* ListBox2;
   QTextEdit* RichEdit2;
   QTimer* Timer3;
+  // Imprimer (PanelHost::PrintGame), Ma liste (PanelHost::PlayWordList) and
+  // the caption of the list grid shown.
+  QPushButton *BtnImprimer, *BtnMaListe;
+  QLabel* LblMaListe;
 
  private:
   DefinitionStore& definitions_;
@@ -114,6 +130,12 @@ class PnlZeravezErav : public GamePanel {
   bool gridRecorded_ = true;
   // Jokers played on the grid shown.
   int jokers_ = 0;
+  // The grids of the word list being played, and the next one to play.
+  std::vector<std::string> listGrids_;
+  size_t nextListGrid_ = 0;
+  // Starts the next grid: the list's next one while there is one, else a
+  // random grid. True when a grid is in play.
+  bool StartNextGrid();
   // Hands the grid shown to the history, once, with the words found.
   void RecordGrid(bool finished);
   // Starts a new grid, the day's grid of dailySeed when given; false when the

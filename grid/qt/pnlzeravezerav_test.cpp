@@ -26,6 +26,7 @@
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/playbench.h"
 #include "tests/support/qt/windowfixture.h"
+#include "writers/gridwriter.h"
 
 namespace wl {
 namespace {
@@ -323,6 +324,34 @@ TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
   p.ImgZeravezEravJokerClick();
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Plus de Joker"});
   EXPECT_EQ(form->session().pendingPoints(kGame), 0);
+}
+
+}  // namespace
+}  // namespace wl
+
+namespace wl {
+namespace {
+
+// A word list's grids: played in order at each « Nouvelle partie », each as
+// the game loads it, then the random grids come back.
+TEST_F(ZeravezEravTest, WordListGridsArePlayedInOrder) {
+  GridRecord one = test::FixtureGrid();
+  GridRecord two = one;
+  two.cells[0] = "MAISONxxxxx";  // another grid: its first row differs
+  panel->PlayListGrids({GridRecordText(one), GridRecordText(two)});
+  EXPECT_EQ(panel->Game().Record(), one);
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : grille 1 sur 2"));
+  EXPECT_EQ(panel->ListGridsLeft(), 1u);
+  panel->ImgZeravezEravNouvellePartieClick();
+  EXPECT_EQ(panel->Game().Record(), two);
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : grille 2 sur 2"));
+  Type("maison");
+  EXPECT_EQ(Listed(), QStringList{QStringLiteral("maison")});
+  Melt();
+  panel->ImgZeravezEravNouvellePartieClick();  // the list is played: a random grid, the fixture's one
+  EXPECT_EQ(panel->Game().Record(), one);
+  EXPECT_TRUE(panel->LblMaListe->text().isEmpty());
+  EXPECT_EQ(panel->ListGridsLeft(), 0u);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions,
   ImgQuizzRegle = Picture("ImgQuizzRegle", 319, 5, 150, 26);
   host.WireButton(ImgQuizzRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
   ImgQuizzRegle->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
+  BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(10, 311, 86, 24));
+  BtnImprimer->setToolTip(QStringLiteral("Imprimer ce jeu ou d'autres, avec leurs solutions"));
+  connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
 
   LblQuizzQuestion = Label("LblQuizzQuestion", QRect(16, 48, 452, 193), 13, true);
   LblQuizzQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -16,6 +16,8 @@ class PnlQuizz : public GamePanel {
   // The game's number: its menu tag, its line of the score board and the
   // index of its pending points.
   static constexpr int kGame = 4;
+  // « Imprimer » (PanelHost::PrintGame).
+  QPushButton* BtnImprimer = nullptr;
 
   // The panel keeps the references it is given for its whole life.
   PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random);

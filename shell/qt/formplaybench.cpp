@@ -252,9 +252,21 @@ GamePanel* TFormPlaybench::PanelOf(int section) const {
   return section >= 0 && section < kSectionCount ? sectionPanels_[static_cast<size_t>(section)] : nullptr;
 }
 
+void TFormPlaybench::PrintGame(int game) {
+  if (GamePanel* panel = PanelOf(game); panel && printers_[size_t(game)]) printers_[size_t(game)](*panel, this);
+}
+
+void TFormPlaybench::PlayWordList(int game) {
+  if (GamePanel* panel = PanelOf(game); panel && wordLists_[size_t(game)]) wordLists_[size_t(game)](*panel, this);
+}
+
 void TFormPlaybench::BuildPanels(const PanelTable& panels) {
   for (const PanelEntry& entry : panels) {
     AddPanel(entry.make(*this, this), entry.sections);
+    for (int section : entry.sections) {
+      printers_.at(static_cast<size_t>(section)) = entry.print;
+      wordLists_.at(static_cast<size_t>(section)) = entry.wordList;
+    }
     if (!entry.boardName.empty()) boardNames_.at(static_cast<size_t>(entry.sections.at(0))) = entry.boardName;
   }
 }

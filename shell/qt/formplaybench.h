@@ -72,6 +72,10 @@ struct PanelEntry {
   std::function<GamePanel*(PanelHost& host, QWidget* parent)> make;
   std::vector<int> sections;
   std::string boardName;
+  // For a game that prints (PanelHost::PrintGame) and plays word lists
+  // (PanelHost::PlayWordList): what each does on the game's panel, shown on
+  // the window. Empty: the game has none.
+  std::function<void(GamePanel& panel, QWidget* window)> print = {}, wordList = {};
 };
 using PanelTable = std::vector<PanelEntry>;
 
@@ -183,6 +187,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   void RecordGame(int game, const PlayedGame& played) override;
   void StartDailyChallenge(int game) override;
   void ShowStatistics(int game) override;
+  void PrintGame(int game) override;
+  void PlayWordList(int game) override;
   // The result line of the last day's challenge ended (counted, of any
   // game), empty before one.
   const std::string& LastShareLine() const { return lastShareLine_; }
@@ -282,6 +288,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
   // The board of each game 0 to 4, from the table of panels.
   std::vector<std::string> boardNames_ = std::vector<std::string>(kGameCount);
   std::array<GamePanel*, kSectionCount> sectionPanels_{};
+  // The printing and word lists of each section's panel (PanelEntry).
+  std::array<std::function<void(GamePanel&, QWidget*)>, kSectionCount> printers_{}, wordLists_{};
 
   // Picture lists loaded from the installed folder.
   ImageList welcomeBackgrounds_;

@@ -35,6 +35,9 @@ PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& word
   ImgVixoMotsRegle = Picture("ImgVixoMotsRegle", 319, 5, 150, 26);
   host.WireButton(ImgVixoMotsRegle, ImageListId::ILstRegle, ButtonFamily::Rules);
   ImgVixoMotsRegle->onClick = [this](PictureControl*) { Host().ShowRules(kRulesTopic); };
+  BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(10, 311, 86, 24));
+  BtnImprimer->setToolTip(QStringLiteral("Imprimer ce jeu ou d'autres, avec leurs solutions"));
+  connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
 
   ExplicationMot = Label("ExplicationMot", QRect(32, 41, 433, 57), 13, true);
   ExplicationMot->setAlignment(Qt::AlignLeft | Qt::AlignTop);

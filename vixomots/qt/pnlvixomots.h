@@ -17,6 +17,8 @@ class PnlVixoMots : public GamePanel {
   // The game's number: its menu tag, its line of the score board and the
   // index of its pending points.
   static constexpr int kGame = 3;
+  // « Imprimer » (PanelHost::PrintGame).
+  QPushButton* BtnImprimer = nullptr;
 
   // The panel keeps the references it is given for its whole life.
   PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random);

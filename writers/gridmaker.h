@@ -30,4 +30,17 @@ struct GridStats {
 std::vector<GridRecord> MakeGrids(const std::vector<GridWord>& pool, int count, int rows, int cols, double minCoverage,
                                   std::uint32_t seed, GridStats& stats, int maxUses = 0);
 
+// Grids that hide every word of list (each 4 to 11 capitals A-Z, with its
+// Numot; a word repeated is hidden once): at least count grids of rows x
+// cols, more when the list needs them, at most 1000. Each grid first takes,
+// longest first, the words that no grid holds yet, then words already hidden
+// in another grid while they fit, until every cell is covered or no word of
+// the list fits any more: a grid reaches minCoverage whenever the list has
+// words enough. A word shorter than 4 letters, longer than the grid allows,
+// or of other characters than A-Z is left out. Words may cross where their
+// letters agree; no word twice in a grid; every other cell a random small
+// letter; cover counts are exact. The same list and seed give the same grids.
+std::vector<GridRecord> MakeListGrids(const std::vector<GridWord>& list, int count, int rows, int cols,
+                                      double minCoverage, std::uint32_t seed);
+
 }  // namespace wl

@@ -1,0 +1,227 @@
+#include "app/printing.h"
+
+#include <functional>
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "platform/messages.h"
+#include "print/gamesheets.h"
+#include "print/gridsheet.h"
+#include "print/listgrids.h"
+#include "print/qt/printpreview.h"
+#include "print/wordlist.h"
+
+namespace wl {
+namespace {
+
+constexpr int kMostNewGrids = 50;
+constexpr size_t kRefusalsShown = 12;
+
+// Asks for a word list; an empty path when the player gives none.
+QString AskWordList(QWidget* window) {
+  return QFileDialog::getOpenFileName(window, "Ma liste de mots", QDir::homePath(),
+                                      "Listes de mots (*.txt *.lst);;Tous les fichiers (*)", nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+// The grids of the list at path as the game plays them: the records (for
+// GridGame::StartGrid) and the refused words. False, after saying why, when
+// the list cannot be used.
+bool ListGridsOf(const QString& path, int count, ProgramData& data, ListGrids& made) {
+  std::vector<ListWord> list;
+  Status status = ReadWordList(path.toStdString(), list);
+  if (status.ok()) {
+    const WordLookup lookup = [&data](const std::string& word, std::string& numot) {
+      return data.anagrams.FindWordNumot(word, numot) == 0;
+    };
+    status = MakeGridsFromList(list, QFileInfo(path).fileName().toStdString(), lookup, count,
+                               static_cast<std::uint32_t>(data.random.Next()), made);
+  }
+  if (!status.ok()) AppMessageBox(status.message());
+  return status.ok();
+}
+
+// Each record loaded as the game loads it.
+std::vector<GridRecord> PlayedGrids(const std::vector<std::string>& records, ProgramData& data) {
+  GridGame game(data.grids, data.random);
+  std::vector<GridRecord> grids;
+  for (const std::string& record : records) {
+    if (game.LoadRecord(record).ok()) grids.push_back(game.Record());
+  }
+  return grids;
+}
+
+std::string RefusalText(const std::vector<RefusedWord>& refused) {
+  std::string text = std::to_string(refused.size()) +
+                     (refused.size() == 1 ? " mot de la liste n'entre" : " mots de la liste n'entrent") +
+                     " pas dans les grilles :";
+  for (size_t i = 0; i < refused.size() && i < kRefusalsShown; ++i) {
+    text += "\n« " + refused[i].word.word + " » : " + refused[i].reason;
+  }
+  if (refused.size() > kRefusalsShown) text += "\n…";
+  return text;
+}
+
+// What the player chose to print.
+enum class PrintChoice { Cancelled, OnScreen, NewGrids, WordList };
+
+// The texts of the choices: the puzzle on screen, new ones, what a count
+// counts, and the word list's (empty: no word list).
+struct ChoiceTexts {
+  const char *onScreen, *fresh, *unit, *wordList;
+};
+
+PrintChoice AskPrintChoice(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, int& count) {
+  QDialog dialog(window);
+  dialog.setObjectName("ChoixImpression");
+  dialog.setWindowTitle("Imprimer");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* onScreen = new QRadioButton(texts.onScreen, &dialog);
+  auto* newGrids = new QRadioButton(texts.fresh, &dialog);
+  auto* number = new QSpinBox(&dialog);
+  number->setRange(1, kMostNewGrids);
+  number->setValue(4);
+  number->setSuffix(texts.unit);
+  auto* wordList = new QRadioButton(texts.wordList, &dialog);
+  wordList->setVisible(*texts.wordList != 0);
+  onScreen->setEnabled(puzzleShown);
+  (puzzleShown ? onScreen : newGrids)->setChecked(true);
+  for (QWidget* w : {static_cast<QWidget*>(onScreen), static_cast<QWidget*>(newGrids), static_cast<QWidget*>(number),
+                     static_cast<QWidget*>(wordList)}) {
+    layout->addWidget(w);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText("Aperçu…");
+  buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
+  buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  buttons->button(QDialogButtonBox::Ok)->setFocus();
+  if (dialog.exec() != QDialog::Accepted) return PrintChoice::Cancelled;
+  count = number->value();
+  return onScreen->isChecked() ? PrintChoice::OnScreen : newGrids->isChecked() ? PrintChoice::NewGrids : PrintChoice::WordList;
+}
+
+}  // namespace
+
+void PrintGridGame(PnlZeravezErav& panel, QWidget* window, ProgramData& data) {
+  const GridRecord& shown = panel.Game().Record();
+  int count = 1;
+  std::vector<GridRecord> grids;
+  std::vector<RefusedWord> refused;
+  const ChoiceTexts texts{"La grille affichée et sa solution", "De nouvelles grilles et leurs solutions :", " grille(s)",
+                          "Les grilles de ma liste de mots…"};
+  switch (AskPrintChoice(window, texts, shown.rows > 0, count)) {
+    case PrintChoice::Cancelled:
+      return;
+    case PrintChoice::OnScreen:
+      grids.push_back(shown);
+      break;
+    case PrintChoice::NewGrids: {
+      GridGame game(data.grids, data.random);
+      for (int i = 0; i < count; ++i) {
+        if (Status loaded = game.LoadRandomGrid(); !loaded.ok()) {
+          AppMessageBox(loaded.message());
+          return;
+        }
+        grids.push_back(game.Record());
+      }
+      break;
+    }
+    case PrintChoice::WordList: {
+      const QString path = AskWordList(window);
+      ListGrids made;
+      if (path.isEmpty() || !ListGridsOf(path, 1, data, made)) return;
+      grids = PlayedGrids(made.records, data);
+      refused = made.refused;
+      break;
+    }
+  }
+  ShowPrintPreview(GridSheet(grids, refused), window, "grilles.pdf");
+}
+
+template <typename Game>
+void PrintTextGame(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, TextPuzzle onScreen,
+                   const std::function<bool(Game&, TextPuzzle&)>& draw, Game& game,
+                   Sheet (*sheetOf)(const std::vector<TextPuzzle>&), const QString& file) {
+  int count = 1;
+  std::vector<TextPuzzle> puzzles;
+  switch (AskPrintChoice(window, texts, puzzleShown, count)) {
+    case PrintChoice::OnScreen:
+      puzzles.push_back(std::move(onScreen));
+      break;
+    case PrintChoice::NewGrids:
+      for (int i = 0; i < count; ++i) {
+        TextPuzzle puzzle;
+        if (!draw(game, puzzle)) {
+          AppMessageBox("Jeu impossible");
+          return;
+        }
+        puzzles.push_back(std::move(puzzle));
+      }
+      break;
+    default:
+      return;
+  }
+  ShowPrintPreview(sheetOf(puzzles), window, file);
+}
+
+void PrintQuotationGame(PnlCrypto& panel, QWidget* window, ProgramData& data) {
+  const Quotation& shown = panel.Game().Current();
+  QuotationGame game(data.crypto, data.random);  // new quotations, leaving the one on screen
+  const std::function<bool(QuotationGame&, TextPuzzle&)> draw = [](QuotationGame& g, TextPuzzle& out) {
+    if (g.NewQuotation() <= 0) return false;
+    out = QuotationPuzzle(g.Current());
+    return true;
+  };
+  PrintTextGame(window, {"La citation affichée et sa solution", "De nouvelles citations et leurs solutions :",
+                         " citation(s)", ""},
+                shown.lineCount > 0, QuotationPuzzle(shown), draw, game, QuotationSheet, "citations.pdf");
+}
+
+void PrintVixoMotsGame(PnlVixoMots& panel, QWidget* window, ProgramData& data) {
+  VixoMotsGame game(data.pendu, data.random);
+  const std::function<bool(VixoMotsGame&, TextPuzzle&)> draw = [](VixoMotsGame& g, TextPuzzle& out) {
+    if (g.NewGame() <= 0) return false;
+    out = VixoMotsPuzzle(g);
+    return true;
+  };
+  PrintTextGame(window, {"Le mot affiché et sa solution", "De nouveaux mots et leurs solutions :", " mot(s)", ""},
+                panel.Game().Entry().wordLineCount > 0, VixoMotsPuzzle(panel.Game()), draw, game, VixoMotsSheet,
+                "vixomots.pdf");
+}
+
+void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data) {
+  QuizGame game(data.quizz, data.random);
+  const std::function<bool(QuizGame&, TextPuzzle&)> draw = [](QuizGame& g, TextPuzzle& out) {
+    const int right = g.PickQuestion();
+    if (right < 0) return false;
+    out = QuizPuzzle(g, right);
+    return true;
+  };
+  const bool shown = panel.RightAnswer >= 1;
+  PrintTextGame(window, {"La question affichée et sa réponse", "De nouvelles questions et leurs réponses :",
+                         " question(s)", ""},
+                shown, shown ? QuizPuzzle(panel.Game(), panel.RightAnswer) : TextPuzzle(), draw, game, QuizSheet,
+                "questions.pdf");
+}
+
+void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data) {
+  const QString path = AskWordList(window);
+  ListGrids made;
+  if (path.isEmpty() || !ListGridsOf(path, 1, data, made)) return;
+  if (!made.refused.empty()) AppMessageBox(RefusalText(made.refused));
+  panel.PlayListGrids(std::move(made.records));
+}
+
+}  // namespace wl
