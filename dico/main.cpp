@@ -80,8 +80,14 @@ const char kUsage[] =
     "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
     "inaccessibles.\n";
 
+// A line of the error output: the program's name, then text on one line.
+void ErrorLine(const std::string& text) {
+  wl::PrintText(stderr, "wordlark-dico : %s\n", wl::PrintableText(text, wl::TextLayout::kOneLine).c_str());
+}
+
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "wordlark-dico : %s\n\n%s", problem.c_str(), kUsage);
+  ErrorLine(problem);
+  wl::PrintText(stderr, "\n%s", kUsage);
   return kBadInput;
 }
 
@@ -104,13 +110,13 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 std::string NumberFault(const std::string& option, const std::string& text, long low, long high) {
   const std::string range = std::to_string(low) + " à " + std::to_string(high);
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) return option + " demande un nombre entier de " + range + " : « " + wl::PrintableText(text) + " » n'en est pas un";
-  return option + " demande un nombre entier de " + range + " : " + wl::PrintableText(text) + " est hors de ces bornes";
+  if (!digits) return option + " demande un nombre entier de " + range + " : « " + text + " » n'en est pas un";
+  return option + " demande un nombre entier de " + range + " : " + text + " est hors de ces bornes";
 }
 
 // Prints a failure on standard error; true when status is ok.
 bool Reported(const wl::Status& status) {
-  if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
+  if (!status.ok()) ErrorLine(status.message());
   return status.ok();
 }
 
@@ -177,7 +183,7 @@ class Results {
   // kFound once the lines are printed, or kNotFound with its message.
   int Print(const char* nothing) {
     if (lines_.empty()) {
-      std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
+      ErrorLine(nothing);
       return kNotFound;
     }
     // The lines' numbers sorted by their keys: the same order as sorting the
@@ -241,7 +247,7 @@ int Pattern(Dictionary& d, const std::string& request, int mode) {
   // A character that Windows-1252 lacks would come back as a "?" joker.
   int refused = wl::Cp1252ToUtf8(text) != request ? wl::kPatternInvalid : wl::ParsePattern(folded, mode, pattern);
   if (refused != wl::kPatternSearched) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", wl::PatternRefusalMessage(refused));
+    ErrorLine(wl::PatternRefusalMessage(refused));
     return kBadInput;
   }
   if (!Reported(CheckInstalledFolder(d.folder, d.folderGiven))) return kNoData;
@@ -266,7 +272,7 @@ int PrepareWord(Dictionary& d, const std::string& request, std::string& word) {
 }
 
 int NotInDictionary(const std::string& request) {
-  std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", wl::PrintableText(request).c_str());
+  ErrorLine("« " + request + " » n'est pas dans le dictionnaire");
   return kNotFound;
 }
 
@@ -305,9 +311,8 @@ int Define(Dictionary& d, const std::string& request) {
     if (paragraphs.empty()) {
       // The anagram index names an entry that the definitions do not hold: a
       // damaged or replaced definitions file.
-      std::fprintf(stderr, "wordlark-dico : la définition n° %s de « %s » est absente du fichier des définitions "
-                   "DEF/DEF_AFFI (endommagé ou remplacé)\n", Trimmed(numots[m]).c_str(),
-                   wl::PrintableText(request).c_str());
+      ErrorLine("la définition n° " + Trimmed(numots[m]) + " de « " + request +
+                " » est absente du fichier des définitions DEF/DEF_AFFI (endommagé ou remplacé)");
       return kNoData;
     }
     if (m > 0) std::printf("\n");
@@ -362,18 +367,18 @@ int Grid(Dictionary& d, wl::RandomGenerator random) {
 int Stats(const std::string& game, const std::string* pseudo, bool json, const std::string& exportFile) {
   wl::HistoryStore store;
   if (wl::Status opened = store.Open(wl::HistoryStore::DefaultPath()); !opened.ok()) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
+    ErrorLine(opened.message());
     if (!store.IsOpen()) return kNoData;
   }
   std::vector<wl::GameRecord> all;
   wl::HistoryFilter filter{game, pseudo ? *pseudo : "", pseudo == nullptr};
   if (wl::Status read = store.Query(filter, 0, all); !read.ok()) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", read.message().c_str());
+    ErrorLine(read.message());
     return kNoData;
   }
   if (!exportFile.empty()) {
     if (wl::Status written = wl::ExportCsv(all, exportFile); !written.ok()) {
-      std::fprintf(stderr, "wordlark-dico : %s\n", written.message().c_str());
+      ErrorLine(written.message());
       return kNoData;
     }
   }
@@ -410,7 +415,7 @@ int Stats(const std::string& game, const std::string* pseudo, bool json, const s
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
+    ErrorLine(r.text);
     return r.defaultAnswer;
   });
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -453,7 +458,7 @@ int Run(int argc, char** argv) {
     } else if (a == "--json") {
       json = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-      return Usage("option inconnue : " + wl::PrintableText(a));
+      return Usage("option inconnue : " + a);
     } else {
       words.push_back(a);
     }
@@ -469,7 +474,7 @@ int Run(int argc, char** argv) {
   if (command == "draw" && words.size() == 1) return Draw(DrawGenerator(date, "RuviZoru", seeded, seed));
   if (command == "grid" && words.size() == 1) return Grid(d, DrawGenerator(date, "ZeravezErav", seeded, seed));
   if (command == "stats" && words.size() == 1) return Stats(game, pseudoGiven ? &pseudo : nullptr, json, exportFile);
-  return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
+  return Usage("commande inconnue ou arguments en trop : " + command);
 }
 
 }  // namespace

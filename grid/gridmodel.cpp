@@ -87,10 +87,16 @@ void GridGame::Begin(bool loaded) {
   ClearMeltMask(g);
 }
 
-int GridGame::StartRandomGrid() {
-  const bool loaded = LoadRandomGrid().ok();
-  Begin(loaded);
-  return loaded ? 0 : -1;
+int GridGame::StartRandomGrid(Status* failure) {
+  const Status loaded = LoadRandomGrid();
+  Begin(loaded.ok());
+  if (failure) {
+    // The reason names the file; a record refused names only its grid.
+    const std::string& file = grids_.DataPath();
+    const bool named = file.empty() || loaded.message().find(file) != std::string::npos;
+    *failure = loaded.ok() || named ? loaded : Status::Error(loaded.message() + " (" + file + ")", loaded.code());
+  }
+  return loaded.ok() ? 0 : -1;
 }
 
 Status GridGame::StartGrid(std::string_view plainRecord) {

@@ -158,13 +158,14 @@ void PnlZeravezErav::ImgZeravezEravNouvellePartieClick() {
   Host().ShowScore(0, nullptr);
   Edit3->clear();
   LblZeravezEravErr->clear();
-  const bool started = game_.StartRandomGrid() == 0;
+  Status failure;
+  const bool started = game_.StartRandomGrid(&failure) == 0;
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
   for (int r = 0, rows = game_.DisplayRows(); r < rows; ++r) (void)game_.RowText(r);
   Grille->update();
   if (!started) {
-    AppMessageBox("Jeu impossible");
+    AppMessageBox("Jeu impossible : " + failure.message());
     return;
   }
   gridRecorded_ = false;
