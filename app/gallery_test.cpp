@@ -1,11 +1,14 @@
 // The gallery: every screen of the window in each of its states, and every
 // message box the states raise, written as pictures under the build folder's
 // artifacts ("gallery-*.png") for a person to look at. Each picture is also
-// checked against what cannot be right: a blank or a wrongly sized window.
+// checked against what cannot be right: a blank or flat picture, a state
+// change that draws nothing new, a component outside the window, and message
+// boxes other than the ones the state raises.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,20 +26,42 @@ namespace {
 class GalleryTest : public test::WindowFixture {
  protected:
   // Saves the window as gallery-<name>.png, or gallery-<name>-<scale>.png on a
-  // screen scaled to <scale> % (QT_SCALE_FACTOR); a picture of one colour, or
-  // not 640 x 480 logical pixels, is a fault.
+  // screen scaled to <scale> % (QT_SCALE_FACTOR). Faults: a visible component
+  // that reaches outside the 640 x 480 window, a picture of few colours (blank,
+  // or the pictures missing), a picture equal to the one of the state before.
   void Shoot(const std::string& name) {
+    for (const QWidget* child : form->findChildren<QWidget*>()) {
+      if (!child->isVisibleTo(form.get())) continue;
+      const QRect inWindow(child->mapTo(form.get(), QPoint(0, 0)), child->size());
+      EXPECT_TRUE(QRect(0, 0, 640, 480).contains(inWindow))
+          << name << ": " << child->objectName().toStdString() << " reaches outside the window";
+    }
     const QImage image = form->grab().toImage();
     const double ratio = image.devicePixelRatio();
-    EXPECT_EQ(image.size(), QSize(640, 480) * ratio) << name;
-    EXPECT_NE(image.pixel(QPoint(320, 240) * ratio), image.pixel(QPoint(20, 20) * ratio))
-        << name << ": the window looks blank";
+    EXPECT_GE(Colours(image), kFewestColours) << name << ": the window looks blank or flat";
+    EXPECT_NE(image, previous_) << name << ": the state change drew nothing new";
+    previous_ = image;
     const std::string scale = ratio == 1 ? "" : "-" + std::to_string(int(ratio * 100 + 0.5));
     EXPECT_TRUE(image.save(QString::fromStdString(test::ArtifactsFolder() + "/gallery-" + name + scale + ".png")));
   }
 
-  // Saves each message box raised since the last call.
-  void ShootMessages(const std::string& name) {
+  // The number of distinct colours among the image's pixels, one in 16 looked at.
+  static size_t Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
+  }
+  // The pictures of the window are painted with gradients and shading: a
+  // screen of a few flat colours (no picture loaded, nothing drawn) is far
+  // below this.
+  static constexpr size_t kFewestColours = 64;
+
+  // Checks that the message boxes raised since the last call are those
+  // expected, and saves each.
+  void ShootMessages(const std::string& name, const std::vector<std::string>& expected) {
+    EXPECT_EQ(ShownTexts(), expected) << name;
     for (size_t i = 0; i < requests.size(); ++i) {
       std::unique_ptr<QMessageBox> box = NewMessageBox(requests[i]);
       box->adjustSize();
@@ -53,6 +78,8 @@ class GalleryTest : public test::WindowFixture {
     p.ImgRuviZoruOKClick();
   }
 
+  QImage previous_;
+
 };
 
 TEST_F(GalleryTest, EveryScreenInEachState) {
@@ -62,7 +89,7 @@ TEST_F(GalleryTest, EveryScreenInEachState) {
   ui().EdtPseudo->setText(QStringLiteral("abcdefghijkl"));
   Shoot("02-saisie-pseudo");
   f.ImgPseudoOkClick(ui().ImgPseudoOk);
-  ShootMessages("pseudo-trop-long");
+  ShootMessages("pseudo-trop-long", {"La longueur du Pseudo est limitée à 10 caractères"});
   ui().EdtPseudo->setText(QStringLiteral("Zoé"));
   f.ImgPseudoOkClick(ui().ImgPseudoOk);
   Shoot("03-nouveau-pseudo");
@@ -83,9 +110,13 @@ TEST_F(GalleryTest, EveryScreenInEachState) {
   p.ImgRuviZoruJokerClick();
   Shoot("08-ruvizoru-solutions");
 
+  // Leaving a game in progress asks first: RuviZoru with its word found.
+  EXPECT_TRUE(f.session().gameInProgress());
+  const std::vector<std::string> abandon = {"Voulez-vous abandonner cette partie ?"};
   for (PictureControl* item : {ui().ImgZeravezErav, ui().ImgCrypto, ui().ImgVixoMots, ui().ImgQuizz}) {
+    const bool inProgress = f.session().gameInProgress();
     f.ImgChoixClick(item);
-    ShootMessages("abandon");
+    ShootMessages("abandon", inProgress ? abandon : std::vector<std::string>{});
     Shoot("09-jeu-" + item->objectName().toStdString());
   }
   for (PictureControl* tool : {ui().ImgAnagrammes, ui().ImgMotsCroises, ui().ImgRimes}) {
@@ -95,7 +126,7 @@ TEST_F(GalleryTest, EveryScreenInEachState) {
   f.ImgChoixClick(ui().ImgRuviZoru);
   f.ImgChoixClick(ui().ImgPalmares);
   Shoot("11-palmares");
-  ShootMessages("fin");
+  ShootMessages("fin", {});
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(DataSetsTest, CountOfTheWrongTypeIsAPlatformError) {
     LoadDataSets(data);
     FAIL() << "no error";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'Nombres'");
+    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'Nombres' (clé Wordlark\\Quizz)");
   }
 }
 
@@ -271,6 +271,17 @@ TEST_F(DataSetsTest, OverlongPathsAreRefused) {
   EXPECT_EQ(data.folder.MakePath(path, "1234567").code(), 0) << "a path of 259 characters is accepted";
   EXPECT_EQ(path.size(), 259u);
   for (const Status& s : {folder, full}) EXPECT_NE(s.message().find("dépasse 259 caractères"), std::string::npos);
+}
+
+TEST_F(DataSetsTest, AFolderHoldingANulIsNamedAsSuch) {
+  // The system would read the path up to the NUL only: a folder elsewhere.
+  install.SetFolderValue(install.folder() + std::string("\0suite", 6));
+  std::string path = "before";
+  const Status made = data.folder.MakePath(path, "x");
+  EXPECT_EQ(made.code(), 1);
+  EXPECT_EQ(made.message(), "Exécution Impossible ! Le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin "
+                            "contient un caractère nul : ce n'est pas un chemin valide.");
+  EXPECT_EQ(path, "before");
 }
 
 TEST_F(DataSetsTest, EntryKeysAreRightAlignedNumbers) {

@@ -1,5 +1,7 @@
 #include "app/panels.h"
 
+#include <QPixmapCache>
+
 #include "app/printing.h"
 #include "crypto/qt/pnlcrypto.h"
 #include "grid/qt/pnlzeravezerav.h"
@@ -10,6 +12,13 @@
 #include "vixomots/qt/pnlvixomots.h"
 
 namespace wl {
+
+namespace {
+
+// The bound of Qt's pixmap cache, KiB.
+constexpr int kPixmapCacheKib = 2560;
+
+}  // namespace
 
 // Each panel knows its own game or tools by number; the session names them.
 static_assert(PnlRuviZoru::kGame == kSectionRuviZoru && PnlZeravezErav::kGame == kSectionZeravezErav &&
@@ -41,6 +50,10 @@ PanelTable ProgramPanels(ProgramData& d) {
 }
 
 std::unique_ptr<TFormPlaybench> MakeProgramWindow() {
+  // Qt's pixmap cache keeps the style's drawings (list items, scroll bars,
+  // frames of each size met) up to 10 MiB by default, and a long session of
+  // searches fills it: the window redraws just as fast from a quarter of that.
+  QPixmapCache::setCacheLimit(kPixmapCacheKib);
   auto data = std::make_shared<ProgramData>();
   ProgramData& d = *data;
   DataSetSequence sequence{[&d] { return LoadDataSets(d); }, [&d] { CloseDataSets(d); }, data};

@@ -14,7 +14,8 @@ PanelTable ProgramPanels(ProgramData& data);
 
 // The program's window: its own ProgramData, the loading and close sequences
 // on it, and the panels of ProgramPanels. The loading runs in the
-// construction (TFormPlaybench::loadFailed).
+// construction (TFormPlaybench::loadFailed). Bounds Qt's pixmap cache of the
+// process to 2.5 MiB, so that a long session does not keep growing into it.
 std::unique_ptr<TFormPlaybench> MakeProgramWindow();
 
 }  // namespace wl

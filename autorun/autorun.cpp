@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "platform/commandline.h"
 #include "platform/inifile.h"
 #include "platform/process.h"
 #include "platform/registry.h"
@@ -54,7 +55,7 @@ int Run(const std::string& folder) {
   std::string settings;
   Status s = ini::ReadSettingsFile(folder + "/autorun.ini", settings);
   if (!s.ok()) {
-    std::fprintf(stderr, "wordlark-autorun : %s\n", s.message().c_str());
+    PrintText(stderr, "wordlark-autorun : %s\n", PrintableText(s.message(), TextLayout::kOneLine).c_str());
     return kSettingsUnreadable;
   }
   const std::string key = ini::FindValue(settings, "AutoRun", "key", "");
@@ -64,7 +65,7 @@ int Run(const std::string& folder) {
   s = FormCommand(folder, exec, argv);
   if (s.ok()) s = StartProgram(argv);
   if (s.ok()) return 0;
-  std::fprintf(stderr, "wordlark-autorun : %s\n", s.message().c_str());
+  PrintText(stderr, "wordlark-autorun : %s\n", PrintableText(s.message(), TextLayout::kOneLine).c_str());
   return 1;
 }
 

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "platform/messages.h"
 #include "platform/registry.h"
 #include "tests/support/wholefile.h"
 #include "tests/support/withoutblocking.h"
@@ -167,9 +169,27 @@ TEST_F(AutorunTest, UnreadableSettingsAreRefusedWithExitThree) {
   }
 }
 
+// Quietly: no message box and nothing on standard output; the reason, one
+// line naming the program, on standard error for whoever reads the log.
 TEST_F(AutorunTest, MissingProgramFailsQuietly) {
-  WriteIni("[AutoRun]\nexec=absent.exe\n");
-  EXPECT_EQ(autorun::Run(Medium().string()), 1);
+  WriteIni("[AutoRun]\nexec=absent.exe --langue fr\n");
+  std::vector<MessageRequest> boxes;
+  SetMessageHandler([&boxes](const MessageRequest& r) {
+    boxes.push_back(r);
+    return r.defaultAnswer;
+  });
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int code = autorun::Run(Medium().string());
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  SetMessageHandler({});
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "wordlark-autorun : Impossible de démarrer " + (Medium() / "absent.exe").string() +
+                     " : fichier ou dossier introuvable.\n");
+  EXPECT_EQ(Ran(false), "") << "nothing else was started";
 }
 
 TEST_F(AutorunTest, TheProgramReadsTheSettingsBesideItsOwnFile) {

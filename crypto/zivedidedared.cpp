@@ -192,7 +192,7 @@ CryptoOutcome QuotationGame::PlayPair(std::string_view typed) {
       credit_ -= kWrongPairCost;
       if (credit_ == 0) RevealQuotation();
       break;
-    case PairCompletes: outcome.pointsWon = std::max<std::int32_t>(credit_, 0); break;
+    case PairCompletes: outcome.pointsWon = credit_; break;  // 0 or less after a revelation
     case PairUncovers:
     case NoHiddenPair: break;
   }

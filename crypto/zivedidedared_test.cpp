@@ -310,10 +310,31 @@ TEST_F(CryptoGame, AHundredWrongPairsRevealAndTheCreditGoesOnBelowZero) {
   EXPECT_EQ(game_.Current().quoteState, QuoteState::QuoteRevealed);
   game_.PlayPair("ZZ");
   EXPECT_EQ(game_.Credit(), -20);
-  for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO"}) game_.PlayPair(pair);
-  const CryptoOutcome last = game_.PlayPair("UT");
-  EXPECT_EQ(last.result, PairCompletes);
-  EXPECT_EQ(last.pointsWon, 0) << "completing after a revelation never takes points away";
+}
+
+// After a revelation the credit keeps paying for wrong pairs, and the proposal
+// that uncovers the last stars wins it at its value then: 0 or less.
+TEST_F(CryptoGame, CompletingAfterARevelationWinsTheCreditAsItStands) {
+  struct Case { const char* how; int jokers; int wrongPairs; std::int32_t won; };
+  const Case cases[] = {
+      {"revealed by wrong pairs, nothing more", 0, 100, 0},
+      {"revealed by wrong pairs, then one more", 0, 101, -20},
+      {"revealed by wrong pairs, then five more", 0, 105, -100},
+      {"revealed by jokers, then two wrong pairs", 4, 2, -40},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(game_.NewQuotation(), 1);
+    for (int i = 0; i < c.jokers; ++i) game_.PlayJoker();
+    for (int i = 0; i < c.wrongPairs; ++i) game_.PlayPair("ZZ");
+    ASSERT_EQ(game_.Current().quoteState, QuoteState::QuoteRevealed) << c.how;
+    CryptoOutcome last;
+    for (const char* pair : {"IL", "UN", "TE", "MP", "PS", "PO", "UR", "TO", "UT"}) {
+      if (game_.Current().hiddenCount > 0) last = game_.PlayPair(pair);
+    }
+    EXPECT_EQ(last.result, PairCompletes) << c.how;
+    EXPECT_EQ(last.pointsWon, c.won) << c.how;
+    EXPECT_EQ(game_.Credit(), c.won) << c.how;
+  }
 }
 
 TEST_F(CryptoGame, ANewQuotationRestoresTheCredit) {

@@ -20,6 +20,9 @@ namespace wl::dico {
 
 constexpr int kFound = 0, kNotFound = 1, kBadInput = 2, kNoData = 3;
 
+// A line of the error output: the program's name, then text on one line,
+// through the printable filter.
+void ErrorLine(const std::string& text);
 // Says the problem and the usage on standard error; kBadInput.
 int Usage(const std::string& problem);
 // Prints a failure on standard error; true when status is ok.
@@ -30,6 +33,8 @@ bool FoldLetters(const std::string& utf8, std::string& letters);
 bool ParseNumber(const char* text, long low, long high, long& out);
 // Why text is not such a number, for option, in the words a person reads.
 std::string NumberFault(const std::string& option, const std::string& text, long low, long high);
+// Text in a JSON string: quotes, backslashes and control characters escaped.
+std::string JsonText(std::string_view utf8);
 // A Numot as a number: its digits without the padding.
 std::string Trimmed(const std::string& numot);
 

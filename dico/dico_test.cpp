@@ -156,9 +156,15 @@ TEST(Dico, EachFaultHasOneClearMessage) {
       {"", "draw --date 2026-12-18 --seed 4", 2, "wordlark-dico : --seed et --date ne vont pas ensemble" + usage},
       {"", "anagram abc --length 26", 2,
        "wordlark-dico : --length demande un nombre entier de 1 à 25 : 26 est hors de ces bornes" + usage},
+      // Control characters typed by the user are shown escaped, on one line.
       {"", "--folder '" + folder + "' check \"$(printf '\\033[31mchien')\"", 1,
-       "wordlark-dico : « ?[31mchien » n'est pas dans le dictionnaire\n"},
-      {"", "\"--$(printf '\\033]0;titre\\007')\"", 2, "wordlark-dico : option inconnue : --?]0;titre?" + usage},
+       "wordlark-dico : « \\x1b[31mchien » n'est pas dans le dictionnaire\n"},
+      {"", "--folder '" + folder + "' define \"$(printf 'cha\\nt')\"", 1,
+       "wordlark-dico : « cha\\nt » n'est pas dans le dictionnaire\n"},
+      {"", "--folder \"$(printf 'dossier\\033[31mrouge')\" anagram abc", 3,
+       "wordlark-dico : Impossible d'ouvrir le dossier dossier\\x1b[31mrouge : fichier ou dossier introuvable.\n"},
+      {"", "\"--$(printf '\\033]0;titre\\007')\"", 2,
+       "wordlark-dico : option inconnue : --\\x1b]0;titre\\x07" + usage},
   };
   for (const Case& c : cases) {
     const DicoRun run = Dico(c.args, c.prefix);
@@ -168,7 +174,9 @@ TEST(Dico, EachFaultHasOneClearMessage) {
     if (c.err.back() == '\n') {
       EXPECT_EQ(run.err, c.err) << c.args;
     }
-    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no escape sequence reaches the terminal: " << c.args;
+    for (char control : {'\x1b', '\x07', '\r'}) {
+      EXPECT_EQ(run.err.find(control), std::string::npos) << "no control character reaches the terminal: " << c.args;
+    }
   }
 }
 
@@ -227,7 +235,7 @@ TEST(Dico, TheFolderValueMustNameAFolder) {
   const DicoRun wrongType = Dico("check chien");
   EXPECT_EQ(wrongType.status, 3);
   EXPECT_EQ(wrongType.err,
-            "wordlark-dico : Type de données incorrect pour '' (valeur par défaut de HKEY_CURRENT_USER\\Wordlark\\Chemin)\n");
+            "wordlark-dico : Type de données incorrect pour '' (valeur par défaut de la clé Wordlark\\Chemin)\n");
 }
 
 // The tool runs its own INDEX.so: a damaged or foreign one in the folder it

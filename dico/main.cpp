@@ -100,10 +100,11 @@ const char kUsage[] =
     "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
     "inaccessibles.\n";
 
-void PrintUsage(FILE* out) { std::fprintf(out, kUsage, kSearchUsage); }
+void PrintUsage(FILE* out) { wl::PrintText(out, kUsage, kSearchUsage); }
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "wordlark-dico : %s\n\n", problem.c_str());
+  ErrorLine(problem);
+  wl::PrintText(stderr, "\n");
   PrintUsage(stderr);
   return kBadInput;
 }
@@ -124,12 +125,12 @@ bool ParseNumber(const char* text, long low, long high, long& out) {
 std::string NumberFault(const std::string& option, const std::string& text, long low, long high) {
   const std::string range = std::to_string(low) + " à " + std::to_string(high);
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) return option + " demande un nombre entier de " + range + " : « " + wl::PrintableText(text) + " » n'en est pas un";
-  return option + " demande un nombre entier de " + range + " : " + wl::PrintableText(text) + " est hors de ces bornes";
+  if (!digits) return option + " demande un nombre entier de " + range + " : « " + text + " » n'en est pas un";
+  return option + " demande un nombre entier de " + range + " : " + text + " est hors de ces bornes";
 }
 
 bool Reported(const wl::Status& status) {
-  if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
+  if (!status.ok()) ErrorLine(status.message());
   return status.ok();
 }
 
@@ -199,7 +200,7 @@ int Pattern(Dictionary& d, const std::string& request, int mode, const SearchOpt
   // A character that Windows-1252 lacks would come back as a "?" joker.
   int refused = wl::Cp1252ToUtf8(text) != request ? wl::kPatternInvalid : wl::ParsePattern(folded, mode, pattern);
   if (refused != wl::kPatternSearched) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", wl::PatternRefusalMessage(refused));
+    ErrorLine(wl::PatternRefusalMessage(refused));
     return kBadInput;
   }
   if (!Reported(CheckInstalledFolder(d.folder, d.folderGiven))) return kNoData;
@@ -224,7 +225,7 @@ int PrepareWord(Dictionary& d, const std::string& request, std::string& word) {
 }
 
 int NotInDictionary(const std::string& request) {
-  std::fprintf(stderr, "wordlark-dico : « %s » n'est pas dans le dictionnaire\n", wl::PrintableText(request).c_str());
+  ErrorLine("« " + request + " » n'est pas dans le dictionnaire");
   return kNotFound;
 }
 
@@ -263,9 +264,8 @@ int Define(Dictionary& d, const std::string& request) {
     if (paragraphs.empty()) {
       // The anagram index names an entry that the definitions do not hold: a
       // damaged or replaced definitions file.
-      std::fprintf(stderr, "wordlark-dico : la définition n° %s de « %s » est absente du fichier des définitions "
-                   "DEF/DEF_AFFI (endommagé ou remplacé)\n", Trimmed(numots[m]).c_str(),
-                   wl::PrintableText(request).c_str());
+      ErrorLine("la définition n° " + Trimmed(numots[m]) + " de « " + request +
+                " » est absente du fichier des définitions DEF/DEF_AFFI (endommagé ou remplacé)");
       return kNoData;
     }
     if (m > 0) std::printf("\n");
@@ -320,18 +320,18 @@ int Grid(Dictionary& d, wl::RandomGenerator random) {
 int Stats(const std::string& game, const std::string* pseudo, bool json, const std::string& exportFile) {
   wl::HistoryStore store;
   if (wl::Status opened = store.Open(wl::HistoryStore::DefaultPath()); !opened.ok()) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", opened.message().c_str());
+    ErrorLine(opened.message());
     if (!store.IsOpen()) return kNoData;
   }
   std::vector<wl::GameRecord> all;
   wl::HistoryFilter filter{game, pseudo ? *pseudo : "", pseudo == nullptr};
   if (wl::Status read = store.Query(filter, 0, all); !read.ok()) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", read.message().c_str());
+    ErrorLine(read.message());
     return kNoData;
   }
   if (!exportFile.empty()) {
     if (wl::Status written = wl::ExportCsv(all, exportFile); !written.ok()) {
-      std::fprintf(stderr, "wordlark-dico : %s\n", written.message().c_str());
+      ErrorLine(written.message());
       return kNoData;
     }
   }
@@ -351,8 +351,8 @@ int Stats(const std::string& game, const std::string* pseudo, bool json, const s
     if (json) {
       std::printf("%s{\"jeu\": \"%s\", \"parties\": %d, \"gagnees\": %d, \"meilleur\": %d, \"moyenne\": %.1f, "
                   "\"meilleur_mot\": \"%s\", \"plus_rapide\": %d, \"serie\": %d, \"plus_longue_serie\": %d}",
-                  g ? ", " : "", wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, s.average,
-                  wl::PrintableText(s.bestWord).c_str(), s.fastestSeconds, s.currentStreak, s.longestStreak);
+                  g ? ", " : "", JsonText(wl::PrintableText(games[g])).c_str(), s.played, s.won, s.best, s.average,
+                  JsonText(wl::PrintableText(s.bestWord)).c_str(), s.fastestSeconds, s.currentStreak, s.longestStreak);
     } else {
       std::printf("%s\n  parties jouées : %d\n  gagnées : %d\n  meilleur score : %d points\n  moyenne : %.1f points\n",
                   wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, s.average);
@@ -368,7 +368,7 @@ int Stats(const std::string& game, const std::string* pseudo, bool json, const s
 // The command line, run; main reports what it throws.
 int Run(int argc, char** argv) {
   wl::SetMessageHandler([](const wl::MessageRequest& r) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", r.text.c_str());
+    ErrorLine(r.text);
     return r.defaultAnswer;
   });
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -416,7 +416,7 @@ int Run(int argc, char** argv) {
     } else if (a == "--json") {
       json = search.json = true;
     } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
-      return Usage("option inconnue : " + wl::PrintableText(a));
+      return Usage("option inconnue : " + a);
     } else {
       words.push_back(a);
     }
@@ -440,7 +440,7 @@ int Run(int argc, char** argv) {
   if (command == "draw" && words.size() == 1) return Draw(DrawGenerator(date, "RuviZoru", seeded, seed));
   if (command == "grid" && words.size() == 1) return Grid(d, DrawGenerator(date, "ZeravezErav", seeded, seed));
   if (command == "stats" && words.size() == 1) return Stats(game, pseudoGiven ? &pseudo : nullptr, json, exportFile);
-  return Usage("commande inconnue ou arguments en trop : " + wl::PrintableText(command));
+  return Usage("commande inconnue ou arguments en trop : " + command);
 }
 
 }  // namespace wl::dico

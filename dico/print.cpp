@@ -7,7 +7,9 @@
 #include <ctime>
 
 #include "dict/datafolder.h"
+#include "dico/dico.h"
 #include "dict/indexbinding.h"
+#include "dict/linkedindex.h"
 #include "dict/random.h"
 #include "grid/gridfiles.h"
 #include "grid/gridmodel.h"
@@ -38,14 +40,11 @@ bool TakesValue(const std::string& option) {
 }
 
 int Refuse(const std::string& problem) {
-  std::fprintf(stderr, "wordlark-dico : %s\n", problem.c_str());
+  dico::ErrorLine(problem);
   return kBadInput;
 }
 
-bool Failed(const Status& status) {
-  if (!status.ok()) std::fprintf(stderr, "wordlark-dico : %s\n", status.message().c_str());
-  return !status.ok();
-}
+bool Failed(const Status& status) { return !dico::Reported(status); }
 
 struct PrintRequest {
   std::string kind, words, pdf, folder;
@@ -53,12 +52,6 @@ struct PrintRequest {
   long seed = 0;
   bool seeded = false;
 };
-
-bool WholeNumber(const std::string& text, long low, long high, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text.c_str(), &end, 10);
-  return !text.empty() && !*end && out >= low && out <= high;
-}
 
 // The request of args, or the exit code of its refusal.
 int ParseRequest(const std::vector<std::string>& args, PrintRequest& request) {
@@ -79,9 +72,9 @@ int ParseRequest(const std::vector<std::string>& args, PrintRequest& request) {
     } else if (a == "--pdf") {
       request.pdf = value;
     } else if (a == "--count") {
-      if (!WholeNumber(value, 1, kMostGrids, request.count)) return Refuse("--count demande un nombre entier de 1 à 200");
+      if (!dico::ParseNumber(value.c_str(), 1, kMostGrids, request.count)) return Refuse("--count demande un nombre entier de 1 à 200");
     } else if (a == "--seed") {
-      request.seeded = WholeNumber(value, 0, 4294967295L, request.seed);
+      request.seeded = dico::ParseNumber(value.c_str(), 0, 4294967295L, request.seed);
       if (!request.seeded) return Refuse("--seed demande un nombre entier de 0 à 4294967295");
     } else {
       return Refuse("option inconnue pour print : " + a);
@@ -146,7 +139,7 @@ int PrintTextGame(const PrintRequest& request, DataFolder& folder, const Numbere
     TextPuzzle puzzle;
     if (!draw(set, random, puzzle)) {
       CloseNumberedDataSet(set);
-      std::fprintf(stderr, "wordlark-dico : aucune entrée lisible dans %s\n", layout.dataName);
+      dico::ErrorLine(std::string("aucune entrée lisible dans ") + layout.dataName);
       return kNoData;
     }
     for (const std::string& line : puzzle.solution) std::printf("%s\n", PrintableText(Cp1252ToUtf8(line)).c_str());
@@ -241,7 +234,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
   if (!request.seeded) request.seed = static_cast<long>(std::time(nullptr));
   DataFolder folder;
   if (!request.folder.empty()) folder.Use(request.folder);
-  if (Failed(BindOwnIndexLibrary())) return kNoData;
+  BindLinkedIndexLibrary();
   if (request.kind != "grid") return PrintTextGame(request, folder);
   GridFiles files;
   RandomGenerator random(static_cast<std::uint32_t>(request.seed));

@@ -137,9 +137,6 @@ void Results::AddCombination(const std::vector<WordMeaning>& words) {
   if (!seen_.contains(joined)) Push(std::move(joined), std::move(numots), std::move(categories));
 }
 
-namespace {
-
-// Text in a JSON string: quotes, backslashes and control characters escaped.
 std::string JsonText(std::string_view utf8) {
   std::string out;
   for (char c : utf8) {
@@ -157,12 +154,10 @@ std::string JsonText(std::string_view utf8) {
   return out;
 }
 
-}  // namespace
-
 int Results::Print(const char* nothing) {
   if (failed_) return kNoData;
   if (lines_.empty() && !options_.json) {
-    std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
+    ErrorLine(nothing);
     return kNotFound;
   }
   std::vector<std::uint32_t> order(lines_.size());
@@ -190,7 +185,7 @@ int Results::Print(const char* nothing) {
   }
   if (options_.json) out += "]\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
-  if (lines_.empty()) std::fprintf(stderr, "wordlark-dico : %s\n", nothing);
+  if (lines_.empty()) ErrorLine(nothing);
   return lines_.empty() ? kNotFound : kFound;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dict/numberedsets_layout.h"
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -33,8 +34,11 @@ Status ReadInstalledFolder(std::string& folder) {
   folder.clear();
   if (const reg::Value* v = key.Find(""); v) {
     Status read = key.ReadString("", folder);
-    // The unnamed value has no name to show: the message names its key.
-    if (!read.ok()) throw PlatformError(read.message() + " (valeur par défaut de HKEY_CURRENT_USER\\Wordlark\\Chemin)");
+    if (!read.ok()) throw PlatformError(read.message());
+  }
+  if (Status whole = CheckNoNul(folder, "Exécution Impossible ! Le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin");
+      !whole.ok()) {
+    return whole;
   }
   if (Utf8Length(folder) > kMaxPathChars) {
     return Status::Error("Exécution Impossible ! Le dossier d'installation " + folder + " dépasse " +

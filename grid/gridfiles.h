@@ -45,6 +45,8 @@ class GridFiles {
 
   // The number of grids: 1 to 1000 once Open succeeded, else 0.
   int Count() const { return count_; }
+  // The full path of the grids' data file (empty before Open).
+  const std::string& DataPath() const { return dataPath_; }
 
   // Reads grid i (0 to Count() - 1) from the data file: at most 2000 bytes,
   // descrambled and parsed with ParseStoredGridRecord into out. On failure out

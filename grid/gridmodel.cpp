@@ -94,12 +94,18 @@ void GridGame::Begin(bool loaded) {
   ClearMeltMask(g);
 }
 
-int GridGame::StartRandomGrid() { return StartRandomGrid(random_); }
+int GridGame::StartRandomGrid(Status* failure) { return StartRandomGrid(random_, failure); }
 
-int GridGame::StartRandomGrid(RandomGenerator& random) {
-  const bool loaded = LoadRandomGrid(random).ok();
-  Begin(loaded);
-  return loaded ? 0 : -1;
+int GridGame::StartRandomGrid(RandomGenerator& random, Status* failure) {
+  const Status loaded = LoadRandomGrid(random);
+  Begin(loaded.ok());
+  if (failure) {
+    // The reason names the file; a record refused names only its grid.
+    const std::string& file = grids_.DataPath();
+    const bool named = file.empty() || loaded.message().find(file) != std::string::npos;
+    *failure = loaded.ok() || named ? loaded : Status::Error(loaded.message() + " (" + file + ")", loaded.code());
+  }
+  return loaded.ok() ? 0 : -1;
 }
 
 Status GridGame::StartGrid(std::string_view plainRecord) {

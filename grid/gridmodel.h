@@ -76,14 +76,15 @@ class GridGame {
   GridGame& operator=(const GridGame&) = delete;
 
   // A new game: loads a random grid. 0 a grid is in play; -1 the load failed,
-  // leaving NoGrid and no word of any earlier grid. The words found are
+  // leaving NoGrid and no word of any earlier grid, and *failure (when given)
+  // holds LoadRandomGrid's reason, naming the file. The words found are
   // cleared either way.
-  int StartRandomGrid();
+  int StartRandomGrid(Status* failure = nullptr);
   // The same, drawing the grid from random rather than from the game's
   // generator: the day's challenge draws from DailyGenerator(day,
   // "ZeravezErav") (dict/random.h), so that every player gets the same grid
   // that day.
-  int StartRandomGrid(RandomGenerator& random);
+  int StartRandomGrid(RandomGenerator& random, Status* failure = nullptr);
 
   // A new game on a plain record given in memory, as StartRandomGrid: a grid
   // is in play when LoadRecord reads it, else NoGrid; the words found are

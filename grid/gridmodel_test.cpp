@@ -498,7 +498,10 @@ TEST_F(InstalledGrids, AFailedLoadLeavesNoGridAndNoStaleWord) {
     c.damage(folder_);
     const Status why = grids_.Open(dataFolder_);
     ASSERT_TRUE(why.ok()) << why.message();
-    EXPECT_EQ(game_.StartRandomGrid(), -1) << c.what;
+    Status failure;
+    EXPECT_EQ(game_.StartRandomGrid(&failure), -1) << c.what;
+    EXPECT_NE(failure.message().find(folder_ + data), std::string::npos) << c.what << ": the file is named, "
+                                                                           << failure.message();
     EXPECT_EQ(game_.State(), NoGrid) << c.what;
     EXPECT_EQ(game_.DisplayRows(), 0) << c.what;
     EXPECT_FALSE(game_.RowText(0)) << c.what;

@@ -443,7 +443,7 @@ void AbortIndex(IdxIndexWriter* writer) {
 }
 
 std::int32_t RecordCount(IdxDataHandle* data) {
-  if (!data || !data->impl) return -1;
+  if (!data || !data->impl) return kBadArgument;
   return static_cast<std::int32_t>(static_cast<DataFile*>(data->impl)->count);
 }
 
@@ -456,7 +456,7 @@ void CloseIndex(IdxIndexHandle* index) {
 }
 
 std::int32_t KeyCount(IdxIndexHandle* index) {
-  if (!index || !index->impl) return -1;
+  if (!index || !index->impl) return kBadArgument;
   return static_cast<std::int32_t>(static_cast<IndexFile*>(index->impl)->count);
 }
 
@@ -479,7 +479,7 @@ int FindKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
 std::int32_t FormatVersion() { return static_cast<std::int32_t>(kVersion); }
 
 std::int32_t KeyLength(IdxIndexHandle* index) {
-  if (!index || !index->impl) return -1;
+  if (!index || !index->impl) return kBadArgument;
   return static_cast<std::int32_t>(static_cast<IndexFile*>(index->impl)->length);
 }
 
@@ -494,7 +494,7 @@ int SeekKey(IdxIndexHandle* index, IdxKeyEntry* entry) {
 }
 
 std::int32_t RecordLength(IdxDataHandle* data) {
-  if (!data || !data->impl) return -1;
+  if (!data || !data->impl) return kBadArgument;
   return static_cast<std::int32_t>(static_cast<DataFile*>(data->impl)->length);
 }
 

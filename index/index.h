@@ -71,6 +71,9 @@ using IdxCheckFileFn = int (*)(const char* path);                               
 //  IdxNextKey: the entry after the one the index stands on (the first one after
 //    opening); -2 at the end.
 //  IdxClose*: unmaps and clears the handle; a closed or zeroed handle is ignored.
+//  IdxRecordCount, IdxKeyCount, IdxRecordLength, IdxKeyLength: the open file's
+//    count of records or keys, its record or key length; 0 on a handle that is
+//    not open (closed, zeroed or null), as for bad arguments.
 //
 // Writing (used by the setup program).
 //  IdxCreateData / IdxAppendRecord / IdxFinishData: records are numbered from 1

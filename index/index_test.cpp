@@ -363,6 +363,32 @@ TEST_F(IndexTest, EmptyFilesAreValid) {
   lib.IdxCloseIndex(&index);
 }
 
+TEST_F(IndexTest, LengthsAndCountsOfOpenFilesAndZeroWhenNotOpen) {
+  const std::string dataPath = WriteData(6, {"un", "deux"});
+  const std::string indexPath = WriteIndex(3, 0, {{"ab\0", 2}, {"aa\0", 1}});
+  IdxDataHandle data{};
+  IdxIndexHandle index{};
+  ASSERT_EQ(lib.IdxOpenData(dataPath.c_str(), &data, 6), 1);
+  ASSERT_EQ(lib.IdxOpenIndex(indexPath.c_str(), &index, 3, 0), 1);
+  EXPECT_EQ(lib.IdxRecordLength(&data), 6);
+  EXPECT_EQ(lib.IdxRecordCount(&data), 2);
+  EXPECT_EQ(lib.IdxKeyLength(&index), 3);
+  EXPECT_EQ(lib.IdxKeyCount(&index), 2);
+  lib.IdxCloseData(&data);
+  lib.IdxCloseIndex(&index);
+  // Closed, never opened, or no handle at all: 0, the result for a handle not open.
+  IdxDataHandle zeroedData{};
+  IdxIndexHandle zeroedIndex{};
+  for (IdxDataHandle* d : {&data, &zeroedData, static_cast<IdxDataHandle*>(nullptr)}) {
+    EXPECT_EQ(lib.IdxRecordLength(d), 0);
+    EXPECT_EQ(lib.IdxRecordCount(d), 0);
+  }
+  for (IdxIndexHandle* i : {&index, &zeroedIndex, static_cast<IdxIndexHandle*>(nullptr)}) {
+    EXPECT_EQ(lib.IdxKeyLength(i), 0);
+    EXPECT_EQ(lib.IdxKeyCount(i), 0);
+  }
+}
+
 TEST_F(IndexTest, BadArgumentsAreRefused) {
   IdxIndexWriter w{};
   EXPECT_EQ(lib.IdxCreateIndex(install.Path("x").c_str(), &w, 101, 0), 0);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/cp1252.h"
+#include "platform/fileerror.h"
 #include "platform/instancechannel.h"
 #include "platform/messages.h"
 #include "platform/process.h"
@@ -25,6 +26,10 @@ Status ReadFolder(std::string& folder) {
   const reg::Key* key = hive.Find("Wordlark\\Chemin");
   if (!key || !key->Find("")) return Status::Ok();
   if (Status s = key->ReadString("", folder); !s.ok()) throw PlatformError(s.message());
+  if (Status s = CheckNoNul(folder, "Le dossier d'installation inscrit dans le registre (HKEY_CURRENT_USER\\Wordlark\\Chemin)");
+      !s.ok()) {
+    return s;
+  }
   if (Utf8Length(folder) > kMaxFolderChars) {
     return Status::Error("Le dossier d'installation inscrit dans le registre (HKEY_CURRENT_USER\\Wordlark\\Chemin) "
                          "dépasse " + std::to_string(kMaxFolderChars) + " caractères : Wordlark ne peut pas être démarré.");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher with the real program under a real X server (Xvfb): it starts
 # the program when none runs; with one running (minimised or not) it starts
-# no second one and the window stays or comes back where it was; two
+# no second one and the window stays (a dialog open or not) or comes back
+# where it was; two
 # launchers started at once leave one program; a missing installed folder
 # brings the box titled "Wordlark" that offers to build it; a successful
 # launcher shows no window.
@@ -43,14 +44,39 @@ wait_one_program "démarrage par le lanceur"
 [ "$(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null | wc -l)" = 1 ] || fail "le lanceur a montré une fenêtre"
 shot launcher-1-demarre
 
-# 2. Running, not minimised: nothing is started, the window stays shown (the
-# program places it at its remembered position, its own rule).
+# 2. Running, not minimised: nothing is started, the window stays shown
+# where the player put it.
+xdotool windowmove "$main" 150 100
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$main")"
+x0=$X y0=$Y
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré"
 [ -n "$(wait_window Wordlark 50)" ] || fail "la fenêtre a disparu"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-x0=$X y0=$Y
+[ "$X,$Y" = "$x0,$y0" ] || fail "la fenêtre a bougé en $X,$Y au lieu de rester en $x0,$y0"
+
+# 2b. The same with the licence dialog open: the window has not moved once
+# the dialog is closed.
+click "$main" 50 460
+licence=$(wait_window MediaWordlark 100)
+[ -n "$licence" ] || fail "la licence ne s'est pas affichée"
+launch
+sleep 1
+[ "$(count_programs)" = 1 ] || fail "un second programme a démarré pendant la licence"
+shot launcher-1b-licence
+for _ in $(seq 10); do
+  [ -n "$(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null || true)" ] || break
+  for id in $(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null || true); do
+    xdotool key --window "$id" Escape 2>/dev/null || true
+  done
+  sleep 1
+done
+[ -z "$(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null || true)" ] || fail "la licence ne se ferme pas"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$X,$Y" = "$x0,$y0" ] || fail "la licence fermée, la fenêtre est en $X,$Y au lieu de $x0,$y0"
 
 # 3. Minimised by its own button: the launcher brings it back at its place.
 click "$main" 617 9
@@ -94,4 +120,4 @@ code=0
 wait $launcher_pid || code=$?
 [ "$code" = 1 ] || fail "code de sortie $code après le refus"
 [ "$(count_programs)" = 0 ] || fail "un programme a démarré sans dossier installé"
-echo "OK : démarrage, pas de second programme, restauration, course de deux lanceurs, construction refusée"
+echo "OK : démarrage, pas de second programme (licence ouverte comprise), restauration, course de deux lanceurs, construction refusée"

@@ -138,6 +138,16 @@ TEST_F(LauncherTest, OverlongFolderIsRefused) {
             "caractères : Wordlark ne peut pas être démarré.");
 }
 
+TEST_F(LauncherTest, FolderHoldingANulIsRefused) {
+  MakeProgram(dir_.string());
+  SetFolder(dir_.string() + std::string("\0/ailleurs", 10));
+  EXPECT_EQ(launcher::Run(), 1);
+  EXPECT_FALSE(Started());
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, "Le dossier d'installation inscrit dans le registre (HKEY_CURRENT_USER\\Wordlark\\Chemin) "
+                            "contient un caractère nul : ce n'est pas un chemin valide.");
+}
+
 TEST_F(LauncherTest, FolderValueOfTheWrongTypeIsThePlatformsError) {
   ASSERT_TRUE(reg::RegistryFile::CurrentUser()
                   .Update([](reg::Hive& hive) {
@@ -151,7 +161,7 @@ TEST_F(LauncherTest, FolderValueOfTheWrongTypeIsThePlatformsError) {
     launcher::Run();
     ADD_FAILURE() << "no error raised";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), "Type de données incorrect pour ''");
+    EXPECT_STREQ(e.what(), "Type de données incorrect pour '' (valeur par défaut de la clé Wordlark\\Chemin)");
   }
 }
 

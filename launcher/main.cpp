@@ -17,6 +17,8 @@
 
 #include "launcher/launcher.h"
 #include "launcher/messagebox_module.h"
+#include "platform/commandline.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/process.h"
 
@@ -57,7 +59,7 @@ wl::MsgAnswer ShowThroughModule(const wl::MessageRequest& request) {
     }
   }
   // No display or no module: the text still reaches a terminal.
-  std::fprintf(stderr, "%s : %s\n", request.title.c_str(), request.text.c_str());
+  wl::PrintText(stderr, "%s : %s\n", request.title.c_str(), request.text.c_str());
   return request.defaultAnswer;
 }
 
@@ -73,10 +75,10 @@ bool Usable(const std::string& folder) {
 // program's own progress bars.
 bool BuildOnTerminal(const std::string& folder) {
   if (::isatty(STDIN_FILENO) != 1) {
-    std::fprintf(stderr, "wordlark : aucun dossier installé utilisable ; lancez wordlark-setup install.\n");
+    wl::PrintText(stderr, "wordlark : aucun dossier installé utilisable ; lancez wordlark-setup install.\n");
     return false;
   }
-  std::fprintf(stderr, "Les données de Wordlark sont à construire (quelques minutes). Les construire maintenant ? [O/n] ");
+  wl::PrintText(stderr, "Les données de Wordlark sont à construire (quelques minutes). Les construire maintenant ? [O/n] ");
   std::string answer;
   std::getline(std::cin, answer);
   if (!answer.empty() && answer[0] != 'o' && answer[0] != 'O' && answer[0] != 'y' && answer[0] != 'Y') return false;
@@ -84,7 +86,7 @@ bool BuildOnTerminal(const std::string& folder) {
   if (!folder.empty()) argv.insert(argv.end(), {"--folder", folder});
   int code = 1;
   if (wl::Status s = wl::RunProgram(argv, false, code); !s.ok()) {
-    std::fprintf(stderr, "wordlark : %s\n", s.message().c_str());
+    wl::PrintText(stderr, "wordlark : %s\n", wl::PrintableText(s.message(), wl::TextLayout::kOneLine).c_str());
     return false;
   }
   return code == 0;
@@ -105,10 +107,10 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
     if (help && argc == 2) {
-      std::fputs(kUsage, stdout);
+      wl::WriteText(stdout, kUsage);
       return 0;
     }
-    std::fprintf(stderr, "wordlark : argument inconnu : %s\n\n%s", argv[1], kUsage);
+    wl::PrintText(stderr, "wordlark : argument inconnu : %s\n\n%s", wl::PrintableText(argv[1], wl::TextLayout::kOneLine).c_str(), kUsage);
     return 2;
   }
   wl::SetMessageHandler(ShowThroughModule);

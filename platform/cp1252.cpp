@@ -105,28 +105,74 @@ size_t Utf8Length(std::string_view utf8) {
   return n;
 }
 
-std::string PrintableText(std::string_view utf8) {
+namespace {
+
+// The escaped form of one control character or malformed byte.
+void AppendEscaped(std::string& out, char32_t cp, bool malformed) {
+  static const char kHex[] = "0123456789abcdef";
+  switch (malformed ? 0x100 : cp) {
+    case '\n': out += "\\n"; return;
+    case '\t': out += "\\t"; return;
+    case '\r': out += "\\r"; return;
+    default: break;
+  }
+  if (cp >= 0x80 && !malformed) {
+    out += "\\u00";
+  } else {
+    out += "\\x";
+  }
+  out += kHex[(cp >> 4) & 15];
+  out += kHex[cp & 15];
+}
+
+// The length of the well-formed UTF-8 character at utf8[at], or 0 for a
+// malformed byte (a cut, an overlong two-byte form or a stray continuation).
+size_t CharacterLength(std::string_view utf8, size_t at) {
+  const auto c = static_cast<unsigned char>(utf8[at]);
+  const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+  if (length == 0 || at + length > utf8.size() || (length == 2 && c < 0xC2)) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(utf8[at + k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string PrintableText(std::string_view utf8, TextLayout layout) {
   std::string out;
+  out.reserve(utf8.size());
   for (size_t at = 0; at < utf8.size();) {
     const auto c = static_cast<unsigned char>(utf8[at]);
-    const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    bool whole = length > 0 && at + length <= utf8.size() && !(length > 1 && c < 0xC2);
-    for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(utf8[at + k]) & 0xC0) == 0x80;
-    if (!whole) {
-      out += '?';
+    const size_t length = CharacterLength(utf8, at);
+    if (length == 0) {
+      AppendEscaped(out, c, true);
       ++at;
       continue;
     }
-    const bool c0 = length == 1 && (c < 0x20 || c == 0x7F) && c != '\t' && c != '\n';
-    const bool c1 = length == 2 && c == 0xC2 && static_cast<unsigned char>(utf8[at + 1]) < 0xA0;
-    if (c0 || c1) {
-      out += '?';
+    const bool kept = layout == TextLayout::kLines && (c == '\n' || c == '\t');
+    const bool c0 = length == 1 && (c < 0x20 || c == 0x7F) && !kept;
+    const auto second = length == 2 ? static_cast<unsigned char>(utf8[at + 1]) : 0;
+    const bool c1 = length == 2 && c == 0xC2 && second < 0xA0;
+    if (c0) {
+      AppendEscaped(out, c, false);
+    } else if (c1) {
+      AppendEscaped(out, 0x80 | (second & 0x3F), false);
     } else {
       out.append(utf8.substr(at, length));
     }
     at += length;
   }
   return out;
+}
+
+std::string_view FirstOutsideCp1252(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size();) {
+    const size_t start = at;
+    const char32_t cp = DecodeUtf8(utf8, at);
+    if (ByteOf(cp) == '?' && cp != '?') return utf8.substr(start, at - start);
+  }
+  return {};
 }
 
 }  // namespace wl

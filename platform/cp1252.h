@@ -36,9 +36,22 @@ bool EqualsNoCase1252(std::string_view a, std::string_view b);
 // a character).
 size_t Utf8Length(std::string_view utf8);
 
-// UTF-8 text made safe to write to a terminal: every control character
-// (U+0000 to U+001F except tab and line feed, U+007F to U+009F, so escape
-// sequences) and every malformed byte becomes '?'.
-std::string PrintableText(std::string_view utf8);
+// Whether PrintableText keeps line feeds and tabs (a text of several lines
+// written by the program) or escapes them too (one value quoted in a line:
+// a name, a path, a word typed by the user).
+enum class TextLayout { kLines, kOneLine };
+
+// UTF-8 text made safe to write to a terminal, the one filter of every text a
+// program prints. Each control character (U+0000 to U+001F, U+007F to U+009F,
+// so every escape sequence) is shown escaped as C writes it: "\n", "\t",
+// "\r", "\x1b", "\u009b"; each malformed byte as "\xHH". With kLines, line
+// feeds and tabs stay as they are. Printable text (backslashes included) is
+// kept, so filtering twice changes nothing.
+std::string PrintableText(std::string_view utf8, TextLayout layout = TextLayout::kLines);
+
+// The first character of utf8 that Windows-1252 lacks (its UTF-8 bytes), or
+// an empty view when every character has a Windows-1252 byte. A malformed
+// byte counts as such a character.
+std::string_view FirstOutsideCp1252(std::string_view utf8);
 
 }  // namespace wl

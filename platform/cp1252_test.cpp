@@ -40,20 +40,36 @@ TEST(Cp1252, CaseInsensitiveEquality) {
 }
 
 }  // namespace
-TEST(PrintableText, ControlCharactersNeverReachTheTerminal) {
-  struct Case { std::string in, out; };
+TEST(PrintableText, ControlCharactersAreShownEscaped) {
+  struct Case { std::string in, lines, oneLine; };
   const Case cases[] = {
-      {"chien", "chien"},
-      {"\x1b[31mchien", "?[31mchien"},
-      {"élan\tnoël\n", "élan\tnoël\n"},
-      {"a\rb\x7f", "a?b?"},
-      {"\xc2\x9b" "31m", "?31m"},      // the one-character CSI, U+009B
-      {"\xc3(", "?("},                  // a cut sequence
-      {"\xe2\x82\xac", "\xe2\x82\xac"},  // the euro sign stays
-      {"\xc0\xaf", "??"},              // an overlong form
+      {"chien", "chien", "chien"},
+      {"\x1b[31mchien", "\\x1b[31mchien", "\\x1b[31mchien"},
+      {"\x1b[2Jbogus\x07", "\\x1b[2Jbogus\\x07", "\\x1b[2Jbogus\\x07"},
+      {"élan\tnoël\n", "élan\tnoël\n", "élan\\tnoël\\n"},
+      {"cha\nt", "cha\nt", "cha\\nt"},
+      {"a\rb\x7f", "a\\rb\\x7f", "a\\rb\\x7f"},
+      {std::string("a\0b", 3), "a\\x00b", "a\\x00b"},
+      {"\xc2\x9b" "31m", "\\u009b31m", "\\u009b31m"},  // the one-character CSI
+      {"\xc3(", "\\xc3(", "\\xc3("},                    // a cut sequence
+      {"\xe2\x82\xac", "\xe2\x82\xac", "\xe2\x82\xac"},  // the euro sign stays
+      {"\xc0\xaf", "\\xc0\\xaf", "\\xc0\\xaf"},          // an overlong form
+      {"Wordlark\\Chemin", "Wordlark\\Chemin", "Wordlark\\Chemin"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PrintableText(c.in), c.out) << c.in;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintableText(c.in), c.lines) << c.in;
+    EXPECT_EQ(PrintableText(c.in, TextLayout::kOneLine), c.oneLine) << c.in;
+    EXPECT_EQ(PrintableText(c.lines), c.lines) << "filtering twice changes nothing";
+  }
   EXPECT_EQ(Utf8Length("noël"), 4u);
+}
+
+TEST(FirstOutsideCp1252, NamesTheFirstCharacterThatHasNoByte) {
+  struct Case { std::string in, outside; };
+  const Case cases[] = {
+      {"Élodie", ""}, {"œuf€", ""}, {"Łukasz", "Ł"}, {"ana日本", "日"}, {"a\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"}, {"?", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstOutsideCp1252(c.in), c.outside) << c.in;
 }
 
 }  // namespace wl

@@ -45,6 +45,11 @@ std::string FileErrorReason(const std::error_code& error) {
   return error.message();
 }
 
+Status CheckNoNul(std::string_view path, std::string_view what) {
+  if (path.find('\0') == std::string_view::npos) return Status::Ok();
+  return Status::Error(std::string(what) + " contient un caractère nul : ce n'est pas un chemin valide.");
+}
+
 Status FileError(std::string_view action, const std::string& path, const std::error_code& error) {
   // "de" elides before a vowel: "Impossible d'ouvrir", "Impossible d'écrire".
   const bool vowel = !action.empty() && (std::string_view("aeiouAEIOU").find(action[0]) != std::string_view::npos ||

@@ -41,6 +41,11 @@ std::string OpenErrorReason(int error);
 // path; bytes is left as it was on failure.
 [[nodiscard]] Status ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes);
 
+// Fails when path holds a NUL byte, which would cut it short at every system
+// call (a registry value can hold one): "<what> contient un caractère nul :
+// ce n'est pas un chemin valide." with code 1.
+[[nodiscard]] Status CheckNoNul(std::string_view path, std::string_view what);
+
 // Creates folder and its missing parents; a folder already there is fine.
 [[nodiscard]] Status CreateFolders(const std::string& folder);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/commandline.h"
+
 namespace wl {
 namespace {
 
@@ -29,7 +31,7 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
 
 MsgAnswer ShowMessage(const MessageRequest& request) {
   if (CurrentHandler()) return CurrentHandler()(request);
-  std::fprintf(stderr, "%s : %s\n", request.title.c_str(), request.text.c_str());
+  PrintText(stderr, "%s : %s\n", request.title.c_str(), request.text.c_str());
   return request.defaultAnswer;
 }
 

@@ -21,10 +21,6 @@
 namespace wl::reg {
 namespace {
 
-std::string WrongType(std::string_view name) {
-  return "Type de données incorrect pour '" + Cp1252ToUtf8(name) + "'";
-}
-
 bool PathIsStorable(std::string_view path) {
   if (path.empty()) return false;
   for (unsigned char c : path) {
@@ -205,16 +201,21 @@ bool Key::Remove(std::string_view name) {
 
 Status Key::ReadString(std::string_view name, std::string& out) const {
   const Value* v = Find(name);
-  if (!v || v->type != ValueType::String) return Status::Error(WrongType(name));
+  if (!v || v->type != ValueType::String) return Status::Error(WrongTypeText(path, name));
   out = v->text;
   return Status::Ok();
 }
 
 Status Key::ReadInteger(std::string_view name, std::int32_t& out) const {
   const Value* v = Find(name);
-  if (!v || v->type != ValueType::Integer) return Status::Error(WrongType(name));
+  if (!v || v->type != ValueType::Integer) return Status::Error(WrongTypeText(path, name));
   out = static_cast<std::int32_t>(v->integer);
   return Status::Ok();
+}
+
+std::string WrongTypeText(std::string_view keyPath, std::string_view name) {
+  const std::string where = name.empty() ? " (valeur par défaut de la clé " : " (clé ";
+  return "Type de données incorrect pour '" + Cp1252ToUtf8(name) + "'" + where + Cp1252ToUtf8(keyPath) + ")";
 }
 
 // ---- Hive ------------------------------------------------------------------

@@ -42,10 +42,16 @@ struct Key {
   bool Remove(std::string_view name);
 
   // Typed reads. A missing value or a value of the other type fails with
-  // "Type de données incorrect pour '<name>'".
+  // WrongTypeText(path, name).
   Status ReadString(std::string_view name, std::string& out) const;
   Status ReadInteger(std::string_view name, std::int32_t& out) const;
 };
+
+// The platform's message for a value that is missing or of the other type:
+// "Type de données incorrect pour '<name>'", followed by the key that holds it,
+// " (clé <keyPath>)", or for the unnamed value " (valeur par défaut de la clé
+// <keyPath>)". UTF-8; name and keyPath are Windows-1252.
+std::string WrongTypeText(std::string_view keyPath, std::string_view name);
 
 // The content of one registry file.
 class Hive {

@@ -127,10 +127,16 @@ TEST_F(RegistryTest, DefaultValueAndTypedReads) {
   EXPECT_TRUE(key->ReadInteger("nombres", number).ok());
   EXPECT_EQ(number, -1);
 
-  struct Case { const char* name; bool asInteger; };
-  for (Case c : {Case{"", true}, Case{"Nombres", false}, Case{"Absent", true}}) {
+  // The message names the value and the key that holds it.
+  struct Case { const char* name; bool asInteger; const char* message; };
+  const Case cases[] = {
+      {"", true, "Type de données incorrect pour '' (valeur par défaut de la clé Wordlark\\Chemin)"},
+      {"Nombres", false, "Type de données incorrect pour 'Nombres' (clé Wordlark\\Chemin)"},
+      {"Absent", true, "Type de données incorrect pour 'Absent' (clé Wordlark\\Chemin)"},
+  };
+  for (const Case& c : cases) {
     Status s = c.asInteger ? key->ReadInteger(c.name, number) : key->ReadString(c.name, text);
-    EXPECT_EQ(s.message(), std::string("Type de données incorrect pour '") + c.name + "'");
+    EXPECT_EQ(s.message(), c.message);
   }
 }
 

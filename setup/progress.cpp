@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/commandline.h"
+
 namespace wl {
 namespace {
 
@@ -43,9 +45,9 @@ Progress::Progress(std::string label)
       terminal_(::isatty(STDERR_FILENO) == 1),
       step_(StepOf(label_)),
       start_(std::chrono::steady_clock::now()) {
-  if (!terminal_) std::fprintf(stderr, "%s…\n", label_.c_str());
+  if (!terminal_) PrintText(stderr, "%s…\n", label_.c_str());
   if (reportTo && step_ >= 0) {
-    std::fprintf(reportTo, "étape %d %zu %s\n", step_ + 1, kSteps.size(), label_.c_str());
+    PrintText(reportTo, "étape %d %zu %s\n", step_ + 1, kSteps.size(), label_.c_str());
     Report(0, 1);
   }
 }
@@ -53,7 +55,7 @@ Progress::Progress(std::string label)
 Progress::~Progress() {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
   if (terminal_) std::fputc('\n', stderr);
-  std::fprintf(stderr, "  %s : terminé en %.1f s\n", label_.c_str(), seconds);
+  PrintText(stderr, "  %s : terminé en %.1f s\n", label_.c_str(), seconds);
   Report(1, 1);
 }
 
@@ -66,7 +68,8 @@ void Progress::Update(size_t done, size_t total) {
   constexpr int kWidth = 30;
   std::string bar(static_cast<size_t>(percent * kWidth / 100), '#');
   bar.resize(kWidth, '.');
-  std::fprintf(stderr, "\r%-34s [%s] %3d %%", label_.c_str(), bar.c_str(), percent);
+  std::fputc('\r', stderr);  // the bar is drawn again over itself
+  PrintText(stderr, "%-34s [%s] %3d %%", label_.c_str(), bar.c_str(), percent);
   std::fflush(stderr);
 }
 

@@ -134,6 +134,12 @@ TEST_F(SetupFaults, RefusedPlacesAndRequests) {
       {"show grid --folder '" + root + "/afile'", 1,
        Line("Impossible d'ouvrir le dossier " + root + "/afile : un élément du chemin n'est pas un dossier.")},
       {"frobnicate", 2, "wordlark-setup : commande inconnue : frobnicate" + usage},
+      // Control characters typed by the user are shown escaped, never sent raw.
+      {"\"$(printf '\\033[2Jbogus\\007')\"", 2, "wordlark-setup : commande inconnue : \\x1b[2Jbogus\\x07" + usage},
+      {"verify --folder \"$(printf 'dossier\\033[31mrouge')\"", 1,
+       Line("Impossible d'ouvrir le dossier dossier\\x1b[31mrouge : fichier ou dossier introuvable.")},
+      {"show quiz --folder \"$(printf 'un\\nautre')\"", 1,
+       Line("Impossible d'ouvrir le dossier un\\nautre : fichier ou dossier introuvable.")},
   };
   for (const Case& c : cases) {
     const ToolRun run = Setup(c.args);
@@ -143,6 +149,7 @@ TEST_F(SetupFaults, RefusedPlacesAndRequests) {
     if (c.err.back() == '\n') {
       EXPECT_EQ(run.err, c.err) << c.args;
     }
+    for (char control : {'\x1b', '\x07', '\r'}) EXPECT_EQ(run.err.find(control), std::string::npos) << c.args;
   }
   // Nothing the person owns was touched, nothing was left behind.
   EXPECT_EQ(test::WholeFile(root + "/foreign/notes.txt"), "mes notes");

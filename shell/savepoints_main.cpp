@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/cp1252.h"
+#include "platform/commandline.h"
 #include "platform/status.h"
 #include "shell/scoreboard.h"
 
@@ -29,7 +30,7 @@ wl::Status SaveOnce(const std::string& pseudo, const char* game, int points) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage : wordlark-savepoints PSEUDO JEU POINTS FOIS\n");
+    wl::PrintText(stderr, "usage : wordlark-savepoints PSEUDO JEU POINTS FOIS\n");
     return 2;
   }
   const std::string pseudo = wl::Utf8ToCp1252(argv[1]);
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   const int times = std::atoi(argv[4]);
   for (int i = 0; i < times; ++i) {
     if (wl::Status saved = SaveOnce(pseudo, argv[2], points); !saved.ok()) {
-      std::fprintf(stderr, "wordlark-savepoints : %s\n", saved.message().c_str());
+      wl::PrintText(stderr, "wordlark-savepoints : %s\n", wl::PrintableText(saved.message(), wl::TextLayout::kOneLine).c_str());
       return 1;
     }
   }

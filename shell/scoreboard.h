@@ -4,9 +4,10 @@
 //
 // Names are compared without regard to case; a value keeps the form in which
 // the name was first saved. Reading never writes: only saving points creates
-// the game's key, in one locked update. A value of the wrong type throws PlatformError ("Type de
-// données incorrect pour '<name>'"), which the caller shows; nothing is
-// written then. Failures come back as a Status for the caller to show.
+// the game's key, in one locked update. A value of the wrong type throws
+// PlatformError (reg::WrongTypeText: the value and its key), which the caller
+// shows; nothing is written then. Failures come back as a Status for the
+// caller to show, "<what> impossible : <the registry's reason>".
 #pragma once
 
 #include <array>
@@ -37,7 +38,7 @@ constexpr int kGameCount = 5;
 // Adds points to the line of pseudo (Windows-1252; empty for an anonymous
 // player, the key's unnamed value) in the game's key, under the first listed
 // name equal to pseudo, else under pseudo. "Sauvegarde des points de <game>
-// impossible" when the key cannot be opened. The read, the addition and the
+// impossible : <reason>" when the key cannot be opened or written. The read, the addition and the
 // write hold the registry's lock, so two programs adding at once both count.
 Status SavePoints(std::string_view pseudo, std::string_view gameName, std::int32_t points);
 
@@ -53,13 +54,13 @@ struct BoardLine {
 // The ranked board of the game named gameName: the first 50 named values (skipping the unnamed
 // one and "0"), the current player counted with currentPoints (appended when
 // absent and fewer than 49 lines were read), sorted by score, best first,
-// equal scores in listing order. "Affichage du palmarès impossible" when the
-// key cannot be opened.
+// equal scores in listing order. "Affichage du palmarès impossible : <reason>"
+// when the key cannot be opened.
 Status BuildBoard(std::string_view gameName, std::string_view pseudo, std::int32_t currentPoints,
                   std::vector<BoardLine>& ranked);
 
 // Deletes every value of the key of the game named gameName, the unnamed one included.
-// "Sauvegarde du palmarès impossible" when the key cannot be opened.
+// "Sauvegarde du palmarès impossible : <reason>" when the key cannot be opened.
 Status ResetBoard(std::string_view gameName);
 
 }  // namespace wl

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "platform/registry.h"
 #include "platform/status.h"
@@ -144,7 +145,7 @@ TEST_F(ScoreBoardTest, AValueOfTheWrongTypeIsAnErrorAndChangesNothing) {
     EXPECT_TRUE(SavePoints("ANA", "RuviZoru", 5).ok());
     FAIL() << "no error";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana'");
+    EXPECT_STREQ(e.what(), "Type de données incorrect pour 'ana' (clé Wordlark\\Palmares\\RuviZoru)");
   }
   std::vector<BoardLine> lines;
   EXPECT_THROW((void)BuildBoard("RuviZoru", "bob", 0, lines), PlatformError);
@@ -167,9 +168,11 @@ TEST_F(ScoreBoardTest, AnUnreadableRegistryGivesTheMessages) {
     messages.push_back(s.message());
   }
   EXPECT_EQ(LoadPlayerTotal("ana", kBoards), 0u);
-  EXPECT_EQ(messages, (std::vector<std::string>{"Sauvegarde des points de RuviZoru impossible",
-                                                "Affichage du palmarès impossible",
-                                                "Sauvegarde du palmarès impossible"}));
+  // Each names what failed and the registry's reason, which names the file.
+  const std::string reason = " impossible : Registre illisible (" + root_ + "/hkcu.reg, ligne 1";
+  const char* what[] = {"Sauvegarde des points de RuviZoru", "Affichage du palmarès", "Sauvegarde du palmarès"};
+  ASSERT_EQ(messages.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(messages[i].rfind(what[i] + reason, 0), 0u) << messages[i];
 }
 
 // Runs wordlark-savepoints in `programs` processes at once, each adding points
@@ -221,7 +224,7 @@ TEST_F(ScoreBoardTest, TheSavingToolReportsAValueOfTheWrongType) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(test::WholeFile(errors),
             "wordlark-savepoints : Sauvegarde des points de RuviZoru impossible : "
-            "Type de données incorrect pour 'Ana'.\n");
+            "Type de données incorrect pour 'Ana' (clé Wordlark\\Palmares\\RuviZoru).\n");
   reg::Hive hive;
   ASSERT_TRUE(reg::RegistryFile::CurrentUser().Load(hive).ok());
   const reg::Key* key = hive.Find("Wordlark\\Palmares\\RuviZoru");
@@ -281,7 +284,8 @@ TEST_F(ScoreBoardTest, ARegistryThatCannotBeWrittenStillReads) {
   std::vector<BoardLine> lines;
   EXPECT_TRUE(BuildBoard("RuviZoru", "ana", 0, lines).ok());
   const Status saved = SavePoints("ana", "RuviZoru", 1);
-  EXPECT_EQ(saved.message(), "Sauvegarde des points de RuviZoru impossible");
+  EXPECT_EQ(saved.message(), "Sauvegarde des points de RuviZoru impossible : Verrouillage du registre impossible : " +
+                                 root_ + "/hkcu.reg.lock : " + SystemErrorText(EISDIR));
 }
 
 }  // namespace

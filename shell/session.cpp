@@ -30,6 +30,11 @@ PseudoCheck CheckPseudo(std::string_view typed, Text1252& name) {
   return PseudoCheck::kAccepted;
 }
 
+std::string NotLatinText(std::string_view typed) {
+  return "Le pseudo ne peut contenir que des caractères du jeu Windows-1252 (lettres latines d'Europe de l'Ouest, "
+         "chiffres et signes) : « " + std::string(FirstOutsideCp1252(typed)) + " » n'en fait pas partie.";
+}
+
 void Session::PlayAnonymously() {
   pseudo_.clear();
   menuOpen_ = true;

@@ -53,6 +53,11 @@ constexpr int kMaxPseudoLength = 10;
 // the entry field does. On kAccepted sets name to its Windows-1252 form.
 PseudoCheck CheckPseudo(std::string_view typed, Text1252& name);
 
+// The message for a pseudonym refused as kNotLatin: the limit is the
+// Windows-1252 character set, and the first character of typed (UTF-8)
+// outside it is named.
+std::string NotLatinText(std::string_view typed);
+
 // A game's points for the score board, handed over at the close.
 struct PendingSave {
   int game = 0;

@@ -124,6 +124,15 @@ TEST_F(CryptoPanelTest, FourJokersShowTheQuotationAndWinNothing) {
   Save("panel-crypto-4-revealed.png");
 }
 
+TEST_F(CryptoPanelTest, SolvingAfterTheRevelationWinsTheCreditBelowZero) {
+  for (int i = 0; i < 4; ++i) panel->ImgCryptoJokerClick();
+  Propose("zz");
+  Propose("zz");
+  EXPECT_EQ(ui().LblScore->text(), QString::fromUtf8("Crédit : -40"));
+  for (const char* pair : kSolution) Propose(pair);
+  EXPECT_EQ(form->session().pendingPoints(PnlCrypto::kGame), -40) << "the credit as it stands, below 0";
+}
+
 // Records of a quotation as the setup program writes them.
 std::vector<std::string> QuotationRecords(const std::vector<std::string>& lines, const std::vector<std::string>& authors) {
   std::vector<std::string> records;

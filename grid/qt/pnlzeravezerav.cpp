@@ -223,15 +223,16 @@ void PnlZeravezErav::PlayListGrids(std::vector<std::string> records) {
   ImgZeravezEravNouvellePartieClick();
 }
 
-bool PnlZeravezErav::StartNextGrid() {
+bool PnlZeravezErav::StartNextGrid(Status& failure) {
   if (nextListGrid_ >= listGrids_.size()) {
     listGrids_.clear();
     nextListGrid_ = 0;
     LblMaListe->clear();
-    return game_.StartRandomGrid() == 0;
+    return game_.StartRandomGrid(&failure) == 0;
   }
   LblMaListe->setText(QStringLiteral("Ma liste : grille %1 sur %2").arg(nextListGrid_ + 1).arg(listGrids_.size()));
-  return game_.StartGrid(listGrids_[nextListGrid_++]).ok();
+  failure = game_.StartGrid(listGrids_[nextListGrid_++]);
+  return failure.ok();
 }
 
 void PnlZeravezErav::KeyUp(QObject* target, int key) {
@@ -270,6 +271,7 @@ bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
   Edit3->clear();
   LblZeravezEravErr->clear();
   jokers_ = 0;
+  Status failure;
   bool started = false;
   if (dailySeed) {
     // The day's grid is the same for everyone: it leaves the word list.
@@ -277,9 +279,9 @@ bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
     nextListGrid_ = 0;
     LblMaListe->clear();
     RandomGenerator daily(*dailySeed);
-    started = game_.StartRandomGrid(daily) == 0;
+    started = game_.StartRandomGrid(daily, &failure) == 0;
   } else {
-    started = StartNextGrid();
+    started = StartNextGrid(failure);
   }
   // Every row is read once before the grid is drawn: its blank cells, small
   // letters in the file, become spaces.
@@ -287,7 +289,7 @@ bool PnlZeravezErav::StartGame(const std::uint32_t* dailySeed) {
   Grille->update();
   Grille->RowsChanged();
   if (!started) {
-    AppMessageBox("Jeu impossible");
+    AppMessageBox("Jeu impossible : " + failure.message());
     return true;
   }
   gridRecorded_ = false;

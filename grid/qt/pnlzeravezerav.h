@@ -134,8 +134,8 @@ class PnlZeravezErav : public GamePanel {
   std::vector<std::string> listGrids_;
   size_t nextListGrid_ = 0;
   // Starts the next grid: the list's next one while there is one, else a
-  // random grid. True when a grid is in play.
-  bool StartNextGrid();
+  // random grid. True when a grid is in play; else failure says why.
+  bool StartNextGrid(Status& failure);
   // Hands the grid shown to the history, once, with the words found.
   void RecordGrid(bool finished);
   // Starts a new grid, the day's grid of dailySeed when given; false when the

@@ -14,12 +14,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 
 #include "app/loading.h"
 #include "grid/gridmodel.h"
 #include "grid/qt/pnlzeravezerav.h"
+#include "platform/fileerror.h"
 #include "platform/messages.h"
 #include "shell/qt/formplaybench.h"
 #include "tests/support/installation.h"
@@ -313,7 +315,10 @@ TEST_F(ZeravezEravTest, AGridThatFailsToLoad) {
   PnlZeravezErav& p = *panel;
   std::filesystem::remove(install.Path("GRILLE/GRILLES.DATA"));
   p.ImgZeravezEravNouvellePartieClick();
-  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Jeu impossible"});
+  // The message names the file and the system's reason.
+  const std::string data = install.Path("GRILLE/GRILLES.DATA");
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Jeu impossible : Pb ouverture de " + data + " : " +
+                                                   OpenErrorReason(ENOENT)});
   EXPECT_EQ(p.Game().State(), NoGrid);
   EXPECT_EQ(GrabGrid().pixelColor(GrilleControl::CellRect(0, 0).center()), QColor(255, 255, 255)) << "no letters";
   Mouse(QEvent::MouseButtonPress, Cell(0, 0));

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/commandline.h"
+
 namespace wl {
 namespace {
 
@@ -98,7 +100,7 @@ void BuildWindow::ReadProgress() {
       bar_->setValue(perMille);
       timeLeft_->setText(TimeLeftText(clock_.elapsed(), perMille));
     } else {
-      std::printf("%s\n", line.toUtf8().constData());  // the setup program's report
+      wl::PrintText(stdout, "%s\n", line.toUtf8().constData());  // the setup program's report
       std::fflush(stdout);
     }
   }

@@ -91,14 +91,20 @@ bool MeasureSource(const std::string& option) {
   return option == "--reverse-index" || option == "--reverse-dict" || option == "--corpus" || option == "--kvtml";
 }
 
+// A line of the error output: the program's name, then text on one line.
+void ErrorLine(const std::string& text) {
+  wl::PrintText(stderr, "wordlark-setup : %s\n", wl::PrintableText(text, wl::TextLayout::kOneLine).c_str());
+}
+
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "wordlark-setup : %s\n\n%s", problem.c_str(), kUsage);
+  ErrorLine(problem);
+  wl::PrintText(stderr, "\n%s", kUsage);
   return 2;
 }
 
 // Prints a failure on standard error and gives its exit code.
 int Failed(const wl::Status& status) {
-  std::fprintf(stderr, "wordlark-setup : %s\n", status.message().c_str());
+  ErrorLine(status.message());
   return status.code();
 }
 
@@ -118,6 +124,9 @@ wl::Status RegisteredFolder(std::string& folder) {
   if (!key) return wl::Status::Error(missing + "est absente ; lancez wordlark-setup install.");
   if (!key->ReadString("", folder).ok() || folder.empty()) {
     return wl::Status::Error(missing + "ne donne aucun dossier (valeur par défaut absente, vide ou d'un autre type).");
+  }
+  if (wl::Status s = wl::CheckNoNul(folder, "le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin"); !s.ok()) {
+    return s;
   }
   if (wl::Utf8Length(folder) > wl::kMaxPathChars) {
     return wl::Status::Error("le dossier inscrit dans HKEY_CURRENT_USER\\Wordlark\\Chemin dépasse " +
@@ -151,49 +160,49 @@ std::string WithExamples(size_t count, const std::vector<std::string>& examples)
 
 // The measures of the content, which are statistics: they never change the exit code.
 void PrintMeasures(const wl::VerifyReport& report, const wl::ContentMeasures& m) {
-  std::printf("Mesures du contenu (statistiques, non des défauts) :\n");
-  std::printf("  définitions qui ne donnent que le mot : %zu\n", report.headwordOnly);
+  wl::PrintText(stdout, "Mesures du contenu (statistiques, non des défauts) :\n");
+  wl::PrintText(stdout, "  définitions qui ne donnent que le mot : %zu\n", report.headwordOnly);
   if (m.reverseRead) {
-    std::printf("  premières traductions non confirmées par le dictionnaire anglais-français : %s sur %zu (%.1f %%)\n",
+    wl::PrintText(stdout, "  premières traductions non confirmées par le dictionnaire anglais-français : %s sur %zu (%.1f %%)\n",
                 WithExamples(m.firstUnconfirmed, m.unconfirmedExamples).c_str(), m.translated,
                 Percent(m.firstUnconfirmed, m.translated));
   } else {
-    std::printf("  premières traductions non confirmées : dictionnaire anglais-français illisible\n");
+    wl::PrintText(stdout, "  premières traductions non confirmées : dictionnaire anglais-français illisible\n");
   }
   if (m.corpusTokens) {
-    std::printf("  mots de grille sous le seuil de fréquence : %s sur %zu (texte suivi de %zu mots)\n",
+    wl::PrintText(stdout, "  mots de grille sous le seuil de fréquence : %s sur %zu (texte suivi de %zu mots)\n",
                 WithExamples(m.rareGridWords, m.rareExamples).c_str(), m.gridWords, m.corpusTokens);
   } else {
-    std::printf("  mots de grille sous le seuil de fréquence : aucun texte suivi lisible\n");
+    wl::PrintText(stdout, "  mots de grille sous le seuil de fréquence : aucun texte suivi lisible\n");
   }
-  std::printf("  mots de grille dans plus de %zu grilles : %s\n", m.gridWordLimit,
+  wl::PrintText(stdout, "  mots de grille dans plus de %zu grilles : %s\n", m.gridWordLimit,
               WithExamples(m.repeatedFillers, m.fillerExamples).c_str());
-  std::printf("  mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
+  wl::PrintText(stdout, "  mot de grille le plus répété : %s, dans %zu grilles (%.1f %%)\n", report.mostRepeatedGridWord.c_str(),
               report.mostRepeatedGridWordGrids, Percent(report.mostRepeatedGridWordGrids, report.grids));
-  std::printf("  mots de VixoMots par initiale :");
+  wl::PrintText(stdout, "  mots de VixoMots par initiale :");
   for (int letter = 0; letter < 26; ++letter) {
-    std::printf(" %c %.1f %%", 'A' + letter, Percent(report.puzzleInitials[size_t(letter)], report.puzzles));
+    wl::PrintText(stdout, " %c %.1f %%", 'A' + letter, Percent(report.puzzleInitials[size_t(letter)], report.puzzles));
   }
-  std::printf("\n");
+  wl::PrintText(stdout, "\n");
 }
 
 int Verify(std::string folder, const wl::SourcePaths& sources) {
   if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
   if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
-  for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
-  std::printf("%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
+  for (const std::string& problem : report.problems) wl::PrintText(stdout, "%s\n", problem.c_str());
+  wl::PrintText(stdout, "%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
               "%zu questions, %zu mots de VixoMots, %zu citations, %zu grilles : %s\n",
               report.anagramEntries, report.definitionEntries, report.definitionRecords, report.rhymeWords,
               report.quiz, report.puzzles, report.quotes, report.grids,
               report.problems.empty() ? "aucune incohérence" : "INCOHÉRENCES");
-  for (const std::string& fault : report.contentFaults) std::printf("%s\n", fault.c_str());
-  std::printf("Défauts de contenu : mots exclus dans les jeux : %zu ; mots de grille qui ne mènent pas à leur\n"
+  for (const std::string& fault : report.contentFaults) wl::PrintText(stdout, "%s\n", fault.c_str());
+  wl::PrintText(stdout, "Défauts de contenu : mots exclus dans les jeux : %zu ; mots de grille qui ne mènent pas à leur\n"
               "numot : %zu ; mots de VixoMots absents du dictionnaire : %zu ; questions avec une seconde bonne\n"
               "réponse : %zu\n",
               report.blockedWords, report.gridWordsAstray, report.puzzlesUnknown, report.quizSecondAnswers);
   if (!report.problems.empty()) {
-    std::printf("Mesures du contenu : non prises, le dossier a des incohérences\n");
+    wl::PrintText(stdout, "Mesures du contenu : non prises, le dossier a des incohérences\n");
     return 1;
   }
   wl::ContentMeasures measures;
@@ -214,7 +223,7 @@ int Show(const std::string& what, std::string folder, unsigned count) {
       std::string text;
       if (wl::Status s = wl::ReadGridRecord(folder, i, text); !s.ok()) return Failed(s);
       if (text.empty()) break;
-      std::printf("Grille %d :\n%s\n", i, wl::PrintableText(text).c_str());
+      wl::PrintText(stdout, "Grille %d :\n%s\n", i, text.c_str());
     }
     return 0;
   }
@@ -223,7 +232,7 @@ int Show(const std::string& what, std::string folder, unsigned count) {
   if (wl::Status s = wl::ReadSet(folder, kind->second, entries, problems); !s.ok()) return Failed(s);
   const size_t step = std::max<size_t>(1, entries.size() / count);
   for (size_t i = 0; i < entries.size(); i += step) {
-    std::printf("%zu :\n%s", i + 1, wl::DescribeEntry(kind->second, entries[i]).c_str());
+    wl::PrintText(stdout, "%zu :\n%s", i + 1, wl::DescribeEntry(kind->second, entries[i]).c_str());
   }
   return 0;
 }
@@ -232,20 +241,20 @@ int Install(const wl::InstallOptions& options) {
   wl::InstallSummary summary;
   if (wl::Status s = wl::Install(options, summary); !s.ok()) return Failed(s);
   auto percent = [](size_t part, size_t whole) { return whole ? 100.0 * double(part) / double(whole) : 0.0; };
-  std::printf("Wordlark est installé dans %s (%zu fichiers, %.1f s).\n", summary.folder.c_str(), summary.files, summary.seconds);
-  std::printf("  mots lus : %zu ; retenus (25 lettres au plus, page de code 850) : %zu\n", summary.wordsRead, summary.words);
-  std::printf("  entrées de l'index des anagrammes : %zu (tous les mots retenus y sont)\n", summary.anagramEntries);
-  std::printf("  définitions : %zu (%zu enregistrements) ; avec synonymes : %zu ; avec traduction : %zu\n",
+  wl::PrintText(stdout, "Wordlark est installé dans %s (%zu fichiers, %.1f s).\n", summary.folder.c_str(), summary.files, summary.seconds);
+  wl::PrintText(stdout, "  mots lus : %zu ; retenus (25 lettres au plus, page de code 850) : %zu\n", summary.wordsRead, summary.words);
+  wl::PrintText(stdout, "  entrées de l'index des anagrammes : %zu (tous les mots retenus y sont)\n", summary.anagramEntries);
+  wl::PrintText(stdout, "  définitions : %zu (%zu enregistrements) ; avec synonymes : %zu ; avec traduction : %zu\n",
               summary.definitions, summary.definitionRecords, summary.withSynonyms, summary.withTranslations);
-  std::printf("  définitions qui ne donnent que le mot : %zu\n", summary.headwordOnly);
-  std::printf("  grilles : %zu (couverture moyenne %.1f %%, la plus basse %.1f %%)\n", summary.grids,
+  wl::PrintText(stdout, "  définitions qui ne donnent que le mot : %zu\n", summary.headwordOnly);
+  wl::PrintText(stdout, "  grilles : %zu (couverture moyenne %.1f %%, la plus basse %.1f %%)\n", summary.grids,
               100 * summary.gridCoverage, 100 * summary.lowestGridCoverage);
-  std::printf("  questions : %zu (dont %zu écrites à la main) ; mots de VixoMots : %zu ; citations : %zu\n",
+  wl::PrintText(stdout, "  questions : %zu (dont %zu écrites à la main) ; mots de VixoMots : %zu ; citations : %zu\n",
               summary.quiz, summary.quizHandWritten, summary.puzzles, summary.quotes);
-  std::printf("  mots analysés par hunspell : %zu (%.1f %%) ; mots qui mènent à une définition : %zu (%.1f %%)\n",
+  wl::PrintText(stdout, "  mots analysés par hunspell : %zu (%.1f %%) ; mots qui mènent à une définition : %zu (%.1f %%)\n",
               summary.analysedWords, percent(summary.analysedWords, summary.words), summary.definedWords,
               percent(summary.definedWords, summary.words));
-  std::printf("  texte suivi compté : %zu fichiers, %zu mots, dont %zu de la liste\n", summary.corpusFiles,
+  wl::PrintText(stdout, "  texte suivi compté : %zu fichiers, %zu mots, dont %zu de la liste\n", summary.corpusFiles,
               summary.corpusTokens, summary.corpusListed);
   return 0;
 }
@@ -284,7 +293,7 @@ int StoppableInstall(const wl::InstallOptions& options) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
   if (stopAsked) {
     wl::RemoveUnfinishedInstall(options.folder, existed);
-    std::fprintf(stderr, "wordlark-setup : installation interrompue ; rien n'a été laissé.\n");
+    ErrorLine("installation interrompue ; rien n'a été laissé.");
     return 5;
   }
   if (WIFSIGNALED(status)) {
@@ -299,7 +308,7 @@ int Run(int argc, char** argv) {
   if (argc < 2) return Usage("commande manquante");
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {
-    std::fputs(kUsage, stdout);
+    wl::WriteText(stdout, kUsage);
     return 0;
   }
   if (command == "scramble") return argc == 2 ? Scramble() : Usage("scramble ne prend pas d'argument");
@@ -313,7 +322,7 @@ int Run(int argc, char** argv) {
     if (wl::Status s = wl::CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) {
       return Failed(wl::Status::Error(s.message()));  // code 1, as for no folder
     }
-    std::printf("%s\n", folder.c_str());
+    wl::PrintText(stdout, "%s\n", folder.c_str());
     return 0;
   }
   wl::InstallOptions options;

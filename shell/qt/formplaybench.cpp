@@ -289,12 +289,20 @@ void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vec
 
 void TFormPlaybench::HandleMessage(int message) {
   if (message != kRestoreMessage) return;
-  move(rememberedPosition_);
+  if (rememberedPosition_) move(*std::exchange(rememberedPosition_, std::nullopt));
   if (isMinimized()) {
     showNormal();
     raise();
     activateWindow();
   }
+}
+
+void TFormPlaybench::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && !isMinimized() &&
+      (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && rememberedPosition_) {
+    move(*std::exchange(rememberedPosition_, std::nullopt));
+  }
+  QWidget::changeEvent(event);
 }
 
 bool TFormPlaybench::eventFilter(QObject* watched, QEvent* event) {

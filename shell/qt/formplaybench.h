@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,9 @@ class TFormPlaybench : public QWidget, public PanelHost {
   const ImageList& sectionBanners() const { return sectionBanners_; }
 
   // Messages from outside: kRestoreMessage brings a minimised program back
-  // where it was.
+  // where it was when minimised. A window that was never minimised (or that
+  // came back already) stays where the player put it, whatever dialog is
+  // open over it.
   static constexpr int kRestoreMessage = instance::kRestoreMessage;
   void HandleMessage(int message);
 
@@ -230,6 +233,8 @@ class TFormPlaybench : public QWidget, public PanelHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Restored from the task bar: back to the place it was minimised at.
+  void changeEvent(QEvent* event) override;
   // The window's own menu (a right click on the background): its sizes.
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -300,8 +305,10 @@ class TFormPlaybench : public QWidget, public PanelHost {
   int openedWindowSize_ = 100;
   int chosenWindowSize_ = 100;
 
-  // Left and top of the window when it was last minimised; (0, 0) before.
-  QPoint rememberedPosition_;
+  // Left and top of the window when it was last minimised by its button,
+  // until a restore message brings it back there; none before the first
+  // minimise, and then the window stays where it is.
+  std::optional<QPoint> rememberedPosition_;
 
   DataSetSequence dataSets_;
   DataFolder& folder_;

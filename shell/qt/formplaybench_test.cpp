@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/panels.h"
 #include "platform/messages.h"
@@ -115,6 +117,34 @@ TEST_F(FormPlaybenchTest, MissingPictureIsAnError) {
   }
 }
 
+// A picture of Fonds/ that is there but is no bitmap: the name is that of a
+// bitmap, so its content must decode as one (a PNG under that name does not).
+TEST_F(FormPlaybenchTest, APictureThatDoesNotDecodeIsAnError) {
+  install.WriteComplete();
+  test::WritePictures(install);
+  const std::string picture = install.Path("Fonds/palmarès.bmp");
+  QImage png(640, 480, QImage::Format_RGB32);
+  png.fill(Qt::darkGreen);
+  struct Case { const char* what; std::function<void()> damage; };
+  const Case cases[] = {
+      {"empty", [&] { std::ofstream(picture, std::ios::trunc); }},
+      {"garbage", [&] { std::ofstream(picture, std::ios::binary | std::ios::trunc) << std::string(4000, '\x5a'); }},
+      {"header only", [&] {
+         std::ofstream(picture, std::ios::binary | std::ios::trunc) << std::string("BM\x36\x10\x0e\x00", 6);
+       }},
+      {"a PNG", [&] { ASSERT_TRUE(png.save(QString::fromStdString(picture), "PNG")); }},
+  };
+  for (const Case& c : cases) {
+    c.damage();
+    try {
+      const auto window = MakeProgramWindow();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()), "Image bitmap non valide : " + picture) << c.what;
+    }
+  }
+}
+
 TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
   install.WriteComplete();
   test::WritePictures(install);
@@ -122,7 +152,7 @@ TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
   TFormPlaybench& form = *window;
   form.move(300, 200);
   form.HandleMessage(TFormPlaybench::kRestoreMessage);
-  EXPECT_EQ(form.pos(), QPoint(0, 0)) << "before any minimise the remembered place is the corner";
+  EXPECT_EQ(form.pos(), QPoint(300, 200)) << "never minimised: the window stays where it is";
   form.move(40, 50);
   form.ImgReduireClick(form.components().ImgReduire);  // remembers (40, 50)
   form.move(0, 0);
@@ -130,6 +160,9 @@ TEST_F(FormPlaybenchTest, RestoreMessageMovesToTheRememberedPlace) {
   EXPECT_EQ(form.pos(), QPoint(0, 0)) << "other messages are ignored";
   form.HandleMessage(TFormPlaybench::kRestoreMessage);
   EXPECT_EQ(form.pos(), QPoint(40, 50));
+  form.move(100, 120);
+  form.HandleMessage(TFormPlaybench::kRestoreMessage);
+  EXPECT_EQ(form.pos(), QPoint(100, 120)) << "back already: the window stays where the player put it";
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
   // Spaces round the name are not part of it; spaces alone are no name.
   const QString typed = ui_.EdtPseudo->text().trimmed();
   Text1252 name;
-  switch (CheckPseudo(typed.toStdString(), name)) {
+  const std::string typedUtf8 = typed.toStdString();
+  switch (CheckPseudo(typedUtf8, name)) {
     case PseudoCheck::kAccepted:
       break;
     case PseudoCheck::kBlank:
@@ -83,7 +84,7 @@ void TFormPlaybench::ImgPseudoOkClick(PictureControl*) {
       ui_.EdtPseudo->clear();
       return;
     case PseudoCheck::kNotLatin:
-      AppMessageBox("Le pseudo ne peut contenir que des lettres, des chiffres et des signes de l'alphabet latin.");
+      AppMessageBox(NotLatinText(typedUtf8));
       ui_.EdtPseudo->clear();
       return;
   }

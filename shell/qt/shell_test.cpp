@@ -242,6 +242,26 @@ TEST_F(ShellTest, PointsOfTwoGamesAreSavedAtTheClose) {
   EXPECT_EQ(Saved("ZeravezErav", "ana"), -999) << "a game at 0 writes nothing";
 }
 
+// One game's board holds the player's line as a string: that game's save
+// throws, is shown, and the other games' points are still saved.
+TEST_F(ShellTest, ASaveThatThrowsDoesNotStopTheOthers) {
+  SignIn("ana");
+  install.SetString("Wordlark\\Palmares\\RuviZoru", "ana", "douze");
+  form->AddPoints(0, 12);
+  form->AddPoints(1, 7);
+  form->AddPoints(3, -3);
+  form.reset();
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Wordlark: Type de données incorrect pour 'ana' (clé Wordlark\\Palmares\\RuviZoru)."}));
+  EXPECT_EQ(Saved("ZeravezErav", "ana"), 7);
+  EXPECT_EQ(Saved("VixoMots", "ana"), -3);
+  reg::Hive hive;
+  ASSERT_TRUE(reg::RegistryFile(install.registryPath()).Load(hive).ok());
+  const reg::Value* kept = hive.Find("Wordlark\\Palmares\\RuviZoru")->Find("ana");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->text, "douze") << "the line that could not be added to is left as it was";
+}
+
 // ---- Identity ----
 
 TEST_F(ShellTest, PseudonymRules) {
@@ -255,9 +275,15 @@ TEST_F(ShellTest, PseudonymRules) {
   form->ImgPseudoOkClick(ui().ImgPseudoOk);
   EXPECT_EQ(shown.back(), "Verbatoria: La longueur du Pseudo est limitée à 10 caractères");
   EXPECT_TRUE(ui().EdtPseudo->text().isEmpty());
-  ui().EdtPseudo->setText(QString::fromUtf8("日本"));
-  form->ImgPseudoOkClick(ui().ImgPseudoOk);
-  EXPECT_FALSE(form->session().menuOpen());
+  // Ł is a Latin letter, but Windows-1252 has no byte for it: the message says so.
+  for (const char* outside : {"日本", "Łukasz"}) {
+    ui().EdtPseudo->setText(QString::fromUtf8(outside));
+    form->ImgPseudoOkClick(ui().ImgPseudoOk);
+    EXPECT_FALSE(form->session().menuOpen());
+  }
+  EXPECT_EQ(shown.back(), "Verbatoria: Le pseudo ne peut contenir que des caractères du jeu Windows-1252 (lettres "
+                          "latines d'Europe de l'Ouest, chiffres et signes) : « Ł » n'en fait pas partie.");
+  EXPECT_NE(NotLatinText("ana日本").find("« 日 »"), std::string::npos);
   ui().EdtPseudo->setText("dixlettres");
   form->EdtPseudoKeyUp(Qt::Key_Return);
   EXPECT_TRUE(ui().LblNewPseudo->isVisibleTo(form.get()));
