@@ -100,6 +100,10 @@ const char kUsage[] =
     "Codes de sortie : 0 trouvé, 1 rien trouvé, 2 demande incorrecte, 3 données\n"
     "inaccessibles.\n";
 
+void ErrorLine(const std::string& text) {
+  wl::PrintText(stderr, "wordlark-dico : %s\n", wl::PrintableText(text, wl::TextLayout::kOneLine).c_str());
+}
+
 void PrintUsage(FILE* out) { wl::PrintText(out, kUsage, kSearchUsage); }
 
 int Usage(const std::string& problem) {
