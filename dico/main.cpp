@@ -251,6 +251,8 @@ int Pattern(Dictionary& d, const std::string& request, int mode) {
   if (!Reported(rhymes.Open(d.folder))) return kNoData;
   Results results;
   rhymes.SearchPattern(folded, mode, results.Sink(), wl::PatternRepeats::kLeftmostPlace);
+  // A damaged block leaves the answer incomplete: refused, never printed.
+  if (!Reported(rhymes.Failure())) return kNoData;
   return results.Print("aucun mot ne correspond à ce motif");
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -20,7 +22,8 @@
 namespace wl {
 namespace {
 
-// A whole file mapped for reading; empty when the file is.
+// A whole file mapped for reading (nothing when the file is empty), each
+// block checked against the checksum file the first time it is read.
 class MappedFile {
  public:
   MappedFile() = default;
@@ -49,29 +52,83 @@ class MappedFile {
     ::close(fd);
     return error;
   }
+
+  // From now on the file at path is slot of sums (which outlives the
+  // mapping): its size must be the one sums gives, and its block 0 is checked
+  // at once, so that a file put in the place of another of the same size is
+  // refused here; the other blocks are checked by At.
+  Status Expect(const RhymeChecksums& sums, int slot, const std::string& path) {
+    if (Status s = CheckRhymeFileSize(sums, slot, path, size_); !s.ok()) return s;
+    sums_ = &sums;
+    slot_ = slot;
+    path_ = path;
+    blockShift_ = std::countr_zero(sums.blockSize);
+    const size_t blocks = sums.BlockCount(slot);
+    states_ = std::make_unique<std::atomic<std::uint8_t>[]>(blocks);
+    Status failure;
+    if (blocks > 0 && !BlockIsSound(0, failure)) return RefusedBlock(sums, slot, path, 0);
+    return Status::Ok();
+  }
+
   void Unmap() {
     if (data_) ::munmap(const_cast<unsigned char*>(data_), size_);
     data_ = nullptr;
     size_ = 0;
+    sums_ = nullptr;
+    states_.reset();
   }
-  // The length bytes at offset, or null when they lie past the end.
-  const unsigned char* At(std::uint64_t offset, size_t length) const {
-    return offset + length <= size_ ? data_ + offset : nullptr;
+
+  // The length bytes at offset once every block they lie on is known sound;
+  // null when they lie past the end, or on a damaged block (failure then
+  // names it, unless it already holds a failure).
+  const unsigned char* At(std::uint64_t offset, size_t length, Status& failure) const {
+    if (length == 0 || offset + length > size_ || !sums_) return nullptr;
+    const size_t first = static_cast<size_t>(offset >> blockShift_);
+    const size_t last = static_cast<size_t>((offset + length - 1) >> blockShift_);
+    for (size_t b = first; b <= last; ++b) {
+      if (!BlockIsSound(b, failure)) return nullptr;
+    }
+    return data_ + offset;
   }
   size_t size() const { return size_; }
-  const unsigned char* data() const { return data_; }
 
  private:
+  enum : std::uint8_t { kUnchecked, kSound, kDamaged };
+
+  // Checks block b the first time it is asked for; the outcome is kept.
+  bool BlockIsSound(size_t b, Status& failure) const {
+    std::uint8_t state = states_[b].load(std::memory_order_relaxed);
+    if (state == kSound) return true;  // every entry and record read passes here
+    if (state == kUnchecked) {
+      state = RhymeBlockIsSound(*sums_, slot_, data_, b) ? kSound : kDamaged;
+      states_[b].store(state, std::memory_order_relaxed);
+      if (state == kSound) return true;
+    }
+    if (failure.ok()) {
+      failure = Status::Error("Le fichier de rimes « " + path_ + " » est endommagé : " +
+                              RhymeBlockDamage(*sums_, slot_, b) + ".");
+    }
+    return false;
+  }
+
   const unsigned char* data_ = nullptr;
   size_t size_ = 0;
+  const RhymeChecksums* sums_ = nullptr;
+  int slot_ = 0;
+  int blockShift_ = 0;
+  std::string path_;
+  std::unique_ptr<std::atomic<std::uint8_t>[]> states_;  // one per block
 };
 
 }  // namespace
 
 struct RhymeFiles::Mapped {
+  RhymeChecksums sums;
   std::array<MappedFile, kRhymeFiles> words;
   std::array<MappedFile, kRhymeFiles> indexes;
   std::array<LetterTable, kRhymeFiles> tables{};
+  // The damaged block met by the current search, if any.
+  mutable Status failure;
 };
 
 namespace {
@@ -82,32 +139,28 @@ Status OpenFailed(const std::string& path, const std::string& reason) {
   return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
 }
 
-Status MapFile(DataFolder& folder, int kind, int nn, MappedFile& file, std::string& path) {
-  const std::string name = RhymeFileName(static_cast<char>(kind), nn);
-  if (Status s = folder.MakePath(path, name); !s.ok()) return s;
+// Maps word file or index nn (kind 'M' or 'I') and checks it against the checksums.
+Status MapFile(DataFolder& folder, char kind, int nn, Mapped& files, std::string& path) {
+  if (Status s = folder.MakePath(path, RhymeFileName(kind, nn)); !s.ok()) return s;
+  MappedFile& file = (kind == 'M' ? files.words : files.indexes)[size_t(nn)];
   if (int error = file.Map(path); error != 0) return OpenFailed(path, OpenErrorReason(error));
-  return Status::Ok();
+  return file.Expect(files.sums, RhymeFileSlot(kind, nn), path);
 }
 
-// Index nn, its letter table, and the table checked against the index: every
-// entry number it gives lies within the index.
+// Index nn, its letter table (read whole and checked against the checksums),
+// and the table checked against the index: every entry number it gives lies
+// within the index.
 Status OpenIndex(DataFolder& folder, int nn, Mapped& files) {
   std::string path;
-  if (Status s = MapFile(folder, 'I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
+  if (Status s = MapFile(folder, 'I', nn, files, path); !s.ok()) return s;
   if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
   if (Status s = folder.MakePath(path, RhymeFileName('L', nn)); !s.ok()) return s;
+  std::string bytes;
+  if (Status s = ReadRhymeFile(path, kMaxRhymeFileBytes, bytes); !s.ok()) return s;
+  if (Status s = CheckWholeRhymeFile(files.sums, RhymeFileSlot('L', nn), path, bytes); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
-  // The table's own failure to open is named here; any other of its faults
-  // reads as a truncated table.
-  std::uint64_t tableSize = 0;
-  int error = 0;
-  if (const int fd = OpenForReading(path.c_str(), tableSize, error); fd >= 0) {
-    ::close(fd);
-  } else {
-    return OpenFailed(path, OpenErrorReason(error));
-  }
-  if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
+  if (!DecodeLetterTable(bytes, table).ok()) return OpenFailed(path, "table de lettres tronquée");
   for (std::uint32_t value : table) {
     if (value > entries) return OpenFailed(path, "table de lettres qui ne correspond pas à son index");
   }
@@ -168,11 +221,12 @@ struct IndexedWord {
 // the mapped word file; null when the entry or its record is missing or its
 // length is not 1 to 25.
 const unsigned char* LocateRecord(const Mapped& files, std::uint32_t e, int k, int& length) {
-  const unsigned char* entry = files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength);
+  const unsigned char* entry =
+      files.indexes[size_t(k)].At(std::uint64_t(e) * kRhymeIndexEntryLength, kRhymeIndexEntryLength, files.failure);
   if (!entry) return nullptr;
   length = static_cast<signed char>(entry[4]);
   if (length < 1 || length > kRhymeFiles) return nullptr;
-  return files.words[size_t(length - 1)].At(Get32(entry), kRhymeRecordLength);
+  return files.words[size_t(length - 1)].At(Get32(entry), kRhymeRecordLength, files.failure);
 }
 
 // The record into word, with only its folded field descrambled; the shown
@@ -269,20 +323,25 @@ int HighestLength(const Search& s, int k) {
 class LengthFilter {
  public:
   LengthFilter(const Search& s, int k)
-      : index_(s.files.indexes[size_t(k)].data()),
+      : index_(s.files.indexes[size_t(k)]),
+        failure_(s.files.failure),
         entries_(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength),
         lowest_(LowestLength(s, k)),
         highest_(HighestLength(s, k)) {}
-  // Whether entry e, when it lies in the index, is of a length outside the
-  // request's (an entry past the end is left to VisitEntry to report).
+  // Whether entry e, when it lies in the index on a sound block, is of a
+  // length outside the request's (an entry past the end or on a damaged
+  // block is left to VisitEntry to report).
   bool Outside(std::uint64_t e) const {
     if (e >= entries_) return false;
-    const int length = static_cast<signed char>(index_[e * kRhymeIndexEntryLength + 4]);
+    const unsigned char* entry = index_.At(e * kRhymeIndexEntryLength, kRhymeIndexEntryLength, failure_);
+    if (!entry) return false;
+    const int length = static_cast<signed char>(entry[4]);
     return length < lowest_ || length > highest_;
   }
 
  private:
-  const unsigned char* index_;
+  const MappedFile& index_;
+  Status& failure_;
   std::uint64_t entries_;
   int lowest_, highest_;
 };
@@ -377,9 +436,10 @@ RhymeFiles::~RhymeFiles() = default;
 Status RhymeFiles::Open(DataFolder& folder) {
   Close();
   Mapped& files = *files_;
-  Status s;
   std::string path;
-  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile(folder, 'M', nn, files.words[size_t(nn)], path);
+  Status s = folder.MakePath(path, kRhymeChecksumName);
+  if (s.ok()) s = ReadRhymeChecksums(path, files.sums);
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = MapFile(folder, 'M', nn, files, path);
   for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(folder, nn, files);
   if (!s.ok()) Close();
   return s;
@@ -392,7 +452,10 @@ void RhymeFiles::Close() {
     files.words[size_t(nn)].Unmap();
     files.tables[size_t(nn)].fill(0);
   }
+  files.failure = Status::Ok();
 }
+
+Status RhymeFiles::Failure() const { return files_->failure; }
 
 const char* PatternRefusalMessage(int result) {
   switch (result) {
@@ -447,6 +510,7 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
 int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink, PatternRepeats repeats) const {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
+  files_->failure = Status::Ok();
   Search s{*files_, folded, {}, &sink};
   const size_t firstStar = folded.find('*');
   s.head = firstStar == std::string::npos ? folded.size() : firstStar;

@@ -13,6 +13,7 @@
 #include "dict/datasets.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
+#include "dict/installstamp.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "grid/gridfile.h"
@@ -132,7 +133,27 @@ class Checker {
     Idx().IdxCloseIndex(&index);
   }
 
+  // Every block of the 75 rhyme files against the checksum file, as the
+  // searches check each block they read.
+  void CheckRhymeChecksums() {
+    RhymeChecksums sums;
+    if (Status s = ReadRhymeChecksums(PathOf(kRhymeChecksumName), sums); !s.ok()) {
+      Problem(s.message());
+      return;
+    }
+    for (const char kind : {'M', 'I', 'L'}) {
+      for (int nn = 0; nn < kRhymeFiles; ++nn) {
+        const std::string path = PathOf(RhymeFileName(kind, nn));
+        std::string bytes;
+        Status s = ReadWholeFile(path, kMaxRhymeFileBytes, bytes);
+        if (s.ok()) s = CheckWholeRhymeFile(sums, RhymeFileSlot(kind, nn), path, bytes);
+        if (!s.ok()) Problem(s.message());
+      }
+    }
+  }
+
   void CheckRhymes() {
+    CheckRhymeChecksums();
     // Each word file is read and decoded once; the 25 indexes then refer to it.
     std::array<std::vector<RhymeRecord>, kRhymeFiles> records;
     for (int nn = 0; nn < kRhymeFiles; ++nn) {
@@ -474,6 +495,9 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
     return FileError("ouvrir le dossier", folder, ec ? ec : std::make_error_code(std::errc::not_a_directory));
   }
   Checker checker(folder, report);
+  // The stamp, and the folder's library against it, as the program checks
+  // them before it loads the library (and wordlark-setup where).
+  if (Status s = CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) checker.Problem(s.message());
   checker.CheckIndexedFiles();
   // Damaged definitions are reported and the other files still checked.
   if (Status opened = checker.OpenDefinitions(); opened.ok()) {

@@ -1,6 +1,8 @@
-// Reads an installed folder back through the program's own readers (INDEX.so,
-// the scrambler, the code page conversion, the definitions store, the rhyme
-// files) and lists every inconsistency found.
+// Reads an installed folder back through the program's own readers (the stamp
+// and the folder's INDEX.so checked against it, INDEX.so, the scrambler, the
+// code page conversion, the definitions store, the rhyme files and their
+// checksums) and lists every inconsistency found. The pictures of Fonds are
+// the setup program's to check (they need Qt: art::ReadFolderPicture).
 #pragma once
 
 #include <array>

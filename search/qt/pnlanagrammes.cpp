@@ -8,6 +8,7 @@
 #include "artwork/artwork.h"
 #include "dict/qt/definitionview.h"
 #include "dict/textnorm.h"
+#include "platform/messages.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "search/rhymesearch.h"
@@ -258,6 +259,11 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
           [this](std::string_view word, std::string_view numot) { return AddResultWord(Results, word, numot); },
           PatternRepeats::kLeftmostPlace);
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
+      if (const Status damaged = rhymes_.Failure(); !damaged.ok()) {
+        // An incomplete list would pass for the whole answer.
+        LstViewAnagrammes->clear();
+        ShowMessage({kRhymeFilesProblemTitle, damaged.message(), MsgButtons::Ok, MsgIcon::Information});
+      }
     }
   }
   const int lines = LstViewAnagrammes->topLevelItemCount();

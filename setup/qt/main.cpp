@@ -130,10 +130,25 @@ wl::Status FolderToRead(std::string& folder) {
   return wl::BindOwnIndexLibrary();
 }
 
+// The pictures of Fonds, read as the program reads them at start-up.
+void CheckPictures(const std::string& folder, std::vector<std::string>& problems) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "wordlark-setup";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  for (const wl::art::NamedPicture& picture : wl::art::FondsPictures()) {
+    QImage image;
+    const wl::Status read = wl::art::ReadFolderPicture(folder + "/" + picture.relativeName.toStdString(), image);
+    if (!read.ok()) problems.push_back(read.message());
+  }
+}
+
 int Verify(std::string folder) {
   if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
   if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
+  CheckPictures(folder, report.problems);
   for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
   std::printf("%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
               "%zu questions, %zu mots de VixoMots, %zu citations, %zu grilles : %s\n",
