@@ -13,7 +13,6 @@
 #include "dict/datasets.h"
 #include "dict/definitions.h"
 #include "dict/indexbinding.h"
-#include "dict/installstamp.h"
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
 #include "grid/gridfile.h"
@@ -495,9 +494,6 @@ Status VerifyFolder(const std::string& folder, VerifyReport& report) {
     return FileError("ouvrir le dossier", folder, ec ? ec : std::make_error_code(std::errc::not_a_directory));
   }
   Checker checker(folder, report);
-  // The stamp, and the folder's library against it, as the program checks
-  // them before it loads the library (and wordlark-setup where).
-  if (Status s = CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) checker.Problem(s.message());
   checker.CheckIndexedFiles();
   // Damaged definitions are reported and the other files still checked.
   if (Status opened = checker.OpenDefinitions(); opened.ok()) {

@@ -130,8 +130,11 @@ wl::Status FolderToRead(std::string& folder) {
   return wl::BindOwnIndexLibrary();
 }
 
-// The pictures of Fonds, read as the program reads them at start-up.
-void CheckPictures(const std::string& folder, std::vector<std::string>& problems) {
+// What the program checks at start-up before it reads the data: the stamp
+// and the folder's INDEX.so against it (as where checks them), and the
+// pictures of Fonds, read as the program reads them.
+void CheckStartUp(const std::string& folder, std::vector<std::string>& problems) {
+  if (wl::Status s = wl::CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) problems.push_back(s.message());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char name[] = "wordlark-setup";
@@ -148,7 +151,7 @@ int Verify(std::string folder) {
   if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
   if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
-  CheckPictures(folder, report.problems);
+  CheckStartUp(folder, report.problems);
   for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
   std::printf("%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
               "%zu questions, %zu mots de VixoMots, %zu citations, %zu grilles : %s\n",
