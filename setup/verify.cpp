@@ -152,7 +152,6 @@ class Checker {
   }
 
   void CheckRhymes() {
-    CheckRhymeChecksums();
     // Each word file is read and decoded once; the 25 indexes then refer to it.
     std::array<std::vector<RhymeRecord>, kRhymeFiles> records;
     for (int nn = 0; nn < kRhymeFiles; ++nn) {
@@ -167,6 +166,7 @@ class Checker {
       }
     }
     for (int nn = 0; nn < kRhymeFiles; ++nn) CheckRhymeIndex(nn, records);
+    CheckRhymeChecksums();
   }
 
   void CheckSets() {
