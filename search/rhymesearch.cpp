@@ -85,12 +85,27 @@ class MappedFile {
     if (length == 0 || offset + length > size_ || !sums_) return nullptr;
     const size_t first = static_cast<size_t>(offset >> blockShift_);
     const size_t last = static_cast<size_t>((offset + length - 1) >> blockShift_);
+    // Every entry and record read passes here: blocks known sound answer at once.
+    if (states_[first].load(std::memory_order_relaxed) == kSound &&
+        states_[last].load(std::memory_order_relaxed) == kSound) {
+      return data_ + offset;
+    }
+    return CheckedAt(offset, first, last, failure);
+  }
+  // The bytes from offset within the blocks first to last: the same as At, whose
+  // blocks are not all known sound yet.
+  [[gnu::noinline]] const unsigned char* CheckedAt(std::uint64_t offset, size_t first, size_t last,
+                                                   Status& failure) const {
     for (size_t b = first; b <= last; ++b) {
       if (!BlockIsSound(b, failure)) return nullptr;
     }
     return data_ + offset;
   }
   size_t size() const { return size_; }
+  // The bytes, for a reader that has had their block checked through At.
+  const unsigned char* data() const { return data_; }
+  // The block size less one: the bytes of a block share offset & ~blockMask().
+  std::uint64_t blockMask() const { return sums_ ? sums_->blockSize - 1 : 0; }
 
  private:
   enum : std::uint8_t { kUnchecked, kSound, kDamaged };
@@ -333,15 +348,22 @@ class LengthFilter {
   // block is left to VisitEntry to report).
   bool Outside(std::uint64_t e) const {
     if (e >= entries_) return false;
-    const unsigned char* entry = index_.At(e * kRhymeIndexEntryLength, kRhymeIndexEntryLength, failure_);
-    if (!entry) return false;
-    const int length = static_cast<signed char>(entry[4]);
+    const std::uint64_t at = e * kRhymeIndexEntryLength + 4;  // the length byte
+    if (at < soundFrom_ || at >= soundTo_) {
+      // Checked once per block: the visits pass over thousands of entries.
+      if (!index_.At(at, 1, failure_)) return false;
+      soundFrom_ = at & ~std::uint64_t{index_.blockMask()};
+      soundTo_ = soundFrom_ + index_.blockMask() + 1;
+    }
+    const int length = static_cast<signed char>(bytes_[at]);
     return length < lowest_ || length > highest_;
   }
 
  private:
   const MappedFile& index_;
   Status& failure_;
+  const unsigned char* bytes_ = index_.data();
+  mutable std::uint64_t soundFrom_ = 0, soundTo_ = 0;  // bytes of the index known sound
   std::uint64_t entries_;
   int lowest_, highest_;
 };
