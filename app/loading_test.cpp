@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/status.h"
 #include "tests/support/installation.h"
+#include "tests/support/rhymeattacks.h"
 
 namespace wl {
 namespace {
@@ -183,6 +184,57 @@ TEST_F(DataSetsTest, EachStartUpFileTruncatedOrFlippedIsReported) {
       }
       CloseDataSets(data);
     }
+  }
+}
+
+// Rhyme files cut short by one byte, with their middle byte changed, or
+// swapped with another of the same size: the rhyme step refuses the folder
+// with one message naming the file. (A few files here; every one in
+// rhymesearch_test. The fixture's rhyme files are one checksum block each,
+// all checked at opening; a later block of a larger file is checked when a
+// search first reads it: rhymesearch_test, dico_test.)
+TEST_F(DataSetsTest, RhymeFilesTruncatedFlippedOrSwappedAreRefused) {
+  install.WriteComplete();
+  const std::string arm = install.Path("VUVERURE/ARM/");
+  size_t swaps = 0;
+  const size_t attacks = test::AttackRhymeFiles(
+      arm, {"RM.CRC", "RM.M04", "RM.I02", "RM.L05"},
+      [&](const std::string& what, const std::string& path, const std::string& twin) {
+        messages.clear();
+        EXPECT_EQ(LoadDataSets(data), kLoadSetsFailed) << what;
+        ASSERT_EQ(messages.size(), 1u) << what;
+        EXPECT_EQ(messages[0].rfind("Problème d'ouverture de fichiers.: Impossible d'ouvrir le fichier « ", 0), 0u)
+            << what << " : " << messages[0];
+        // A swap is found on whichever of the two is checked first.
+        const bool named = messages[0].find("« " + path + " »") != std::string::npos ||
+                           (!twin.empty() && messages[0].find("« " + twin + " »") != std::string::npos);
+        EXPECT_TRUE(named) << what << " : " << messages[0];
+        CloseDataSets(data);
+      },
+      swaps);
+  EXPECT_EQ(attacks, 9u) << "cut and changed each; only the letter table has a twin of its size here";
+  EXPECT_EQ(swaps, 1u);
+  messages.clear();
+  EXPECT_EQ(LoadDataSets(data), kLoaded) << (messages.empty() ? "" : messages[0]);
+}
+
+// Two numbered sets of the same record length swapped (VixoMots and the
+// quotations), data files or indexes: each file carries the identity of its
+// name, so the first one opened is refused, named.
+TEST_F(DataSetsTest, SwappedNumberedSetsAreRefused) {
+  for (const auto& [first, second] : {std::pair{"PENDU/PENDU.DAT", "Crypto2/Crypto2.DAT"},
+                                      std::pair{"PENDU/PENDU.IDX", "Crypto2/Crypto2.IDX"}}) {
+    install.WriteComplete();
+    const std::string a = install.Path(first), b = install.Path(second);
+    fs::rename(a, a + ".swap");
+    fs::rename(b, a);
+    fs::rename(a + ".swap", b);
+    messages.clear();
+    EXPECT_EQ(LoadDataSets(data), kLoadSetsFailed) << first;
+    ASSERT_EQ(messages.size(), 1u) << first;
+    EXPECT_EQ(messages[0].rfind("Verbatoria: Problème d'ouverture de " + a + ".", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("porte le nom d'un autre"), std::string::npos) << messages[0];
+    CloseDataSets(data);
   }
 }
 

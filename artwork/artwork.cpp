@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QImageReader>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/qtext.h"
 
 namespace wl::art {
 namespace {
@@ -593,6 +595,15 @@ bool WriteFonds(const QString& folder, QString* error) {
     }
   }
   return true;
+}
+
+Status ReadFolderPicture(const std::string& path, QImage& image) {
+  const QString file = FromUtf8(path);
+  if (!QFileInfo(file).isFile()) return Status::Error("Impossible d'ouvrir le fichier " + path);
+  QImageReader reader(file, "BMP");
+  image = reader.read();
+  if (image.isNull()) return Status::Error("Image bitmap non valide : " + path);
+  return Status::Ok();
 }
 
 }  // namespace wl::art

@@ -13,8 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 #include "platform/qt/imagelist.h"
+#include "platform/status.h"
 
 namespace wl::art {
 
@@ -111,5 +113,11 @@ std::vector<NamedPicture> FondsPictures();
 // Writes FondsPictures() as BMP files under folder; false with error set when
 // a file cannot be written.
 bool WriteFonds(const QString& folder, QString* error);
+
+// Reads the BMP picture at path (UTF-8), as the program loads those of the
+// installed folder. Ok with image filled, or an error naming the file:
+// "Impossible d'ouvrir le fichier <path>" when it is not a regular file,
+// "Image bitmap non valide : <path>" when it does not decode as a bitmap.
+Status ReadFolderPicture(const std::string& path, QImage& image);
 
 }  // namespace wl::art

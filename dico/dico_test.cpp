@@ -18,6 +18,8 @@
 #include "search/rhymesearch.h"
 #include "tests/support/dicorun.h"
 #include "tests/support/installation.h"
+#include "tests/support/wholefile.h"
+#include "writers/defstore.h"
 #include "writers/rhymewriter.h"
 
 namespace wl {
@@ -260,8 +262,50 @@ TEST(Dico, ADefinitionsIndexSwappedForAnotherFileIsReported) {
   const DicoRun run = Dico("define chien");
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "wordlark-dico : la définition n° 3 de « chien » est absente du fichier des définitions "
-                     "DEF/DEF_AFFI (endommagé ou remplacé)\n");
+  // The index carries the identity of its name (index/FORMAT.md).
+  const std::string path = install.Path("DEF/DEF_AFFI.IDX");
+  EXPECT_EQ(run.err, "wordlark-dico : Problème d'ouverture de " + path + ".\n" + path +
+                         " : ce fichier porte le nom d'un autre (fichiers échangés ou renommés)\n");
+}
+
+// Rhyme files of two checksum blocks for the six-letter words ("aature" to
+// "zzture"), one byte of block 1 changed: a search that reads that block
+// exits with code 3 and names the file and the block, printing no word; one
+// that stays on block 0 answers. A changed byte of a one-block file is
+// refused before any search.
+TEST(Dico, ADamagedRhymeBlockIsReportedNeverAnswered) {
+  test::Installation install;
+  install.WriteComplete();
+  const std::string folder = "--folder '" + install.folder() + "' ";
+  std::string path = install.Path("VUVERURE/ARM/RM.M04");
+  std::string bytes = test::WholeFile(path);
+  bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x20);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  DicoRun run = Dico(folder + "crossword 'n?che'");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("wordlark-dico : Impossible d'ouvrir le fichier « " + path + " » : bloc 0 ", 0), 0u) << run.err;
+
+  std::vector<RhymeWord> words;
+  for (char a = 'a'; a <= 'z'; ++a) {
+    for (char b = 'a'; b <= 'z'; ++b) words.push_back({std::string{a, b} + "ture", NumotOf(int(words.size()) + 1)});
+  }
+  ASSERT_TRUE(WriteRhymeFiles(install.Path("VUVERURE/ARM"), words).ok());
+  path = install.Path("VUVERURE/ARM/RM.M05");
+  bytes = test::WholeFile(path);
+  bytes[660 * kRhymeRecordLength + kRhymeFoldedAt] ^= 0x01;  // "zkture", block 1
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  for (const char* request : {"crossword 'z?????" "'", "crossword '??ture'", "rhyme '*ture'"}) {
+    run = Dico(folder + request);
+    EXPECT_EQ(run.status, 3) << request;
+    EXPECT_EQ(run.out, "") << request;
+    EXPECT_EQ(run.err, "wordlark-dico : Le fichier de rimes « " + path +
+                           " » est endommagé : bloc 1 (octets 32768 à 38531), somme de contrôle fausse.\n")
+        << request;
+  }
+  run = Dico(folder + "crossword 'a?????" "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 26);
 }
 
 TEST(Dico, ADamagedBlockIsReportedNeverAnsweredAsAbsent) {

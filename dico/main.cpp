@@ -134,7 +134,9 @@ std::string NumberFault(const std::string& option, const std::string& text, long
 }
 
 bool Reported(const wl::Status& status) {
-  if (!status.ok()) ErrorLine(status.message());
+  // A status may hold lines of its own (the file, then the reason): they stay
+  // lines, every other control character is shown escaped.
+  if (!status.ok()) wl::PrintText(stderr, "wordlark-dico : %s\n", status.message().c_str());
   return status.ok();
 }
 
@@ -214,6 +216,8 @@ int Pattern(Dictionary& d, const std::string& request, int mode, const SearchOpt
   if (!Reported(rhymes.Open(d.folder))) return kNoData;
   Results results(d, options);
   rhymes.SearchPattern(folded, mode, results.Sink(), wl::PatternRepeats::kLeftmostPlace);
+  // A damaged block leaves the answer incomplete: refused, never printed.
+  if (!Reported(rhymes.Failure())) return kNoData;
   return results.Print("aucun mot ne correspond à ce motif");
 }
 

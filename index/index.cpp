@@ -34,14 +34,15 @@ constexpr int kCorrupt = -3;
 constexpr int kMismatch = -4;
 
 // The version the writers write; readers also accept kOldestVersion to it.
-constexpr std::uint32_t kVersion = 3, kOldestVersion = 2;
+// From kNamedVersion the header carries the identity of the file's name.
+constexpr std::uint32_t kVersion = 4, kOldestVersion = 2, kNamedVersion = 4;
 constexpr size_t kHeaderSize = 40;
 constexpr char kDataMagic[8] = {'W', 'L', 'I', 'D', 'X', 'D', 'A', 'T'};
 constexpr char kIndexMagic[8] = {'W', 'L', 'I', 'D', 'X', 'K', 'E', 'Y'};
 constexpr std::uint32_t kMaxRecordLength = 65536;
 // Header fields (index/FORMAT.md).
 constexpr size_t kLengthAt = 12, kFlagAt = 16, kCountAt = 20, kBlockSizeAt = 24, kTableCrcAt = 28,
-                 kHeaderCrcAt = 36;
+                 kIdentityAt = 32, kHeaderCrcAt = 36;
 // The block size the writer uses, and the range a reader accepts.
 constexpr std::uint32_t kBlockSize = 32768;
 constexpr std::uint32_t kMinBlockSize = 512, kMaxBlockSize = 1u << 20;
@@ -78,6 +79,15 @@ std::uint32_t Crc32(const unsigned char* p, size_t n) {
 // zlib's crc32 before.
 using ChecksumFn = std::uint32_t (*)(const unsigned char* p, size_t n);
 ChecksumFn ChecksumOf(std::uint32_t version) { return version >= 3 ? Crc32c : Crc32; }
+
+// The identity of the file at path: the CRC-32C of its name without the
+// folders, ASCII letters in upper case (QUIZZ.DAT, CRYPTO2.IDX). A file put
+// in the place of another (two sets swapped) carries the wrong one.
+std::uint32_t NameIdentity(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return Crc32c(reinterpret_cast<const unsigned char*>(name.data()), name.size());
+}
 
 // A read-only mapping of a whole file.
 struct Mapping {
@@ -184,6 +194,9 @@ int CheckHeader(CheckedFile& f, const char (&magic)[8]) {
   if (version < kOldestVersion || version > kVersion) {
     return Fail(kCorrupt, f.path, "version de format " + std::to_string(version) + " inconnue");
   }
+  if (version >= kNamedVersion && Get32(h + kIdentityAt) != NameIdentity(f.path)) {
+    return Fail(kCorrupt, f.path, "ce fichier porte le nom d'un autre (fichiers échangés ou renommés)");
+  }
   f.length = Get32(h + kLengthAt);
   f.flag = Get32(h + kFlagAt);
   f.count = Get32(h + kCountAt);
@@ -267,6 +280,7 @@ int WriteFileAtomically(const std::string& path, const char (&magic)[8], std::ui
   Put32(header + kCountAt, count);
   Put32(header + kBlockSizeAt, kBlockSize);
   Put32(header + kTableCrcAt, Crc32c(table.data(), table.size()));
+  Put32(header + kIdentityAt, NameIdentity(path));
   Put32(header + kHeaderCrcAt, Crc32c(header, kHeaderCrcAt));
   const std::string temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -316,14 +316,16 @@ TEST_F(IndexTest, SearchesNeverAnswerFromADamagedBlock) {
   lib.IdxCloseIndex(&index);
 }
 
-// The writer writes version 3, whose checksums are CRC-32C; files of version 2
-// (zlib's crc32) stay readable; other versions are refused.
+// The writer writes version 4, whose checksums are CRC-32C and whose header
+// carries the identity of the file's name; files of version 3 (the same
+// without the identity) and 2 (zlib's crc32) stay readable; other versions
+// are refused.
 TEST_F(IndexTest, FormatVersionsAndTheirChecksums) {
   const std::string path = WriteData(10, {"alpha", "beta"});
   const std::string whole = test::WholeFile(path);
   auto* bytes = reinterpret_cast<const unsigned char*>(whole.data());
   const size_t body = 20, table = 40 + body;
-  EXPECT_EQ(Get32(bytes + 8), 3u);
+  EXPECT_EQ(Get32(bytes + 8), 4u);
   EXPECT_EQ(Get32(bytes + table), Crc32c(bytes + 40, body));
   EXPECT_EQ(Get32(bytes + 28), Crc32c(bytes + table, 4));
   EXPECT_EQ(Get32(bytes + 36), Crc32c(bytes, 36));
@@ -338,7 +340,7 @@ TEST_F(IndexTest, FormatVersionsAndTheirChecksums) {
     Put32(b + 36, crc(b, 36));
     return v;
   };
-  for (const auto& [version, result] : {std::pair{2u, 1}, {1u, -3}, {4u, -3}}) {
+  for (const auto& [version, result] : {std::pair{2u, 1}, {1u, -3}, {4u, -3}, {5u, -3}}) {
     WriteFile(path, withCrc32(version));
     EXPECT_EQ(lib.IdxCheckFile(path.c_str()), result) << "version " << version;
     IdxDataHandle data{};
@@ -349,6 +351,41 @@ TEST_F(IndexTest, FormatVersionsAndTheirChecksums) {
       EXPECT_EQ(std::string(record, 4), "beta");
       lib.IdxCloseData(&data);
     }
+  }
+}
+
+// A file carries the identity of its name: the same bytes under another
+// name (two sets of the same record length swapped, a file renamed) are
+// refused, naming the file; case does not count. Version 3 files, without
+// the identity, are read under any name.
+TEST_F(IndexTest, AFileUnderAnotherNameIsRefused) {
+  const std::string whole = test::WholeFile(WriteData(10, {"alpha", "beta"}));
+  const std::string version3 = [&] {
+    std::string v = whole;
+    auto* b = reinterpret_cast<unsigned char*>(v.data());
+    Put32(b + 8, 3);
+    Put32(b + 32, 0);
+    Put32(b + 36, Crc32c(b, 36));
+    return v;
+  }();
+  struct Case {
+    const char* name;
+    const std::string* bytes;
+    int result;
+  } cases[] = {{"t.dat", &whole, 1}, {"T.DAT", &whole, 1}, {"u.dat", &whole, -3},
+               {"t.dat.old", &whole, -3}, {"u.dat", &version3, 1}};
+  for (const Case& c : cases) {
+    const std::string path = install.Path(std::string("other/") + c.name);
+    std::filesystem::create_directories(install.Path("other"));
+    WriteFile(path, *c.bytes);
+    EXPECT_EQ(lib.IdxCheckFile(path.c_str()), c.result) << c.name;
+    IdxDataHandle data{};
+    EXPECT_EQ(lib.IdxOpenData(path.c_str(), &data, 10), c.result) << c.name;
+    if (c.result == 1) lib.IdxCloseData(&data);
+    if (c.result != 1) {
+      EXPECT_EQ(std::string(lib.IdxLastError()), path + " : ce fichier porte le nom d'un autre (fichiers échangés ou renommés)");
+    }
+    std::filesystem::remove(path);
   }
 }
 
@@ -398,7 +435,7 @@ TEST_F(IndexTest, BadArgumentsAreRefused) {
   IdxIndexHandle closed{};
   IdxKeyEntry e{};
   EXPECT_EQ(lib.IdxSeekKey(&closed, &e), 0);
-  EXPECT_EQ(lib.IdxFormatVersion(), 3);
+  EXPECT_EQ(lib.IdxFormatVersion(), 4);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -21,7 +23,9 @@ namespace {
 
 // A file open for reading, read by offset: a search reads a few bytes here
 // and there, which costs less kept in one small buffer than mapped, where
-// each first touch maps a whole run of the page cache into the process.
+// each first touch maps a whole run of the page cache into the process. Each
+// block is checked against the checksum file the first time a read touches
+// it; the outcome is kept.
 class ReadableFile {
  public:
   ReadableFile() = default;
@@ -38,30 +42,90 @@ class ReadableFile {
     if (fd_ < 0) size_ = 0;
     return fd_ < 0 ? error : 0;
   }
+
+  // From now on the file at path is slot of sums (which outlives the open
+  // file): its size must be the one sums gives, and its block 0 is checked at
+  // once, so that a file put in the place of another of the same size is
+  // refused here; the other blocks are checked by Read.
+  Status Expect(const RhymeChecksums& sums, int slot, const std::string& path) {
+    if (Status s = CheckRhymeFileSize(sums, slot, path, size_); !s.ok()) return s;
+    sums_ = &sums;
+    slot_ = slot;
+    path_ = path;
+    blockShift_ = std::countr_zero(sums.blockSize);
+    const size_t blocks = sums.BlockCount(slot);
+    states_ = std::make_unique<std::atomic<std::uint8_t>[]>(blocks);
+    Status failure;
+    if (blocks > 0 && !BlockIsSound(0, failure)) return RefusedBlock(sums, slot, path, 0);
+    return Status::Ok();
+  }
+
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     size_ = 0;
+    sums_ = nullptr;
+    states_.reset();
   }
-  // Whether the length bytes at offset were read into out: false when they
-  // lie past the end (of the file as opened) or the read fails.
-  bool Read(std::uint64_t offset, size_t length, unsigned char* out) const {
-    if (offset + length > size_) return false;
+  // Whether the length bytes at offset were read into out once every block
+  // they lie on is known sound: false when they lie past the end (of the file
+  // as opened), the read fails, or a block is damaged (failure then names it,
+  // unless it already holds a failure).
+  bool Read(std::uint64_t offset, size_t length, unsigned char* out, Status& failure) const {
+    if (length == 0 || offset + length > size_ || !sums_) return false;
+    const size_t first = static_cast<size_t>(offset >> blockShift_);
+    const size_t last = static_cast<size_t>((offset + length - 1) >> blockShift_);
+    for (size_t b = first; b <= last; ++b) {
+      if (!BlockIsSound(b, failure)) return false;
+    }
     return ::pread(fd_, out, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length);
   }
   std::uint64_t size() const { return size_; }
+  // The block size less one: the bytes of a block share offset & ~blockMask().
+  std::uint64_t blockMask() const { return sums_ ? sums_->blockSize - 1 : 0; }
 
  private:
+  enum : std::uint8_t { kUnchecked, kSound, kDamaged };
+
+  // Checks block b the first time it is asked for (one read of the block);
+  // the outcome is kept.
+  bool BlockIsSound(size_t b, Status& failure) const {
+    std::uint8_t state = states_[b].load(std::memory_order_relaxed);
+    if (state == kSound) return true;
+    if (state == kUnchecked) {
+      const std::uint64_t from = std::uint64_t{b} << blockShift_;
+      const size_t length = static_cast<size_t>(std::min<std::uint64_t>(size_, from + sums_->blockSize) - from);
+      std::vector<unsigned char> bytes(length);
+      const bool read = ::pread(fd_, bytes.data(), length, static_cast<off_t>(from)) == static_cast<ssize_t>(length);
+      state = read && RhymeBlockBytesAreSound(*sums_, slot_, b, bytes.data()) ? kSound : kDamaged;
+      states_[b].store(state, std::memory_order_relaxed);
+      if (state == kSound) return true;
+    }
+    if (failure.ok()) {
+      failure = Status::Error("Le fichier de rimes « " + path_ + " » est endommagé : " +
+                              RhymeBlockDamage(*sums_, slot_, b) + ".");
+    }
+    return false;
+  }
+
   int fd_ = -1;
   std::uint64_t size_ = 0;
+  const RhymeChecksums* sums_ = nullptr;
+  int slot_ = 0;
+  int blockShift_ = 0;
+  std::string path_;
+  std::unique_ptr<std::atomic<std::uint8_t>[]> states_;  // one per block
 };
 
 }  // namespace
 
 struct RhymeFiles::OpenFiles {
+  RhymeChecksums sums;
   std::array<ReadableFile, kRhymeFiles> words;
   std::array<ReadableFile, kRhymeFiles> indexes;
   std::array<LetterTable, kRhymeFiles> tables{};
+  // The damaged block met by the current search, if any.
+  mutable Status failure;
 };
 
 namespace {
@@ -72,32 +136,28 @@ Status OpenFailed(const std::string& path, const std::string& reason) {
   return Status::Error("Impossible d'ouvrir le fichier « " + path + " » : " + reason + ".");
 }
 
-Status OpenFile(DataFolder& folder, int kind, int nn, ReadableFile& file, std::string& path) {
-  const std::string name = RhymeFileName(static_cast<char>(kind), nn);
-  if (Status s = folder.MakePath(path, name); !s.ok()) return s;
+// Opens word file or index nn (kind 'M' or 'I') and checks it against the checksums.
+Status OpenFile(DataFolder& folder, char kind, int nn, OpenFiles& files, std::string& path) {
+  if (Status s = folder.MakePath(path, RhymeFileName(kind, nn)); !s.ok()) return s;
+  ReadableFile& file = (kind == 'M' ? files.words : files.indexes)[size_t(nn)];
   if (int error = file.Open(path); error != 0) return OpenFailed(path, OpenErrorReason(error));
-  return Status::Ok();
+  return file.Expect(files.sums, RhymeFileSlot(kind, nn), path);
 }
 
-// Index nn, its letter table, and the table checked against the index: every
-// entry number it gives lies within the index.
+// Index nn, its letter table (read whole and checked against the checksums),
+// and the table checked against the index: every entry number it gives lies
+// within the index.
 Status OpenIndex(DataFolder& folder, int nn, OpenFiles& files) {
   std::string path;
-  if (Status s = OpenFile(folder, 'I', nn, files.indexes[size_t(nn)], path); !s.ok()) return s;
+  if (Status s = OpenFile(folder, 'I', nn, files, path); !s.ok()) return s;
   if (files.indexes[size_t(nn)].size() % kRhymeIndexEntryLength != 0) return OpenFailed(path, "index tronqué");
   const std::uint64_t entries = files.indexes[size_t(nn)].size() / kRhymeIndexEntryLength;
   if (Status s = folder.MakePath(path, RhymeFileName('L', nn)); !s.ok()) return s;
   LetterTable& table = files.tables[size_t(nn)];
-  // The table's own failure to open is named here; any other of its faults
-  // reads as a truncated table.
-  std::uint64_t tableSize = 0;
-  int error = 0;
-  if (const int fd = OpenForReading(path.c_str(), tableSize, error); fd >= 0) {
-    ::close(fd);
-  } else {
-    return OpenFailed(path, OpenErrorReason(error));
-  }
-  if (!ReadLetterTable(path, table).ok()) return OpenFailed(path, "table de lettres tronquée");
+  std::string bytes;
+  if (Status s = ReadRhymeFile(path, kMaxRhymeFileBytes, bytes); !s.ok()) return s;
+  if (Status s = CheckWholeRhymeFile(files.sums, RhymeFileSlot('L', nn), path, bytes); !s.ok()) return s;
+  if (!DecodeLetterTable(bytes, table).ok()) return OpenFailed(path, "table de lettres tronquée");
   for (std::uint32_t value : table) {
     if (value > entries) return OpenFailed(path, "table de lettres qui ne correspond pas à son index");
   }
@@ -163,20 +223,27 @@ struct IndexedWord {
 // mostly meets in file order, cost one read for many.
 class FileWindow {
  public:
-  void Use(const ReadableFile& file) {
+  // Reads file from now on; a damaged block met goes to failure.
+  void Use(const ReadableFile& file, Status& failure) {
     file_ = &file;
+    failure_ = &failure;
     count_ = 0;
   }
   // The length bytes at offset (length at most kWindowBytes), read with the
-  // bytes that follow them (that precede them when backward); valid until the
-  // next call. Null when they lie past the end or the read fails.
+  // bytes that follow them (that precede them when backward) within their
+  // checksum blocks, so that a damaged neighbour block never hides sound
+  // bytes; valid until the next call. Null when they lie past the end, on a
+  // damaged block, or the read fails.
   const unsigned char* At(std::uint64_t offset, size_t length, bool backward) {
     if (!file_ || offset + length > file_->size()) return nullptr;
     if (offset < first_ || offset + length > first_ + count_) {
-      first_ = !backward ? offset : offset + length > kWindowBytes ? offset + length - kWindowBytes : 0;
-      count_ = static_cast<size_t>(std::min<std::uint64_t>(kWindowBytes, file_->size() - first_));
+      const std::uint64_t mask = file_->blockMask();
+      const std::uint64_t blockStart = offset & ~mask;
+      const std::uint64_t blockEnd = std::min<std::uint64_t>(file_->size(), ((offset + length - 1) | mask) + 1);
+      first_ = !backward ? offset : std::max<std::uint64_t>(blockStart, offset + length > kWindowBytes ? offset + length - kWindowBytes : 0);
+      count_ = static_cast<size_t>(std::min<std::uint64_t>(kWindowBytes, blockEnd - first_));
       if (!bytes_) bytes_ = std::make_unique<unsigned char[]>(kWindowBytes);
-      if (!file_->Read(first_, count_, bytes_.get())) {
+      if (!file_->Read(first_, count_, bytes_.get(), *failure_)) {
         count_ = 0;
         return nullptr;
       }
@@ -187,6 +254,7 @@ class FileWindow {
  private:
   static constexpr size_t kWindowBytes = 8192;
   const ReadableFile* file_ = nullptr;
+  Status* failure_ = nullptr;
   std::uint64_t first_ = 0;
   size_t count_ = 0;  // the bytes from first_ held in bytes_
   std::unique_ptr<unsigned char[]> bytes_;
@@ -195,7 +263,7 @@ class FileWindow {
 // The windows of one search: on the index being searched and on each word file.
 struct SearchWindows {
   explicit SearchWindows(const OpenFiles& files) {
-    for (int nn = 0; nn < kRhymeFiles; ++nn) words[size_t(nn)].Use(files.words[size_t(nn)]);
+    for (int nn = 0; nn < kRhymeFiles; ++nn) words[size_t(nn)].Use(files.words[size_t(nn)], files.failure);
   }
   FileWindow index;
   std::array<FileWindow, kRhymeFiles> words;
@@ -367,7 +435,7 @@ bool SearchIndex(const Search& s, int k) {
   const bool pair = run.size() >= 2 && IsLetter(run[1]);
   auto [lo, hi] = pair ? LetterRange(table, run[0] - 'a', run[1] - 'a') : LetterRange(table, run[0] - 'a');
   if (lo >= hi) return true;
-  s.windows->index.Use(s.files.indexes[size_t(k)]);
+  s.windows->index.Use(s.files.indexes[size_t(k)], s.files.failure);
   const std::uint32_t indexEnd = static_cast<std::uint32_t>(s.files.indexes[size_t(k)].size() / kRhymeIndexEntryLength);
   const bool ending = s.pattern.kind == PatternKind::EndingPattern;
   if (run.size() == 1 || (run.size() == 2 && pair)) return VisitForward(s, lo, ending ? hi : indexEnd, k);
@@ -396,9 +464,10 @@ RhymeFiles::~RhymeFiles() = default;
 Status RhymeFiles::Open(DataFolder& folder) {
   Close();
   OpenFiles& files = *files_;
-  Status s;
   std::string path;
-  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenFile(folder, 'M', nn, files.words[size_t(nn)], path);
+  Status s = folder.MakePath(path, kRhymeChecksumName);
+  if (s.ok()) s = ReadRhymeChecksums(path, files.sums);
+  for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenFile(folder, 'M', nn, files, path);
   for (int nn = 0; nn < kRhymeFiles && s.ok(); ++nn) s = OpenIndex(folder, nn, files);
   if (!s.ok()) Close();
   return s;
@@ -411,7 +480,10 @@ void RhymeFiles::Close() {
     files.words[size_t(nn)].Close();
     files.tables[size_t(nn)].fill(0);
   }
+  files.failure = Status::Ok();
 }
+
+Status RhymeFiles::Failure() const { return files_->failure; }
 
 const char* PatternRefusalMessage(int result) {
   switch (result) {
@@ -489,6 +561,7 @@ bool MatchPattern(std::string_view request, std::string_view folded, std::string
 int RhymeFiles::SearchPattern(std::string_view request, int mode, const WordSink& sink, PatternRepeats repeats) const {
   if (request.size() > size_t(kMaxPatternLength)) return kPatternInvalid;
   const std::string folded = FoldedLower(request);
+  files_->failure = Status::Ok();
   SearchWindows windows(*files_);
   Search s{*files_, &windows, folded, {}, &sink};
   const size_t firstStar = folded.find('*');

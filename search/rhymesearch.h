@@ -21,7 +21,9 @@
 // RhymeFiles::Close and are read by offset as a search needs them, through a
 // window of 8 KiB on each file that moves along with the visit: a search's
 // memory stays that of its windows, however many words it passes. The 25
-// letter tables are read into memory at opening. No Qt.
+// letter tables and the checksums are read into memory at opening; each block
+// of the other files is checked the first time a search reads it. One search
+// at a time per RhymeFiles. No Qt.
 // Text is Windows-1252.
 #pragma once
 
@@ -96,10 +98,13 @@ class RhymeFiles {
   RhymeFiles& operator=(const RhymeFiles&) = delete;
   ~RhymeFiles();
 
-  // Opens the 25 word files and 25 indexes of "VUVERURE\ARM" (DataFolder::MakePath) and
-  // reads the 25 letter tables. Ok, or an error (code 1) naming the file and the
-  // reason (missing, unreadable, a letter table that is short or points past its
-  // index), or MakeDataPath's own; nothing is left open then. Shows no message itself: the loading
+  // Reads the checksum file RM.CRC, opens the 25 word files and 25 indexes of
+  // "VUVERURE\ARM" (DataFolder::MakePath) and reads the 25 letter tables,
+  // each checked against the checksums (search/FORMAT.md: sizes, the whole
+  // letter tables, block 0 of the others). Ok, or an error (code 1) naming
+  // the file and the reason (missing, unreadable, damaged, truncated or
+  // swapped, a letter table that points past its index), or MakeDataPath's
+  // own; nothing is left open then. Shows no message itself: the loading
   // sequence shows the error under kRhymeFilesProblemTitle. Opening again
   // closes the files opened before.
   Status Open(DataFolder& folder);
@@ -111,12 +116,19 @@ class RhymeFiles {
   // is e) and hands
   // each word that fits, as the dictionary writes it, with its Numot, to sink,
   // in index order, until the indexes are done or sink answers Stop; a word
-  // that fits at several places as repeats says. A read that fails (a damaged
-  // file) ends the search quietly; the words delivered stay delivered.
+  // that fits at several places as repeats says. Each block of a word file or
+  // index is checked against its checksum the first time it is read: a
+  // damaged one ends the search, Failure then names it, and nothing read
+  // from it is delivered (the words delivered before stay delivered).
   int SearchPattern(std::string_view request, int mode, const WordSink& sink,
                     PatternRepeats repeats = PatternRepeats::kEachPlace) const;
 
-  struct OpenFiles;  // the open files and the letter tables
+  // The damaged block met by the last search ("Le fichier de rimes « … » est
+  // endommagé …"); ok otherwise. A search that met one is incomplete: its
+  // answer (no word, words missing) is not to be trusted.
+  Status Failure() const;
+
+  struct OpenFiles;  // the open files, the letter tables and the checksums
 
  private:
   std::unique_ptr<OpenFiles> files_;

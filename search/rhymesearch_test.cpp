@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,8 +16,11 @@
 #include "platform/cp1252.h"
 #include "search/rhymefiles.h"
 #include "tests/support/installation.h"
+#include "tests/support/rhymeattacks.h"
+#include "tests/support/wholefile.h"
 #include "tests/support/withoutblocking.h"
 #include "writers/defstore.h"
+#include "writers/rhymewriter.h"
 
 namespace wl {
 namespace {
@@ -84,7 +88,22 @@ class RhymeSearchTest : public ::testing::Test {
       std::ofstream(Arm("RM.I" + suffix), std::ios::binary | std::ios::trunc);
       std::ofstream(Arm("RM.L" + suffix), std::ios::binary | std::ios::trunc) << std::string(kLetterTableBytes, '\0');
     }
+    Rechecksum();
     Open();
+  }
+
+  // Writes RM.CRC again for the rhyme files as they now are.
+  void Rechecksum() {
+    std::array<std::string, kRhymeChecksummedFiles> bytes;
+    std::array<std::string_view, kRhymeChecksummedFiles> files;
+    for (const char kind : {'M', 'I', 'L'}) {
+      for (int nn = 0; nn < kRhymeFiles; ++nn) {
+        const size_t slot = size_t(RhymeFileSlot(kind, nn));
+        bytes[slot] = test::WholeFile(Arm(std::string("RM.") + kind + (nn < 10 ? "0" : "") + std::to_string(nn)));
+        files[slot] = bytes[slot];
+      }
+    }
+    std::ofstream(Arm("RM.CRC"), std::ios::binary | std::ios::trunc) << EncodeRhymeChecksums(files);
   }
 
   test::Installation install_;
@@ -264,14 +283,38 @@ TEST_F(RhymeSearchTest, AStopEndsTheWholeSearchAtOnce) {
   EXPECT_EQ(stopped.words.size(), 2u);
 }
 
-TEST_F(RhymeSearchTest, ADamagedWordFileEndsTheSearchQuietly) {
+// A word file of two checksum blocks: the 676 words "aature" to "zzture"
+// (57 bytes each; block 1 from record 575, "wdture", on). A changed byte of
+// block 1 is found when a search first reads that block: the search ends,
+// Failure names the file and the block, and no word of the block is
+// delivered; searches that stay on block 0 answer.
+TEST_F(RhymeSearchTest, ADamagedBlockEndsTheSearchAndIsNamed) {
   rhymes_.Close();
-  fs::resize_file(Arm("RM.M05"), 10);  // the six-letter words
+  std::vector<RhymeWord> words;
+  for (char a = 'a'; a <= 'z'; ++a) {
+    for (char b = 'a'; b <= 'z'; ++b) words.push_back({std::string{a, b} + "ture", NumotOf(int(words.size()) + 1)});
+  }
+  ASSERT_TRUE(WriteRhymeFiles(install_.Path("VUVERURE/ARM"), words).ok());
+  const std::string path = Arm("RM.M05");
+  ASSERT_EQ(fs::file_size(path), 676u * kRhymeRecordLength);
   Open();
-  const Delivered d = Deliveries("??ur?e", kCrosswordRequest);
-  EXPECT_EQ(d.result, kPatternSearched);
-  EXPECT_TRUE(d.words.empty());
-  EXPECT_EQ(Found("re*ment", kRhymeRequest), (Words{"recrutement", "rendement", "règlement"}));
+  EXPECT_EQ(Found("z?????", kCrosswordRequest).size(), 26u) << "sound, block 1 read and found so";
+  rhymes_.Close();
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(660 * kRhymeRecordLength + kRhymeFoldedAt);  // "zkture"'s folded form
+  file.put('\x55');
+  file.close();
+  Open();
+  const std::string named = "Le fichier de rimes « " + path +
+                            " » est endommagé : bloc 1 (octets 32768 à 38531), somme de contrôle fausse.";
+  for (const char* request : {"z?????", "??ture", "*ture"}) {
+    const Delivered d = Deliveries(request, std::string(request).find('*') == std::string::npos ? kCrosswordRequest : kRhymeRequest);
+    EXPECT_EQ(d.result, kPatternSearched) << request;
+    EXPECT_EQ(rhymes_.Failure().message(), named) << request;
+    for (const auto& [word, numot] : d.words) EXPECT_LT(word, "wd") << request << ": only block 0's words";
+  }
+  EXPECT_EQ(Found("a?????", kCrosswordRequest).size(), 26u);
+  EXPECT_TRUE(rhymes_.Failure().ok()) << "a search on block 0 only";
 }
 
 // A named pipe in place of any rhyme file is refused at once with its name.
@@ -290,6 +333,29 @@ TEST_F(RhymeSearchTest, ANamedPipeInPlaceOfARhymeFileIsRefusedAtOnce) {
   }
 }
 
+// Every rhyme file and the checksum file, cut short, with a changed byte, or
+// swapped with another of the same size: refused at opening, named (a swap
+// by either of its two files), and nothing is searched.
+TEST_F(RhymeSearchTest, EveryRhymeFileDamagedOrSwappedIsRefusedAtOpening) {
+  rhymes_.Close();
+  size_t swaps = 0;
+  const size_t attacks = test::AttackRhymeFiles(
+      install_.Path("VUVERURE/ARM/"), test::RhymeFileNames(),
+      [&](const std::string& what, const std::string& path, const std::string& twin) {
+        const Status s = rhymes_.Open(folder_);
+        EXPECT_FALSE(s.ok()) << what << " " << twin;
+        const bool named = s.message().rfind("Impossible d'ouvrir le fichier « " + path + " » : ", 0) == 0 ||
+                           (!twin.empty() && s.message().rfind("Impossible d'ouvrir le fichier « " + twin + " » : ", 0) == 0);
+        EXPECT_TRUE(named) << what << " : " << s.message();
+        EXPECT_TRUE(Found("*tion", kRhymeRequest).empty()) << what;
+      },
+      swaps);
+  EXPECT_GT(attacks, 100u);
+  EXPECT_GT(swaps, 20u) << "the letter tables are all of one size";
+  Open();
+  EXPECT_FALSE(Found("*tion", kRhymeRequest).empty());
+}
+
 TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
   rhymes_.Close();
   struct Case {
@@ -301,10 +367,14 @@ TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
       {"RM.M07", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
       {"RM.I12", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
       {"RM.L03", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
-      {"RM.L03", [](const std::string& p) { fs::resize_file(p, 100); }, "table de lettres tronquée"},
-      {"RM.I04", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 2); }, "index tronqué"},
+      {"RM.L03", [](const std::string& p) { fs::resize_file(p, 100); },
+       "taille 100 octets, 3024 attendus (fichier tronqué, allongé ou échangé avec un autre)"},
+      {"RM.I04", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 2); }, "taille"},
       {"RM.L00", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(kLetterTableBytes, '\xff'); },
-       "table de lettres qui ne correspond pas à son index"},
+       "bloc 0 (octets 0 à 3023), somme de contrôle fausse : fichier endommagé ou échangé avec un autre"},
+      {"RM.M08", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) + 57); }, "taille"},
+      {"RM.CRC", [](const std::string& p) { fs::remove(p); }, "fichier ou dossier introuvable"},
+      {"RM.CRC", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 4); }, "taille"},
   };
   for (const Case& c : cases) {
     const std::string path = Arm(c.file), keep = path + ".keep";
@@ -312,7 +382,7 @@ TEST_F(RhymeSearchTest, FilesThatCannotServeAreNamedAtOpening) {
     c.damage(path);
     const Status s = rhymes_.Open(folder_);
     EXPECT_FALSE(s.ok()) << c.file;
-    EXPECT_EQ(s.message(), "Impossible d'ouvrir le fichier « " + path + " » : " + c.reason + ".");
+    EXPECT_EQ(s.message().rfind("Impossible d'ouvrir le fichier « " + path + " » : " + c.reason, 0), 0u) << s.message();
     EXPECT_TRUE(Found("*tion", kRhymeRequest).empty()) << "closed after a failure";
     fs::rename(keep, path);
   }

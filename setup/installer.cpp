@@ -362,8 +362,8 @@ Status ListFolder(const std::string& folder, std::vector<std::string>& entries) 
 }
 
 // Whether entry (a path relative to the folder) is one that this program
-// writes: its folders, its data files, the rhyme files RM.Mnn, RM.Inn and
-// RM.Lnn, the pictures of Fonds, the library, the help and the program link.
+// writes: its folders, its data files, the rhyme files RM.Mnn, RM.Inn,
+// RM.Lnn and RM.CRC, the pictures of Fonds, the library, the help and the program link.
 bool IsWrittenEntry(const std::string& entry) {
   static const std::set<std::string> written = [] {
     std::set<std::string> names = {
@@ -371,7 +371,7 @@ bool IsWrittenEntry(const std::string& entry) {
         "DEF/DEF_SENS.IND",
         "Fonds",   "GRILLE", "GRILLE/GRILLES.DATA", "GRILLE/GRILLES.OFFSET", "INDEX.so", "PENDU",
         "PENDU/PENDU.DAT", "PENDU/PENDU.IDX", "Quizz", "Quizz/QUIZZ.DAT", "Quizz/QUIZZ.IDX", "VUVERURE",
-        "VUVERURE/ARM", "VUVERURE/VUVERURE.IND", "Verbatoria.html", "Wordlark"};
+        "VUVERURE/ARM", "VUVERURE/ARM/RM.CRC", "VUVERURE/VUVERURE.IND", "Verbatoria.html", "Wordlark"};
     for (const char kind : {'M', 'I', 'L'}) {
       for (int nn = 0; nn < kRhymeFiles; ++nn) {
         names.insert(std::string("VUVERURE/ARM/RM.") + kind + char('0' + nn / 10) + char('0' + nn % 10));

@@ -100,7 +100,10 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
   IdxKeyEntry key{};
   unsigned char record[QuizRecord::kLength];
   static_assert(QuizRecord::kLength >= LinesRecord::kLength);
-  while (lib.IdxNextKey(&index, &key) == 1) {
+  // A read refused by the library (a damaged block) ends the walk and fails
+  // the whole read: a set read in part would pass for the whole.
+  int walked = 1, read = 1;
+  while (read == 1 && (walked = lib.IdxNextKey(&index, &key)) == 1) {
     const size_t number = entries.size() + 1;
     const std::string expected = [&] {
       std::string k(kSetEntryNumberLength, ' ');
@@ -114,14 +117,18 @@ Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<
     }
     std::int32_t at = KeyRecordNumber(key);
     std::vector<SetRecord>& entry = entries.emplace_back();
-    while (ReadEntryRecord(data, at++, reinterpret_cast<const unsigned char*>(expected.data()), record)) {
+    // The entry's records run up to the first of another entry or the file's end.
+    while ((read = lib.IdxReadRecord(&data, at++, record)) == 1 &&
+           std::memcmp(record, expected.data(), kSetEntryNumberLength) == 0) {
       entry.push_back(Decode(kind, record, layout));
     }
+    if (read == -2) read = 1;
     CheckEntry(kind, number, entry, problems);
   }
+  const Status failed = walked == -2 || (walked == 1 && read == 1) ? Status::Ok() : Status::Error(lib.IdxLastError());
   lib.IdxCloseData(&data);
   lib.IdxCloseIndex(&index);
-  return Status::Ok();
+  return failed;
 }
 
 std::string DescribeEntry(SetKind kind, const std::vector<SetRecord>& entry) {

@@ -21,7 +21,9 @@ enum class SetKind { Quiz, Pendu, Crypto };
 
 // Opens the set of kind in folder (through the bound INDEX.so), reads the
 // entry numbers 1..count in key order and the records of each entry. Fails
-// when the files cannot be opened; lists problems of form in problems.
+// when the files cannot be opened or the library refuses to read a part of
+// them (a damaged block: the message names the file); lists problems of
+// form in problems.
 Status ReadSet(const std::string& folder, SetKind kind, std::vector<std::vector<SetRecord>>& entries,
                std::vector<std::string>& problems);
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "dict/installstamp.h"
@@ -331,6 +332,72 @@ TEST_F(SetupFaults, WhereSaysWhyThereIsNoFolder) {
     EXPECT_EQ(run.code, 1) << c.value;
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+
+// Changes the byte at offset of the file at path.
+void FlipByte(const std::string& path, std::streamoff offset) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekg(offset);
+  const char byte = static_cast<char>(file.get() ^ 0x20);
+  file.seekp(offset);
+  file.put(byte);
+}
+
+// verify refuses (exit 1, the file named on its output) every folder that the
+// program refuses at start-up or whose answers would be wrong: the stamp, the
+// folder's INDEX.so against it, the pictures, the rhyme files and their
+// checksums, two numbered sets swapped. show refuses a set whose index has
+// one byte changed.
+TEST_F(SetupFaults, VerifyRefusesWhatTheProgramRefuses) {
+  const std::string folder = root + "/Wordlark", copy = root + "/Copie";
+  ASSERT_EQ(Install(folder).code, 0);
+  const ToolRun sound = Setup("verify --folder '" + folder + "'");
+  ASSERT_EQ(sound.code, 0) << sound.out << sound.err;
+  struct Case {
+    const char* file;  // the file attacked, named in the output
+    std::function<void(const std::string&)> attack;
+  };
+  const Case cases[] = {
+      {"INDEX.so", [](const std::string& p) { fs::remove(p); }},
+      {"INDEX.so", [](const std::string& p) { FlipByte(p, static_cast<std::streamoff>(fs::file_size(p) / 2)); }},
+      {".wordlark-dossier", [](const std::string& p) { std::ofstream(p, std::ios::trunc) << "pas une marque\n"; }},
+      {"Fonds/RuviZoru.bmp", [](const std::string& p) { fs::resize_file(p, 0); }},
+      {"Fonds/palmarès.bmp", [](const std::string& p) { fs::remove(p); }},
+      {"VUVERURE/ARM/RM.M05", [](const std::string& p) { FlipByte(p, static_cast<std::streamoff>(fs::file_size(p) / 2)); }},
+      {"VUVERURE/ARM/RM.I03", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) - 5); }},
+      {"VUVERURE/ARM/RM.CRC", [](const std::string& p) { fs::remove(p); }},
+      {"PENDU/PENDU.DAT", [&](const std::string& p) {
+         fs::rename(p, p + ".x");
+         fs::rename(copy + "/Crypto2/Crypto2.DAT", p);
+         fs::rename(p + ".x", copy + "/Crypto2/Crypto2.DAT");
+       }},
+      {"Quizz/QUIZZ.IDX", [](const std::string& p) { FlipByte(p, 42); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string path = copy + "/" + c.file;
+    c.attack(path);
+    const ToolRun run = Setup("verify --folder '" + copy + "'");
+    EXPECT_EQ(run.code, 1) << c.file << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find(path), std::string::npos) << c.file << "\n" << run.out;
+    EXPECT_NE(run.out.find("INCOHÉRENCES"), std::string::npos) << c.file;
+  }
+  for (const auto& [what, file] : {std::pair{"quiz", "Quizz/QUIZZ.IDX"}, std::pair{"pendu", "PENDU/PENDU.IDX"},
+                                   std::pair{"crypto", "Crypto2/Crypto2.IDX"}}) {
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string path = copy + "/" + file;
+    FlipByte(path, 42);  // an entry of the body's block 0
+    const ToolRun run = Setup(std::string("show ") + what + " --folder '" + copy + "'");
+    EXPECT_EQ(run.code, 1) << what << "\n" << run.out;
+    EXPECT_EQ(run.err, Line(path + " : bloc 0 corrompu (octets 40 à " + std::to_string(fs::file_size(path) - 5) +
+                            ", somme de contrôle)"))
+        << what;
+    EXPECT_EQ(run.out, "") << what;
+  }
+  fs::remove_all(copy);
 }
 
 }  // namespace

@@ -450,6 +450,10 @@ TEST_F(SetupTest, VerifyFindsACorruptedFolder) {
   ASSERT_TRUE(VerifyFolder(root + "/Corrupt", report).ok());
   ASSERT_FALSE(report.problems.empty());
   EXPECT_NE(report.problems[0].find("table de lettres 0"), std::string::npos) << report.problems[0];
+  // The file no longer matches its checksum either.
+  const std::string damaged = "« " + root + "/Corrupt/VUVERURE/ARM/RM.L00 » : bloc 0 ";
+  EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(),
+                          [&](const std::string& p) { return p.find(damaged) != std::string::npos; }));
 }
 
 // Damaged files are reported and verification goes on: a rhyme record whose

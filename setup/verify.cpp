@@ -163,11 +163,31 @@ class Checker {
     Idx().IdxCloseIndex(&index);
   }
 
+  // Every block of the 75 rhyme files against the checksum file, as the
+  // searches check each block they read.
+  void CheckRhymeChecksums() {
+    RhymeChecksums sums;
+    if (Status s = ReadRhymeChecksums(PathOf(kRhymeChecksumName), sums); !s.ok()) {
+      Problem(s.message());
+      return;
+    }
+    for (const char kind : {'M', 'I', 'L'}) {
+      for (int nn = 0; nn < kRhymeFiles; ++nn) {
+        const std::string path = PathOf(RhymeFileName(kind, nn));
+        std::string bytes;
+        Status s = ReadWholeFile(path, kMaxRhymeFileBytes, bytes);
+        if (s.ok()) s = CheckWholeRhymeFile(sums, RhymeFileSlot(kind, nn), path, bytes);
+        if (!s.ok()) Problem(s.message());
+      }
+    }
+  }
+
   void CheckRhymes() {
     // Each word file is read and decoded once; the 25 indexes then refer to it.
     RhymeWordFiles records;
     ReadRhymeWords(folder_, records, [&](const std::string& problem) { Problem(problem); });
     for (int nn = 0; nn < kRhymeFiles; ++nn) CheckRhymeIndex(nn, records);
+    CheckRhymeChecksums();
   }
 
   void CheckSets() {

@@ -1,6 +1,9 @@
 // Reads an installed folder back through the program's own readers (INDEX.so,
 // the scrambler, the code page conversion, the definitions store, the rhyme
-// files) and lists every inconsistency found.
+// files and their checksums) and lists every inconsistency found. The install
+// runs it on the folder it builds, before the stamp; the setup program's
+// verify adds what only a finished folder has (the stamp, the folder's
+// INDEX.so against it, the pictures of Fonds).
 #pragma once
 
 #include <array>

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "dict/scrambler.h"
 #include "dict/textnorm.h"
@@ -74,6 +76,7 @@ Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& 
     placed.push_back({FoldedForm(word.shown), static_cast<std::uint32_t>(file.size()), length});
     file.append(reinterpret_cast<const char*>(record), kRhymeRecordLength);
   }
+  std::array<std::string, kRhymeFiles> indexes, tables;
   for (int nn = 0; nn < kRhymeFiles; ++nn) {
     std::vector<const Placed*> entries;
     for (const Placed& p : placed) {
@@ -82,21 +85,28 @@ Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& 
     std::stable_sort(entries.begin(), entries.end(), [nn](const Placed* a, const Placed* b) {
       return a->folded.compare(static_cast<size_t>(nn), std::string::npos, b->folded, static_cast<size_t>(nn)) < 0;
     });
-    std::string index;
     std::vector<std::string> keys;
     for (const Placed* p : entries) {
-      Put32(index, p->offset);
-      index += static_cast<char>(p->length);
+      Put32(indexes[size_t(nn)], p->offset);
+      indexes[size_t(nn)] += static_cast<char>(p->length);
       keys.push_back(p->folded.substr(static_cast<size_t>(nn)));
     }
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "%02d", nn);
-    for (const auto& [kind, bytes] : {std::pair<char, const std::string*>{'M', &wordFiles[static_cast<size_t>(nn)]},
-                                      {'I', &index}}) {
-      if (Status s = WriteWholeFile(folder + "/RM." + kind + suffix, *bytes); !s.ok()) return s;
-    }
-    if (Status s = WriteWholeFile(folder + "/RM.L" + suffix, LetterTableOf(keys)); !s.ok()) return s;
+    tables[size_t(nn)] = LetterTableOf(keys);
   }
+  std::array<std::string_view, kRhymeChecksummedFiles> files;
+  for (const auto& [kind, group] : {std::pair<char, const std::array<std::string, kRhymeFiles>*>{'M', &wordFiles},
+                                    {'I', &indexes},
+                                    {'L', &tables}}) {
+    for (int nn = 0; nn < kRhymeFiles; ++nn) {
+      const std::string& bytes = (*group)[size_t(nn)];
+      files[size_t(RhymeFileSlot(kind, nn))] = bytes;
+      char name[16];
+      std::snprintf(name, sizeof name, "/RM.%c%02d", kind, nn);
+      if (Status s = WriteWholeFile(folder + name, bytes); !s.ok()) return s;
+    }
+  }
+  // Last, from the bytes just written: a folder cut short has no checksums.
+  if (Status s = WriteWholeFile(folder + "/RM.CRC", EncodeRhymeChecksums(files)); !s.ok()) return s;
   return Status::Ok();
 }
 

@@ -23,7 +23,8 @@ bool MakeRhymeRecord(const RhymeWord& word, unsigned char (&record)[kRhymeRecord
 // The folded form of a shown word (lower case, no accents), as the index sorts it.
 std::string FoldedForm(const std::string& shown);
 
-// Writes the 75 files into folder (the "VUVERURE/ARM" folder, UTF-8 path).
+// Writes the 75 files, then their checksum file RM.CRC, into folder (the
+// "VUVERURE/ARM" folder, UTF-8 path).
 // Words that MakeRhymeRecord refuses are skipped.
 Status WriteRhymeFiles(const std::string& folder, const std::vector<RhymeWord>& words);
 

@@ -9,6 +9,7 @@
 #include "artwork/artwork.h"
 #include "dict/qt/definitionview.h"
 #include "dict/textnorm.h"
+#include "platform/messages.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtext.h"
 #include "search/rhymesearch.h"
@@ -386,6 +387,11 @@ void PnlAnagrammes::ImgAnagrammesChercherClick() {
     } else {
       const int refused = rhymes_.SearchPattern(request, mode, ResultSink(), PatternRepeats::kLeftmostPlace);
       LblAnagrammesMessages->setText(QString::fromUtf8(PatternRefusalMessage(refused)));
+      if (const Status damaged = rhymes_.Failure(); !damaged.ok()) {
+        // An incomplete list would pass for the whole answer.
+        LstViewAnagrammes->clear();
+        ShowMessage({kRhymeFilesProblemTitle, damaged.message(), MsgButtons::Ok, MsgIcon::Information});
+      }
     }
   }
   const int lines = LstViewAnagrammes->topLevelItemCount();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <fstream>
 
 #include "app/loading.h"
 #include "platform/messages.h"
@@ -14,6 +15,7 @@
 #include "tests/support/qt/pictures.h"
 #include "tests/support/qt/windowfixture.h"
 #include "search/qt/resultlist.h"
+#include "search/rhymefiles.h"
 #include "writers/defstore.h"
 
 namespace wl {
@@ -350,6 +352,31 @@ TEST_F(OtherSearchesTest, ModesAndFiltersBesideWhatWasThere) {
   Choose(&PlaybenchComponents::ImgRimes);
   EXPECT_EQ(p.CbBoxModeRecherche->currentIndex(), PnlAnagrammes::kToolSearch);
   EXPECT_EQ(p.CbBoxModeRecherche->currentText().toStdString(), "Rimes");
+}
+
+// The 676 words fill two checksum blocks of RM.M04 (block 1 from record 575,
+// "mawde"). A byte of block 1 changed while the program runs: a search that
+// reads the block shows no word and a message naming the file and the block;
+// a search on block 0 still answers.
+TEST_F(LongSearchTest, ADamagedRhymeBlockIsNamedAndNoWordShown) {
+  const std::string path = install.Path("VUVERURE/ARM/RM.M04");
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::streamoff at = 660 * kRhymeRecordLength + kRhymeFoldedAt;  // "mazke"
+    file.seekg(at);
+    const char byte = static_cast<char>(file.get() ^ 0x01);
+    file.seekp(at);
+    file.put(byte);
+  }
+  shown.clear();
+  Request("maz?e");
+  EXPECT_TRUE(Words().empty());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "Problème d'ouverture de fichiers.: Le fichier de rimes « " + path +
+                          " » est endommagé : bloc 1 (octets 32768 à 38531), somme de contrôle fausse.");
+  Request("maa?e");
+  EXPECT_EQ(Words().size(), 26u);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 }  // namespace

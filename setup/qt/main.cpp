@@ -186,10 +186,28 @@ void PrintMeasures(const wl::VerifyReport& report, const wl::ContentMeasures& m)
   wl::PrintText(stdout, "\n");
 }
 
+// What the program checks at start-up before it reads the data: the stamp
+// and the folder's INDEX.so against it (as where checks them), and the
+// pictures of Fonds, read as the program reads them.
+void CheckStartUp(const std::string& folder, std::vector<std::string>& problems) {
+  if (wl::Status s = wl::CheckStampedLibrary(folder, folder + "/INDEX.so"); !s.ok()) problems.push_back(s.message());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "wordlark-setup";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  for (const wl::art::NamedPicture& picture : wl::art::FondsPictures()) {
+    QImage image;
+    const wl::Status read = wl::art::ReadFolderPicture(folder + "/" + picture.relativeName.toStdString(), image);
+    if (!read.ok()) problems.push_back(read.message());
+  }
+}
+
 int Verify(std::string folder, const wl::SourcePaths& sources) {
   if (wl::Status s = FolderToRead(folder); !s.ok()) return Failed(s);
   wl::VerifyReport report;
   if (wl::Status s = wl::VerifyFolder(folder, report); !s.ok()) return Failed(s);
+  CheckStartUp(folder, report.problems);
   for (const std::string& problem : report.problems) wl::PrintText(stdout, "%s\n", problem.c_str());
   wl::PrintText(stdout, "%zu mots dans l'index des anagrammes, %zu définitions (%zu enregistrements), %zu mots dans les rimes,\n"
               "%zu questions, %zu mots de VixoMots, %zu citations, %zu grilles : %s\n",

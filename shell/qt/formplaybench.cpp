@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -278,10 +276,8 @@ void TFormPlaybench::LoadPictureList(ImageList& list, QSize size, const std::vec
     if (Status built = folder_.MakePath(path, relativeName); !built.ok()) throw PlatformError(built.message());
     const QString file = FromUtf8(path);
     if (file.isEmpty()) throw PlatformError("Extension de fichier graphique inconnue (.)");
-    if (!QFileInfo(file).isFile()) throw PlatformError("Impossible d'ouvrir le fichier " + path);
-    QImageReader reader(file, "BMP");
-    QImage image = reader.read();
-    if (image.isNull()) throw PlatformError("Image bitmap non valide : " + path);
+    QImage image;
+    if (Status read = art::ReadFolderPicture(path, image); !read.ok()) throw PlatformError(read.message());
     if (image.size() != size) image = image.scaled(size);
     list.images.push_back(QPixmap::fromImage(image));
   }

@@ -11,7 +11,9 @@ cp -a "$work/install" "$pristine"
 
 # flip FILE: changes the byte in the middle of INDEX.so (checked whole before
 # it is loaded); in an indexed file, which checks each block of its body when
-# it first reads it, a byte of its header (checked at opening).
+# it first reads it, a byte of its header (checked at opening); in a rhyme
+# file, a byte of its first block (checked at opening, the others at their
+# first read).
 flip() {
   local size offset byte
   size=$(stat -c %s "$1")
@@ -22,7 +24,8 @@ flip() {
 }
 
 for damage in truncate flip; do
-  for file in INDEX.so VUVERURE/VUVERURE.IND DEF/DEF_AFFI.IDX Quizz/QUIZZ.DAT PENDU/PENDU.IDX Crypto2/Crypto2.DAT; do
+  for file in INDEX.so VUVERURE/VUVERURE.IND DEF/DEF_AFFI.IDX Quizz/QUIZZ.DAT PENDU/PENDU.IDX Crypto2/Crypto2.DAT \
+      VUVERURE/ARM/RM.M05 VUVERURE/ARM/RM.CRC; do
     rm -rf "$work/install"
     cp -a "$pristine" "$work/install"
     if [ $damage = truncate ]; then
@@ -31,7 +34,10 @@ for damage in truncate flip; do
       flip "$work/install/$file"
     fi
     start_wordlark
-    box=$(wait_window Verbatoria 200)
+    # The rhyme files report under their own title.
+    title=Verbatoria
+    case $file in VUVERURE/ARM/*) title="Problème d'ouverture de fichiers." ;; esac
+    box=$(wait_window "$title" 200)
     [ -n "$box" ] || fail "$file ($damage) : aucun message"
     [ "$damage$file" = truncateINDEX.so ] && shot damaged-library
     sleep 0.3
