@@ -217,7 +217,7 @@ TEST(Dico, StatsAndExportOfTheHistory) {
   DicoRun text = Dico("stats --game RuviZoru --export '" + path + "/h.csv'", env);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out,
-            "RuviZoru\n  parties jouées : 1\n  gagnées : 1\n  meilleur score : 96 points\n  moyenne : 96.0 points\n"
+            "RuviZoru\n  parties jouées : 1\n  gagnées : 1\n  meilleur score : 96 points\n  moyenne : 96,0 points\n"
             "  meilleur mot : RECTIONS\n  partie la plus rapide : 80 s\n  défis du jour d'affilée : 0 (record : 0)\n");
   EXPECT_EQ(test::WholeFile(path + "/h.csv"),
             "date,pseudo,jeu,points,secondes,fini,defi,compte,partie,mots\r\n"

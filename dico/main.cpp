@@ -362,8 +362,12 @@ int Stats(const std::string& game, const std::string* pseudo, bool json, const s
                   g ? ", " : "", JsonText(wl::PrintableText(games[g])).c_str(), s.played, s.won, s.best, s.average,
                   JsonText(wl::PrintableText(s.bestWord)).c_str(), s.fastestSeconds, s.currentStreak, s.longestStreak);
     } else {
-      std::printf("%s\n  parties jouées : %d\n  gagnées : %d\n  meilleur score : %d points\n  moyenne : %.1f points\n",
-                  wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, s.average);
+      // The text speaks French: a decimal comma (the JSON keeps its point).
+      char average[32];
+      std::snprintf(average, sizeof average, "%.1f", s.average);
+      std::replace(std::begin(average), std::end(average), '.', ',');
+      std::printf("%s\n  parties jouées : %d\n  gagnées : %d\n  meilleur score : %d points\n  moyenne : %s points\n",
+                  wl::PrintableText(games[g]).c_str(), s.played, s.won, s.best, average);
       if (!s.bestWord.empty()) std::printf("  meilleur mot : %s\n", wl::PrintableText(s.bestWord).c_str());
       if (s.fastestSeconds > 0) std::printf("  partie la plus rapide : %d s\n", s.fastestSeconds);
       std::printf("  défis du jour d'affilée : %d (record : %d)\n", s.currentStreak, s.longestStreak);

@@ -80,7 +80,7 @@ QString Figures(const GameStatistics& s) {
                      .arg(s.played)
                      .arg(s.won)
                      .arg(s.best)
-                     .arg(QString::number(s.average, 'f', 1));
+                     .arg(QString::number(s.average, 'f', 1).replace(u'.', u','));  // French decimal comma
   if (!s.bestWord.empty()) text += QStringLiteral("\nMeilleur mot : %1").arg(QString::fromStdString(s.bestWord));
   if (s.fastestSeconds > 0) {
     text += QStringLiteral("\nPartie la plus rapide : %1 min %2 s").arg(s.fastestSeconds / 60).arg(s.fastestSeconds % 60);
