@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kPhraseAt = 1, kRankAt = 1 + kMeaningPhraseLength, kNumotAt = kRankAt + 1;
 constexpr int kMaxRank = 127;
+// Added to the rank of a tie found through the English of a clue rather than
+// the clue itself: it comes after every direct tie.
+constexpr int kIndirectRank = 2 * kWordOfPhraseRank;
 
 MeaningKey KeyOf(char kind, std::string_view folded, int rank, std::string_view numot) {
   MeaningKey key{};
@@ -55,7 +58,7 @@ Status FirstFailure(MeaningSources& sources) {
 struct Candidate {
   WordMeaning meaning;
   int clues;     // how many clues tie it (more first)
-  int rankSum;   // the sum of their closest ranks (smaller first)
+  int rankSum;   // the sum of their closeness (smaller first): 2 x rank, plus 1 when the clue does not list it back
   std::string sortKey;
 };
 
@@ -72,6 +75,25 @@ std::vector<WordMeaning> Ranked(std::vector<Candidate> candidates) {
     if (seen.insert(c.meaning.word).second) words.push_back(std::move(c.meaning));
   }
   return words;
+}
+
+// What the entries of a clue list themselves: the synonyms of their senses
+// (folded) and their English translations.
+struct ClueEntries {
+  std::set<std::string> listed;
+  std::vector<std::string> english;
+};
+
+void ReadClueEntry(DefinitionStore& definitions, std::string_view numot, ClueEntries& into) {
+  static constexpr std::string_view kSynonyms = "Synonymes : ", kEnglish = "Anglais : ";
+  for (const DefinitionParagraph& paragraph : definitions.Paragraphs(numot)) {
+    const std::string_view text = paragraph.text;
+    if (text.substr(0, kSynonyms.size()) == kSynonyms) {
+      for (const std::string& phrase : ParagraphPhrases(text)) into.listed.insert(MeaningPhrase(kSynonymTie, phrase));
+    } else if (text.substr(0, kEnglish.size()) == kEnglish) {
+      for (std::string& phrase : ParagraphPhrases(text)) into.english.push_back(std::move(phrase));
+    }
+  }
 }
 
 }  // namespace
@@ -165,11 +187,13 @@ std::vector<MeaningTie> MeaningIndex::Ties(char kind, std::string_view phrase) {
 std::vector<WordMeaning> SearchByMeaning(MeaningSources& sources, const MeaningRequest& request, Status& failure) {
   WordFactsReader facts(sources.definitions);
   std::map<std::string, std::vector<int>> closest;  // Numot -> each clue's closest rank, -1 if none
-  std::set<std::string> ofClues;                    // the entries of the clues themselves
+  std::map<std::string, std::vector<int>> indirect;  // the same through the English of the clues
+  std::set<std::string> ofClues;                     // the entries of the clues themselves
   const size_t clueCount = request.clues.size();
-  auto tie = [&](size_t clue, const std::vector<MeaningTie>& ties) {
+  std::vector<ClueEntries> clueEntries(clueCount);
+  auto tie = [&](std::map<std::string, std::vector<int>>& into, size_t clue, const std::vector<MeaningTie>& ties) {
     for (const MeaningTie& t : ties) {
-      std::vector<int>& ranks = closest.try_emplace(t.numot, clueCount, -1).first->second;
+      std::vector<int>& ranks = into.try_emplace(t.numot, clueCount, -1).first->second;
       if (ranks[clue] < 0 || t.rank < ranks[clue]) ranks[clue] = t.rank;
     }
   };
@@ -180,9 +204,21 @@ std::vector<WordMeaning> SearchByMeaning(MeaningSources& sources, const MeaningR
       ofClues.insert(m.numot);
       const std::string& lemma = facts.Facts(m.numot).lemma;
       if (!lemma.empty()) phrases.insert(MeaningPhrase(kSynonymTie, lemma));
+      ReadClueEntry(sources.definitions, m.numot, clueEntries[i]);
     }
-    for (const std::string& phrase : phrases) tie(i, sources.meanings.Ties(kSynonymTie, phrase));
-    tie(i, sources.meanings.Ties(kEnglishTie, clue));
+    for (const std::string& phrase : phrases) tie(closest, i, sources.meanings.Ties(kSynonymTie, phrase));
+    tie(closest, i, sources.meanings.Ties(kEnglishTie, clue));
+    for (const std::string& english : clueEntries[i].english) {
+      tie(indirect, i, sources.meanings.Ties(kEnglishTie, english));
+    }
+  }
+  // The clues as one phrase: an entry that lists it whole ties each of them.
+  if (clueCount > 1) {
+    std::string joined;
+    for (const std::string& clue : request.clues) joined += (joined.empty() ? "" : " ") + clue;
+    for (char kind : {kSynonymTie, kEnglishTie}) {
+      for (size_t i = 0; i < clueCount; ++i) tie(closest, i, sources.meanings.Ties(kind, joined));
+    }
   }
   std::vector<Candidate> candidates;
   for (const auto& [numot, ranks] : closest) {
@@ -190,11 +226,14 @@ std::vector<WordMeaning> SearchByMeaning(MeaningSources& sources, const MeaningR
     const WordFacts& f = facts.Facts(numot);
     if (f.lemma.empty() || !FitsRequest(request, f.lemma) || !facts.Accepts(request.filter, f.lemma, numot)) continue;
     Candidate c{{f.lemma, numot}, 0, 0, CaptionSortKey(f.lemma)};
-    for (int rank : ranks) {
-      if (rank >= 0) {
-        ++c.clues;
-        c.rankSum += rank;
-      }
+    const std::string folded = MeaningPhrase(kSynonymTie, f.lemma);
+    const auto through = indirect.find(numot);
+    for (size_t i = 0; i < clueCount; ++i) {
+      int rank = ranks[i];
+      if (rank < 0 && through != indirect.end() && through->second[i] >= 0) rank = through->second[i] + kIndirectRank;
+      if (rank < 0) continue;
+      ++c.clues;
+      c.rankSum += 2 * rank + (clueEntries[i].listed.count(folded) ? 0 : 1);
     }
     candidates.push_back(std::move(c));
   }

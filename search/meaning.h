@@ -92,11 +92,16 @@ struct MeaningRequest {
 
 // The entries whose synonyms (or translations) hold the clues, each given by
 // its lemma and Numot: those tied to more clues first, then those more
-// closely tied (sum of each clue's closest rank), then in caption order. A
+// closely tied (sum over the clues of 2 x the closest rank, plus 1 when the
+// entries of the clue do not list the word back), then in caption order. A
 // clue stands for itself and for the lemmas of its meanings (chevaux for
-// cheval); an entry of a clue itself is never given. Words that the pattern,
-// length or filter refuse are left out. Failures of the files are kept in
-// failure.
+// cheval); an entry of a clue itself is never given. Several clues also
+// stand together as one phrase: an entry listing it whole ties each clue at
+// its rank. An entry found by some clue also ties another clue whose
+// entries' English translations it shares, after every direct tie (rank +
+// 2 x kWordOfPhraseRank): poney, "small horse", ties petit, "small". Words
+// that the pattern, length or filter refuse are left out. Failures of the
+// files are kept in failure.
 std::vector<WordMeaning> SearchByMeaning(MeaningSources& sources, const MeaningRequest& request, Status& failure);
 
 // The French entries whose translations hold english (a word or phrase), in

@@ -70,6 +70,12 @@ TEST_F(MeaningSearch, RanksByCluesTiedThenBySenseThenAlphabet) {
       {{"rongeur"}, "souris"},
       {{"girafe"}, ""},
       {{"zzzz", "cheval"}, "canasson \xc3\xa9talon jument poney poulain bidet"},
+      // At the same rank, a tie that goes both ways first: bourricot lists équidé, not baudet.
+      {{"bourricot"}, "\xc3\xa9quid\xc3\xa9 baudet"},
+      // Through petit's English (little), baudet ("little donkey") ties both clues.
+      {{"petit", "bourricot"}, "baudet \xc3\xa9quid\xc3\xa9 menu minuscule poney"},
+      // The clues as one phrase tie the entry that lists it whole.
+      {{"little", "donkey"}, "baudet bourricot petit"},
   };
   for (const Case& c : cases) EXPECT_EQ(Search(c.clues), c.expected) << c.clues.front();
 }

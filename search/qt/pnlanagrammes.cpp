@@ -111,6 +111,13 @@ PnlAnagrammes::PnlAnagrammes(PanelHost& host, QWidget* parent, AnagramIndex& dic
   }
   LstViewAnagrammes->setAccessibleName(QStringLiteral("Mots trouvés"));
   REdtAnagrammes->setAccessibleName(QStringLiteral("Définition"));
+  ChkFormesDeBase->setAccessibleName(QStringLiteral("Formes de base"));
+  // Tab goes from the request (one box shown) to Chercher, the mode and the
+  // filters, then the length buttons and the words found.
+  QWidget* const order[] = {CbBoxAnagrammes,    CbBoxMotsCroises, CbBoxRimes, ImgAnagrammesChercher,
+                            CbBoxModeRecherche, CbBoxCategorie,   CbBoxGenre, ChkFormesDeBase,
+                            ImgAnagrammesPlus,  ImgAnagrammesMoins, LstViewAnagrammes};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QComboBox* PnlAnagrammes::Combo(const char* name) {
@@ -135,7 +142,7 @@ QComboBox* PnlAnagrammes::Choices(const char* name, const QRect& rect, const QSt
   box->setGeometry(rect);
   box->setFont(PixelFont(11, false));
   box->addItems(items);
-  box->setFocusPolicy(Qt::ClickFocus);
+  box->setFocusPolicy(Qt::StrongFocus);
   return box;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QMouseEvent>
 #include <fstream>
 
@@ -358,6 +359,25 @@ TEST_F(OtherSearchesTest, ModesAndFiltersBesideWhatWasThere) {
 // "mawde"). A byte of block 1 changed while the program runs: a search that
 // reads the block shows no word and a message naming the file and the block;
 // a search on block 0 still answers.
+// Tab follows the request with Chercher, the mode, the filters, the length
+// buttons and the words found; each of them takes the keyboard by Tab.
+TEST_F(OtherSearchesTest, TabReachesTheModeAndTheFiltersAfterChercher) {
+  std::vector<std::string> reached;  // the accessible names, in the order Tab takes them
+  QWidget* widget = panel->CbBoxAnagrammes;
+  for (int step = 0; step < 64; ++step, widget = widget->nextInFocusChain()) {
+    const bool insideABox = qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr;  // its text field
+    if (panel->isAncestorOf(widget) && !insideABox && widget->isVisibleTo(panel) && widget->isEnabled() &&
+        (widget->focusPolicy() & Qt::TabFocus)) {
+      reached.push_back(widget->accessibleName().toStdString());
+    }
+  }
+  const std::vector<std::string> first = {"Demande", "Chercher", "Recherche", "Cat\xc3\xa9gorie", "Genre",
+                                          "Formes de base"};
+  ASSERT_GT(reached.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(reached.begin(), reached.begin() + 6), first);
+  EXPECT_NE(std::find(reached.begin() + 6, reached.end(), "Mots trouv\xc3\xa9s"), reached.end());
+}
+
 TEST_F(LongSearchTest, ADamagedRhymeBlockIsNamedAndNoWordShown) {
   const std::string path = install.Path("VUVERURE/ARM/RM.M04");
   {

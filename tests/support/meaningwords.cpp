@@ -17,7 +17,7 @@ struct Lemma {
   std::vector<const char*> english;
 };
 
-// In the order of their Numots (the lemmas sorted).
+// In the order of their Numots.
 const std::vector<Lemma>& Lemmas() {
   static const std::vector<Lemma> lemmas = {
       {"bidet", "nom masculin", {"bidets"}, {{"cuvette", "lavabo"}, {"cheval", "poney"}}, {"bidet", "nag"}},
@@ -39,6 +39,10 @@ const std::vector<Lemma>& Lemmas() {
       {"vite", "adverbe", {}, {{"rapidement", "promptement"}}, {"quickly", "fast"}},
       {"\xc3\xa9l\xc3\xa8ve", "nom masculin et f\xc3\xa9minin", {"\xc3\xa9l\xc3\xa8ves"}, {{"\xc3\xa9" "colier", "apprenti"}},
        {"pupil", "student"}},
+      // bourricot and équidé list each other; baudet lists bourricot, which does not list it back.
+      {"bourricot", "nom masculin", {"bourricots"}, {{"\xc3\xa9quid\xc3\xa9", "\xc3\xa2ne"}}, {"donkey", "ass"}},
+      {"baudet", "nom masculin", {"baudets"}, {{"bourricot"}}, {"donkey", "little donkey"}},
+      {"\xc3\xa9quid\xc3\xa9", "nom masculin", {"\xc3\xa9quid\xc3\xa9s"}, {{"bourricot", "z\xc3\xa8" "bre"}}, {"equine"}},
   };
   return lemmas;
 }
