@@ -17,6 +17,7 @@
 #include "print/gamesheets.h"
 #include "print/gridsheet.h"
 #include "print/listgrids.h"
+#include "print/listpuzzles.h"
 #include "print/qt/printpreview.h"
 #include "print/wordlist.h"
 
@@ -60,15 +61,36 @@ std::vector<GridRecord> PlayedGrids(const std::vector<std::string>& records, Pro
   return grids;
 }
 
-std::string RefusalText(const std::vector<RefusedWord>& refused) {
+// The words left out of where (« les grilles », « les questions »…), with
+// their reasons.
+std::string RefusalText(const std::vector<RefusedWord>& refused, const std::string& where) {
   std::string text = std::to_string(refused.size()) +
                      (refused.size() == 1 ? " mot de la liste n'entre" : " mots de la liste n'entrent") +
-                     " pas dans les grilles :";
+                     " pas dans " + where + " :";
   for (size_t i = 0; i < refused.size() && i < kRefusalsShown; ++i) {
     text += "\n« " + refused[i].word.word + " » : " + refused[i].reason;
   }
   if (refused.size() > kRefusalsShown) text += "\n…";
   return text;
+}
+
+// The puzzles that make (MakeVixoMotsFromList or MakeQuizFromList through
+// its caller) draws from the list at path; the words left out are listed
+// first. False, after saying why, when the list cannot be used.
+using ListPuzzleMaker = std::function<Status(const std::vector<ListWord>& list, const std::string& name,
+                                             std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused)>;
+bool ListPuzzlesOf(const QString& path, const ListPuzzleMaker& make, const std::string& where,
+                   std::vector<TextPuzzle>& puzzles) {
+  std::vector<ListWord> list;
+  std::vector<RefusedWord> refused;
+  Status status = ReadWordList(path.toStdString(), list);
+  if (status.ok()) status = make(list, QFileInfo(path).fileName().toStdString(), puzzles, refused);
+  if (!status.ok()) {
+    AppMessageBox(status.message());
+    return false;
+  }
+  if (!refused.empty()) AppMessageBox(RefusalText(refused, where));
+  return true;
 }
 
 // What the player chose to print.
@@ -153,7 +175,8 @@ void PrintGridGame(PnlZeravezErav& panel, QWidget* window, ProgramData& data) {
 template <typename Game>
 void PrintTextGame(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, TextPuzzle onScreen,
                    const std::function<bool(Game&, TextPuzzle&)>& draw, Game& game,
-                   Sheet (*sheetOf)(const std::vector<TextPuzzle>&), const QString& file) {
+                   Sheet (*sheetOf)(const std::vector<TextPuzzle>&), const QString& file,
+                   const ListPuzzleMaker& fromList, const std::string& where) {
   int count = 1;
   std::vector<TextPuzzle> puzzles;
   switch (AskPrintChoice(window, texts, puzzleShown, count)) {
@@ -170,7 +193,12 @@ void PrintTextGame(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, 
         puzzles.push_back(std::move(puzzle));
       }
       break;
-    default:
+    case PrintChoice::WordList: {
+      const QString path = AskWordList(window);
+      if (path.isEmpty() || !ListPuzzlesOf(path, fromList, where, puzzles)) return;
+      break;
+    }
+    case PrintChoice::Cancelled:
       return;
   }
   ShowPrintPreview(sheetOf(puzzles), window, file);
@@ -186,7 +214,7 @@ void PrintQuotationGame(PnlCrypto& panel, QWidget* window, ProgramData& data) {
   };
   PrintTextGame(window, {"La citation affichée et sa solution", "De nouvelles citations et leurs solutions :",
                          " citation(s)", ""},
-                shown.lineCount > 0, QuotationPuzzle(shown), draw, game, QuotationSheet, "citations.pdf");
+                shown.lineCount > 0, QuotationPuzzle(shown), draw, game, QuotationSheet, "citations.pdf", nullptr, "");
 }
 
 void PrintVixoMotsGame(PnlVixoMots& panel, QWidget* window, ProgramData& data) {
@@ -196,9 +224,14 @@ void PrintVixoMotsGame(PnlVixoMots& panel, QWidget* window, ProgramData& data) {
     out = VixoMotsPuzzle(g);
     return true;
   };
-  PrintTextGame(window, {"Le mot affiché et sa solution", "De nouveaux mots et leurs solutions :", " mot(s)", ""},
+  const ListPuzzleMaker fromList = [&data](const std::vector<ListWord>& list, const std::string& name,
+                                          std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
+    return MakeVixoMotsFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions), puzzles, refused);
+  };
+  PrintTextGame(window, {"Le mot affiché et sa solution", "De nouveaux mots et leurs solutions :", " mot(s)",
+                         "Les mots de ma liste de mots…"},
                 panel.Game().Entry().wordLineCount > 0, VixoMotsPuzzle(panel.Game()), draw, game, VixoMotsSheet,
-                "vixomots.pdf");
+                "vixomots.pdf", fromList, "les mots à trouver");
 }
 
 void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data) {
@@ -209,18 +242,27 @@ void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data) {
     out = QuizPuzzle(g, right);
     return true;
   };
+  const ListPuzzleMaker fromList = [&data](const std::vector<ListWord>& list, const std::string& name,
+                                          std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
+    ListQuiz quiz;
+    const Status made = MakeQuizFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions),
+                                         static_cast<std::uint32_t>(data.random.Next()), quiz);
+    for (const ListQuizQuestion& question : quiz.questions) puzzles.push_back(ListQuizPuzzle(question));
+    refused = std::move(quiz.refused);
+    return made;
+  };
   const bool shown = panel.RightAnswer >= 1;
   PrintTextGame(window, {"La question affichée et sa réponse", "De nouvelles questions et leurs réponses :",
-                         " question(s)", ""},
+                         " question(s)", "Les questions de ma liste de mots…"},
                 shown, shown ? QuizPuzzle(panel.Game(), panel.RightAnswer) : TextPuzzle(), draw, game, QuizSheet,
-                "questions.pdf");
+                "questions.pdf", fromList, "les questions");
 }
 
 void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data) {
   const QString path = AskWordList(window);
   ListGrids made;
   if (path.isEmpty() || !ListGridsOf(path, 1, data, made)) return;
-  if (!made.refused.empty()) AppMessageBox(RefusalText(made.refused));
+  if (!made.refused.empty()) AppMessageBox(RefusalText(made.refused, "les grilles"));
   panel.PlayListGrids(std::move(made.records));
 }
 

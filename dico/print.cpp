@@ -16,11 +16,11 @@
 #include "platform/cp1252.h"
 #include "dict/datasets.h"
 #include "dict/definitions.h"
-#include "dict/textnorm.h"
 #include "dict/numberedsets_layout.h"
 #include "print/gamesheets.h"
 #include "print/gridsheet.h"
 #include "print/listgrids.h"
+#include "print/listpuzzles.h"
 #include "print/pdfwriter.h"
 #include "print/wordlist.h"
 #include "search/anagram.h"
@@ -85,11 +85,15 @@ int ParseRequest(const std::vector<std::string>& args, PrintRequest& request) {
   if (request.kind != "grid" && request.kind != "quotation" && request.kind != "vixomots" && request.kind != "quiz") {
     return Refuse("print imprime grid, quotation, vixomots ou quiz, pas « " + PrintableText(request.kind) + " »");
   }
-  if ((request.kind == "quotation" || request.kind == "quiz") && !request.words.empty()) {
-    return Refuse("--words ne vaut que pour print grid et print vixomots");
+  if (request.kind == "quotation" && !request.words.empty()) {
+    return Refuse("--words ne vaut que pour print grid, print vixomots et print quiz");
   }
   if (request.pdf.empty()) return Refuse("print demande le fichier PDF à écrire : --pdf SORTIE.pdf");
   return kWritten;
+}
+
+void PrintRefusals(const std::vector<RefusedWord>& refused) {
+  for (const RefusedWord& r : refused) std::printf("écarté : %s : %s\n", PrintableText(r.word.word).c_str(), r.reason.c_str());
 }
 
 // The records of the grids to print, each as the game loads it.
@@ -106,7 +110,7 @@ int ListRecords(const PrintRequest& request, DataFolder& folder, std::vector<std
   if (Failed(anagrams.Failure())) return kNoData;
   refused = made.refused;
   if (Failed(status)) {
-    for (const RefusedWord& r : refused) std::printf("écarté : %s : %s\n", PrintableText(r.word.word).c_str(), r.reason.c_str());
+    PrintRefusals(refused);
     return kBadInput;
   }
   records = made.records;
@@ -150,49 +154,58 @@ int PrintTextGame(const PrintRequest& request, DataFolder& folder, const Numbere
   return Failed(WritePdf(sheetOf(puzzles), request.pdf)) ? kNoData : kWritten;
 }
 
-// The hint of a word of the list: its clue, else the first line of its
-// definition; empty when it has neither.
-std::string ListWordHint(const ListWord& word, AnagramIndex& anagrams, DefinitionStore& definitions) {
-  if (!word.clue.empty()) return Utf8ToCp1252(word.clue);
-  std::string typed = TypedForm(Utf8ToCp1252(word.word)), numot;
-  LowerCaseLatin1(typed.data());
-  if (anagrams.FindWordNumot(typed, numot) != 0) return "";
-  for (const DefinitionParagraph& p : definitions.Paragraphs(numot)) {
-    if (p.colour == DefinitionColour::Black) return p.text;
-  }
-  return "";
+// The word list of a request and the dictionary that describes its words.
+struct ListSource {
+  std::vector<ListWord> list;
+  AnagramIndex anagrams;
+  DefinitionStore definitions;
+  ListWordDescriber Describer() { return DictionaryDescriber(anagrams, definitions); }
+};
+
+// kWritten with the list read and the dictionary open, else the exit code of
+// the failure (reported).
+int OpenListSource(const PrintRequest& request, DataFolder& folder, ListSource& source) {
+  if (Failed(ReadWordList(request.words, source.list))) return kBadInput;
+  if (Failed(source.anagrams.Open(folder)) || Failed(source.definitions.Open(folder))) return kNoData;
+  return kWritten;
 }
 
 // VixoMots puzzles of the words of the list, each with its hint; the words
 // without one are reported.
 int PrintListWords(const PrintRequest& request, DataFolder& folder) {
-  std::vector<ListWord> list;
-  if (Failed(ReadWordList(request.words, list))) return kBadInput;
-  AnagramIndex anagrams;
-  DefinitionStore definitions;
-  if (Failed(anagrams.Open(folder)) || Failed(definitions.Open(folder))) return kNoData;
+  ListSource source;
+  if (int opened = OpenListSource(request, folder, source); opened != kWritten) return opened;
   std::vector<TextPuzzle> puzzles;
-  for (const ListWord& word : list) {
-    const std::string text = Utf8ToCp1252(word.word);
-    std::string refusal;
-    if (Cp1252ToUtf8(text) != word.word) refusal = "impossible à écrire avec les lettres du jeu";
-    else if (text.size() > size_t(kSetTextLength)) refusal = "trop long (39 caractères au plus)";
-    std::string hint = refusal.empty() ? ListWordHint(word, anagrams, definitions) : "";
-    if (refusal.empty() && hint.empty()) refusal = "ni indice ni définition";
-    if (!refusal.empty()) {
-      std::printf("écarté : %s : %s\n", PrintableText(word.word).c_str(), refusal.c_str());
-      continue;
-    }
-    puzzles.push_back(ListWordPuzzle(text, hint));
-    std::printf("%s\n\n", PrintableText(word.word).c_str());
-  }
-  if (Failed(anagrams.Failure())) return kNoData;
-  if (puzzles.empty()) return Refuse("aucun mot de la liste « " + request.words + " » n'a d'indice ni de définition");
+  std::vector<RefusedWord> refused;
+  const Status made = MakeVixoMotsFromList(source.list, request.words, source.Describer(), puzzles, refused);
+  if (Failed(source.anagrams.Failure())) return kNoData;
+  for (const TextPuzzle& puzzle : puzzles) std::printf("%s\n\n", PrintableText(Cp1252ToUtf8(puzzle.solution.front())).c_str());
+  PrintRefusals(refused);
+  if (Failed(made)) return kBadInput;
   return Failed(WritePdf(VixoMotsSheet(puzzles), request.pdf)) ? kNoData : kWritten;
 }
 
+// Quiz questions of the words of the list; the words left out are reported.
+int PrintListQuiz(const PrintRequest& request, DataFolder& folder) {
+  ListSource source;
+  if (int opened = OpenListSource(request, folder, source); opened != kWritten) return opened;
+  ListQuiz quiz;
+  const Status made = MakeQuizFromList(source.list, request.words, source.Describer(),
+                                       static_cast<std::uint32_t>(request.seed), quiz);
+  if (Failed(source.anagrams.Failure())) return kNoData;
+  PrintRefusals(quiz.refused);
+  if (Failed(made)) return kBadInput;
+  std::vector<TextPuzzle> puzzles;
+  for (const ListQuizQuestion& question : quiz.questions) {
+    puzzles.push_back(ListQuizPuzzle(question));
+    for (const std::string& answer : question.answers) std::printf("%s\n", PrintableText(Cp1252ToUtf8(answer)).c_str());
+    std::printf("= %d\n\n", question.right);
+  }
+  return Failed(WritePdf(QuizSheet(puzzles), request.pdf)) ? kNoData : kWritten;
+}
+
 int PrintTextGame(const PrintRequest& request, DataFolder& folder) {
-  if (!request.words.empty()) return PrintListWords(request, folder);
+  if (!request.words.empty()) return request.kind == "quiz" ? PrintListQuiz(request, folder) : PrintListWords(request, folder);
   if (request.kind == "quotation") {
     return PrintTextGame(request, folder, kCryptoLayout, [](NumberedDataSet& set, RandomGenerator& random, TextPuzzle& out) {
       QuotationGame game(set, random);
@@ -257,9 +270,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     }
   }
   for (const GridRecord& grid : grids) PrintGrid(grid);
-  for (const RefusedWord& r : refused) {
-    std::printf("écarté : %s : %s\n", PrintableText(r.word.word).c_str(), r.reason.c_str());
-  }
+  PrintRefusals(refused);
   if (Failed(WritePdf(GridSheet(grids, refused), request.pdf))) return kNoData;
   return kWritten;
 }

@@ -184,6 +184,51 @@ TEST_F(DicoPrint, VixoMotsWordsFromAListWithTheirClueOrDefinition) {
   EXPECT_NE(text.find("Indice : Numéro 1"), std::string::npos) << text;  // the fixture's definition of maison
 }
 
+TEST_F(DicoPrint, QuizQuestionsFromAListAskTheClueAmongWordsOfItsCategory) {
+  install_.WriteMeaningDictionary();
+  const std::string words = Write("quiz.txt", "cheval\tIl galope dans le pré\nchien\njument\nmanger\nvite\nzorglub\n");
+  const std::string pdf = install_.Path("quiz.pdf");
+  const std::string command = folder_ + "print quiz --words '" + words + "' --seed 7 --pdf '" + pdf + "'";
+  const DicoRun run = Dico(command);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Dico(command).out, run.out) << "the same seed asks the same questions";
+  // Three answers a question, then "= N" the right one.
+  std::istringstream lines(run.out);
+  std::vector<std::vector<std::string>> questions(1);
+  std::vector<std::string> refusals;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("écarté : ")) refusals.push_back(line.substr(std::string("écarté : ").size()));
+    else if (line.empty()) questions.emplace_back();
+    else questions.back().push_back(line);
+  }
+  questions.pop_back();
+  const std::vector<std::string> expectedRefusals = {
+      "manger : moins de deux autres mots de la même catégorie dans la liste",
+      "vite : moins de deux autres mots de la même catégorie dans la liste",
+      "zorglub : ni indice ni définition"};
+  EXPECT_EQ(refusals, expectedRefusals);
+  const std::vector<std::string> asked = {"cheval", "chien", "jument"};
+  ASSERT_EQ(questions.size(), asked.size()) << run.out;
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Il galope dans le pré"), std::string::npos) << text;
+  // A hint from the definition never writes the word it asks for.
+  EXPECT_EQ(text.find("Formes : chiens"), std::string::npos) << text;
+  for (size_t i = 0; i < asked.size(); ++i) {
+    ASSERT_EQ(questions[i].size(), 4u);
+    const int right = std::stoi(questions[i][3].substr(2));
+    ASSERT_GE(right, 1);
+    ASSERT_LE(right, 3);
+    EXPECT_EQ(questions[i][size_t(right - 1)], asked[i]);
+    std::set<std::string> answers(questions[i].begin(), questions[i].begin() + 3);
+    EXPECT_EQ(answers, std::set<std::string>(asked.begin(), asked.end())) << "the options are the list's other nouns";
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NE(text.find(std::to_string(a + 1) + ". " + questions[i][size_t(a)]), std::string::npos) << text;
+    }
+  }
+  const std::string picture = test::ArtifactsFolder() + "/print-listquiz";
+  EXPECT_EQ(std::system(("pdftoppm -png -r 70 -f 1 -l 2 '" + pdf + "' '" + picture + "'").c_str()), 0);
+}
+
 TEST_F(DicoPrint, BadRequestsAndListsAreRefusedWithTheirReason) {
   struct Case { std::string args; std::string message; };
   const std::string pdf = " --pdf '" + install_.Path("x.pdf") + "'";
@@ -197,7 +242,9 @@ TEST_F(DicoPrint, BadRequestsAndListsAreRefusedWithTheirReason) {
       {"print grid --count 0" + pdf, "--count demande un nombre entier de 1 à 200"},
       {"print" + pdf, "print demande ce qu'il faut imprimer"},
       {"print crossword" + pdf, "print imprime grid, quotation, vixomots ou quiz"},
-      {"print quiz --words '" + install_.Path("x.txt") + "'" + pdf, "--words ne vaut que pour print grid et print vixomots"},
+      {"print quotation --words '" + install_.Path("x.txt") + "'" + pdf,
+       "--words ne vaut que pour print grid, print vixomots et print quiz"},
+      {"print quiz --words '" + Write("seul.txt", "zorglub\tUn inconnu\n") + "'" + pdf, "ne fait une question"},
       {"print grid --length 3" + pdf, "option inconnue pour print : --length"},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,10 @@
 #include "print/gridsheet.h"
 #include "print/textsheet.h"
 #include "print/listgrids.h"
+#include "print/listpuzzles.h"
 #include "print/pdfwriter.h"
 #include "print/wordlist.h"
+#include "search/wordfilter.h"
 
 namespace wl {
 namespace {
@@ -187,6 +189,83 @@ TEST(ListGrids, AListWithoutAUsableWordIsRefused) {
             std::string::npos) << s.message();
   EXPECT_EQ(made.refused.size(), 3u);
   EXPECT_TRUE(made.grids.empty());
+}
+
+// A dictionary of a few words: their category and definition.
+ListWordDescriber Describer() {
+  const std::map<std::string, std::pair<unsigned, std::string>> entries = {
+      {"chat", {kCategoryNom, "Petit f\xE9lin"}},      {"chien", {kCategoryNom, "Il aboie"}},
+      {"loup", {kCategoryNom, "Vit en meute"}},         {"renard", {kCategoryNom | kCategoryAdjectif, "Rus\xE9"}},
+      {"courir", {kCategoryVerbe, "Aller vite"}},       {"rouge", {kCategoryAdjectif, "Couleur"}},
+      {"nu", {kCategoryNom, ""}}};
+  return [entries](const std::string& word) {
+    ListWordFacts facts;
+    if (auto it = entries.find(word); it != entries.end()) facts = {true, it->second.second, it->second.first};
+    return facts;
+  };
+}
+
+TEST(ListQuiz, AsksEachClueAmongWordsOfItsCategoryAndSaysWhyOthersAreLeftOut) {
+  std::vector<ListWord> list = ListOf({"chat", "chien", "loup", "renard", "courir", "rouge", "nu", "zorglub", "Chat",
+                                       "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xF0\x9F\x98\x80"});
+  list[1].clue = "Le meilleur ami de l'homme";
+  list[7].clue = "Un inconnu";
+  ListQuiz quiz;
+  ASSERT_TRUE(MakeQuizFromList(list, "l", Describer(), 3, quiz).ok());
+  std::map<std::string, std::string> reasons;
+  for (const RefusedWord& r : quiz.refused) reasons[r.word.word] = r.reason;
+  const std::map<std::string, std::string> expected = {
+      {"courir", "moins de deux autres mots de la m\xC3\xAAme cat\xC3\xA9gorie dans la liste"},
+      {"rouge", "moins de deux autres mots de la m\xC3\xAAme cat\xC3\xA9gorie dans la liste"},
+      {"nu", "ni indice ni d\xC3\xA9" "finition"},
+      {"zorglub", "absent du dictionnaire"},
+      {"Chat", "d\xC3\xA9j\xC3\xA0 dans la liste"},
+      {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xF0\x9F\x98\x80", "impossible \xC3\xA0 \xC3\xA9" "crire avec les lettres du jeu"}};
+  EXPECT_EQ(reasons, expected);
+  // chat, chien, loup, renard are nouns; rouge and renard adjectives: rouge
+  // has one other adjective only.
+  const std::vector<std::pair<std::string, std::string>> asked = {
+      {"chat", "Petit f\xE9lin"}, {"chien", "Le meilleur ami de l'homme"}, {"loup", "Vit en meute"},
+      {"renard", "Rus\xE9"}};
+  ASSERT_EQ(quiz.questions.size(), asked.size());
+  const std::set<std::string> nouns = {"chat", "chien", "loup", "renard"};
+  std::set<int> places;
+  for (size_t i = 0; i < asked.size(); ++i) {
+    const ListQuizQuestion& q = quiz.questions[i];
+    EXPECT_EQ(q.clue, asked[i].second);
+    ASSERT_GE(q.right, 1);
+    ASSERT_LE(q.right, 3);
+    places.insert(q.right);
+    EXPECT_EQ(q.answers[size_t(q.right - 1)], asked[i].first);
+    EXPECT_EQ(std::set<std::string>(q.answers.begin(), q.answers.end()).size(), 3u) << "three different answers";
+    for (const std::string& a : q.answers) EXPECT_TRUE(nouns.count(a) || (i == 3 && a == "rouge")) << a;
+  }
+  // The same seed draws the same answers in the same order; another seed
+  // draws others somewhere.
+  bool differs = false;
+  for (std::uint32_t seed = 3; seed < 40; ++seed) {
+    ListQuiz again;
+    ASSERT_TRUE(MakeQuizFromList(list, "l", Describer(), seed, again).ok());
+    for (size_t i = 0; i < asked.size(); ++i) {
+      if (seed == 3) EXPECT_EQ(again.questions[i].answers, quiz.questions[i].answers);
+      else differs |= again.questions[i].answers != quiz.questions[i].answers;
+    }
+  }
+  EXPECT_TRUE(differs);
+  const TextPuzzle puzzle = ListQuizPuzzle(quiz.questions[0]);
+  EXPECT_EQ(puzzle.textLines.front(), "Petit f\xE9lin");
+  EXPECT_EQ(puzzle.textLines.size(), 4u);
+  EXPECT_EQ(puzzle.solution.front(), std::to_string(quiz.questions[0].right) + ". chat");
+}
+
+TEST(ListQuiz, AListWithoutAQuestionIsRefusedNamingAWord) {
+  ListQuiz quiz;
+  const Status status = MakeQuizFromList(ListOf({"chat", "courir"}), "semaine.txt", Describer(), 1, quiz);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("semaine.txt"), std::string::npos) << status.message();
+  EXPECT_NE(status.message().find("\xC2\xAB chat \xC2\xBB"), std::string::npos) << status.message();
+  EXPECT_EQ(quiz.refused.size(), 2u);
+  EXPECT_TRUE(quiz.questions.empty());
 }
 
 TEST(GridSheet, PuzzlesThenSolutionsThenRefusals) {
