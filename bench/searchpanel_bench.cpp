@@ -43,27 +43,35 @@ BENCHMARK_CAPTURE(BM_RhymeSearchToList, tion, "*tion")->Iterations(1)->Repetitio
 BENCHMARK_CAPTURE(BM_RhymeSearchToList, eau, "*eau")->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", wl::bench::Largest)->Unit(benchmark::kMillisecond);
 
-// A left click on the search button 5 ms after the search began (a timer:
+// A left click on the search button 1 ms after the search began (a timer:
 // it is delivered at the search's first look at the events after that
-// moment): the time from that moment to the search's return.
+// moment): the time from that moment to the search's return. "arretees"
+// counts the searches that the click stopped (fewer than 500 lines when the
+// search returns); a search that ends before the click is due waits for
+// nothing and counts 0 ms.
 void BM_ClickStopsSearch(benchmark::State& state) {
+  constexpr int kClickAfterMilliseconds = 1;
   wl::PnlAnagrammes* panel = Panel();
   wl::PictureControl* button = panel->ImgAnagrammesChercher;
+  int stopped = 0, listed = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(5, button, [button] {
+    QTimer::singleShot(kClickAfterMilliseconds, button, [button] {
       const QPointF at(5, 5);
       QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
                                                           Qt::LeftButton, Qt::NoModifier));
     });
     Search(panel, "*e");
-    const double waited = static_cast<double>(clock.nsecsElapsed()) / 1e9 - 0.005;
+    const double waited = static_cast<double>(clock.nsecsElapsed()) / 1e9 - kClickAfterMilliseconds / 1e3;
     state.SetIterationTime(waited > 0 ? waited : 0);
+    listed = panel->LstViewAnagrammes->topLevelItemCount();
+    if (listed < wl::kMaxResultLines) ++stopped;
     // The click then takes effect: it searches again, to the end; not timed.
     QCoreApplication::processEvents();
   }
-  state.counters["mots"] = panel->LstViewAnagrammes->topLevelItemCount();
+  state.counters["mots"] = listed;
+  state.counters["arretees"] = stopped;
 }
 BENCHMARK(BM_ClickStopsSearch)->UseManualTime()->Iterations(1)->Repetitions(20)->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", wl::bench::Largest)->Unit(benchmark::kMillisecond);

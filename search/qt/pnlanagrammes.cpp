@@ -234,6 +234,7 @@ void PnlAnagrammes::SetMinus(bool usable) {
 
 void PnlAnagrammes::SearchAnagrams(const std::string& letters, int length) {
   dictionary_.SearchWordsFromLetters(letters, length, ResultSink());
+  FlushResultWords(Results);  // the caller reads the list under the search's guard
 }
 
 void PnlAnagrammes::SearchSeveralWords(const std::string& request, int words) {

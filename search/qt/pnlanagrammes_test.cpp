@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QMouseEvent>
 #include <fstream>
@@ -277,6 +278,31 @@ TEST_F(LongSearchTest, AClickOnThePanelStopsTheSearchAndThenActs) {
   // Then the click takes effect: the search runs again, to its end.
   QApplication::processEvents();
   EXPECT_EQ(Words().size(), 500u);
+}
+
+// Choosing another section in the menu, or Escape, stops a search as a click
+// on the panel does; then the choice takes effect.
+TEST_F(LongSearchTest, AnotherSectionOrEscapeStopsTheSearch) {
+  PictureControl* rhymes = ui().ImgRimes;
+  const QPoint centre = rhymes->rect().center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(rhymes, new QMouseEvent(type, centre, rhymes->mapToGlobal(centre), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+  }
+  Combo()->setEditText("ma??e");
+  panel->ImgAnagrammesChercherClick();
+  EXPECT_EQ(Words().size(), 1u) << "stopped after the first word";
+  QApplication::processEvents();
+  EXPECT_EQ(panel->Results.SearchMode, kSearchRhymes);
+
+  Choose(&PlaybenchComponents::ImgMotsCroises);
+  QCoreApplication::postEvent(Combo(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  Combo()->setEditText("ma??e");
+  panel->ImgAnagrammesChercherClick();
+  EXPECT_EQ(Words().size(), 1u) << "Escape stops it too";
+  EXPECT_EQ(Message(), "");
+  QApplication::processEvents();
 }
 
 // The searches of the mode list and the filters, on the dictionary of the

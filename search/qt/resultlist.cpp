@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/qt/qtext.h"
 #include "search/captions.h"
@@ -38,12 +40,6 @@ class ResultItem : public QTreeWidgetItem {
   std::string key_;  // CaptionSortKey(caption_)
 };
 
-// Whether item's caption is word, compared exactly.
-bool HasCaption(const QTreeWidgetItem* item, std::string_view word) {
-  if (const auto* result = dynamic_cast<const ResultItem*>(item)) return result->caption() == word;
-  return CaptionOf(item) == word;
-}
-
 // The time between two paints of the lists during a search: one frame.
 constexpr qint64 kFrameMilliseconds = 16;
 
@@ -70,7 +66,78 @@ bool IsHeldInput(QEvent::Type type) {
   }
 }
 
+// The name of a list's batch among its children.
+const QString kBatchName = QStringLiteral("ResultBatch");
+
+QTreeWidget* ListOf(const ResultTargets& targets) {
+  return targets.SearchMode == kSearchRuviZoru ? targets.LstViewRuviZoru : targets.LstViewAnagrammes;
+}
+
 }  // namespace
+
+// The words found for one list and not listed yet, and the captions of the
+// list and of those words, so that a duplicate is known at once. A child of
+// its list; the list's clearing drops the words waiting.
+class ResultBatch : public QObject {
+ public:
+  static ResultBatch& Of(QTreeWidget* list) {
+    if (auto* batch = list->findChild<QObject*>(kBatchName, Qt::FindDirectChildrenOnly)) {
+      return *static_cast<ResultBatch*>(batch);
+    }
+    return *new ResultBatch(list);
+  }
+  ~ResultBatch() override { qDeleteAll(waiting_); }
+
+  // False when word is listed or waiting already.
+  bool Add(std::string_view word, std::string_view numot) {
+    // Lines removed or added past the batch: its captions are learnt again.
+    if (list_->topLevelItemCount() != listed_) Relearn();
+    if (!captions_.emplace(word).second) return false;
+    waiting_.push_back(new ResultItem(word, numot));
+    return true;
+  }
+  // The lines of the list once the words waiting are listed.
+  int lines() const { return listed_ + static_cast<int>(waiting_.size()); }
+  // Where the count is shown at each flush; none for a game's list.
+  void ShowCountIn(QLabel* label) { count_ = label; }
+
+  // Lists the words waiting: one goes to its sorted place; several are added
+  // together with the sorting off, then sorted once.
+  void Flush() {
+    if (waiting_.size() == 1) {
+      list_->addTopLevelItem(waiting_.front());
+    } else if (!waiting_.empty()) {
+      const bool sorted = list_->isSortingEnabled();
+      list_->setSortingEnabled(false);
+      list_->addTopLevelItems(waiting_);
+      list_->setSortingEnabled(sorted);
+    }
+    waiting_.clear();
+    listed_ = list_->topLevelItemCount();
+    if (count_) count_->setText(QStringLiteral("(%1)").arg(listed_));
+  }
+
+ private:
+  explicit ResultBatch(QTreeWidget* list) : QObject(list), list_(list) {
+    setObjectName(kBatchName);
+    connect(list->model(), &QAbstractItemModel::modelReset, this, [this] {
+      qDeleteAll(waiting_);
+      waiting_.clear();
+      listed_ = -1;
+    });
+  }
+  void Relearn() {
+    captions_.clear();
+    listed_ = list_->topLevelItemCount();
+    for (int i = 0; i < listed_; ++i) captions_.insert(CaptionOf(list_->topLevelItem(i)));
+  }
+
+  QTreeWidget* list_;
+  QPointer<QLabel> count_;
+  QList<QTreeWidgetItem*> waiting_;  // owned until listed
+  int listed_ = 0;                   // the list's lines at the last flush; -1 once cleared
+  std::unordered_set<std::string> captions_;
+};
 
 QTreeWidget* MakeResultListView(QWidget* parent, const QString& objectName) {
   auto* view = new QTreeWidget(parent);
@@ -94,27 +161,30 @@ std::string CaptionOf(const QTreeWidgetItem* item) {
 std::string NumotOf(const QTreeWidgetItem* item) { return ToText1252(item->text(1)); }
 
 SearchAnswer AddResultWord(ResultTargets& targets, std::string_view word, std::string_view numot) {
-  QTreeWidget* list = targets.SearchMode == kSearchRuviZoru ? targets.LstViewRuviZoru : targets.LstViewAnagrammes;
-  for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
-    if (HasCaption(list->topLevelItem(i), word)) return SearchAnswer::Continue;
+  SearchInputGuard* guard = SearchInputGuard::Current();
+  if (guard && guard->stopAsked()) return SearchAnswer::Stop;
+  ResultBatch& batch = ResultBatch::Of(ListOf(targets));
+  if (!batch.Add(word, numot)) return SearchAnswer::Continue;
+  batch.ShowCountIn(targets.SearchMode >= 0 ? targets.LblAnagrammesMotsTrouves : nullptr);
+  const bool full = batch.lines() >= kMaxResultLines;
+  if (!guard) {
+    batch.Flush();
+    if (targets.PnlAnagrammes && targets.PnlAnagrammes->isVisible()) targets.PnlAnagrammes->repaint();
+  } else {
+    guard->Hold(&batch);
+    if (guard->WordFound()) {
+      guard->ProcessEvents();
+      if (guard->stopAsked()) return SearchAnswer::Stop;
+    }
+    if (full) batch.Flush();
   }
-  list->addTopLevelItem(new ResultItem(word, numot));
-  const int lines = list->topLevelItemCount();
-  if (ReportSearchProgress(targets, lines)) return SearchAnswer::Stop;
-  return lines >= kMaxResultLines ? SearchAnswer::Stop : SearchAnswer::Continue;
+  return full ? SearchAnswer::Stop : SearchAnswer::Continue;
 }
 
-bool ReportSearchProgress(ResultTargets& targets, int lines) {
-  if (targets.SearchMode >= 0 && targets.LblAnagrammesMotsTrouves) {
-    targets.LblAnagrammesMotsTrouves->setText(QStringLiteral("(%1)").arg(lines));
-  }
-  SearchInputGuard* guard = SearchInputGuard::Current();
-  if (!guard) {
-    if (targets.PnlAnagrammes && targets.PnlAnagrammes->isVisible()) targets.PnlAnagrammes->repaint();
-    return false;
-  }
-  guard->ProcessEvents();
-  return guard->clickWaiting();
+void FlushResultWords(ResultTargets& targets) {
+  ResultBatch& batch = ResultBatch::Of(ListOf(targets));
+  batch.ShowCountIn(targets.SearchMode >= 0 ? targets.LblAnagrammesMotsTrouves : nullptr);
+  batch.Flush();
 }
 
 SearchInputGuard::SearchInputGuard(QWidget* watchedPanel) : panel_(watchedPanel), previous_(CurrentGuard()) {
@@ -123,7 +193,25 @@ SearchInputGuard::SearchInputGuard(QWidget* watchedPanel) : panel_(watchedPanel)
   frame_.start();
 }
 
+bool SearchInputGuard::WordFound() {
+  ++wordsSinceLook_;
+  return !look_.isValid() || wordsSinceLook_ >= kWordsBetweenLooks || look_.hasExpired(kFrameMilliseconds);
+}
+
+void SearchInputGuard::Hold(ResultBatch* batch) {
+  if (std::find(batches_.begin(), batches_.end(), batch) == batches_.end()) batches_.emplace_back(batch);
+}
+
+void SearchInputGuard::FlushBatches() {
+  for (const QPointer<ResultBatch>& batch : batches_) {
+    if (batch) batch->Flush();
+  }
+}
+
 void SearchInputGuard::ProcessEvents() {
+  look_.start();
+  wordsSinceLook_ = 0;
+  FlushBatches();
   painting_ = frame_.hasExpired(kFrameMilliseconds);
   if (painting_) {
     frame_.restart();
@@ -143,6 +231,7 @@ void SearchInputGuard::ReleasePaints() {
 SearchInputGuard::~SearchInputGuard() {
   qApp->removeEventFilter(this);
   CurrentGuard() = previous_;
+  FlushBatches();
   ReleasePaints();
   // Replay after the handler that ran the search has returned. A held close
   // request is made again as a close, so that the window really closes.
@@ -169,13 +258,16 @@ bool SearchInputGuard::eventFilter(QObject* receiver, QEvent* event) {
     return true;
   }
   if (!receiver->isWidgetType() || !IsHeldInput(event->type())) return false;
-  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-      panel_ && (receiver == panel_ || panel_->isAncestorOf(static_cast<QWidget*>(receiver)))) {
-    clickWaiting_ = true;
-  }
+  if (AsksToStop(receiver, event)) stopAsked_ = true;
   held_.emplace_back(QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone()));
   event->ignore();  // a close request held back must not close the window now
   return true;
+}
+
+bool SearchInputGuard::AsksToStop(QObject* receiver, QEvent* event) const {
+  if (event->type() == QEvent::KeyPress) return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  return event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+         panel_ && static_cast<QWidget*>(receiver)->window() == panel_->window();
 }
 
 }  // namespace wl
