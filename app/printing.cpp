@@ -74,17 +74,21 @@ std::string RefusalText(const std::vector<RefusedWord>& refused, const std::stri
   return text;
 }
 
-// The puzzles that make (MakeVixoMotsFromList or MakeQuizFromList through
-// its caller) draws from the list at path; the words left out are listed
-// first. False, after saying why, when the list cannot be used.
-using ListPuzzleMaker = std::function<Status(const std::vector<ListWord>& list, const std::string& name,
-                                             std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused)>;
-bool ListPuzzlesOf(const QString& path, const ListPuzzleMaker& make, const std::string& where,
-                   std::vector<TextPuzzle>& puzzles) {
+// The items (puzzles to print, words or questions to play) that make
+// (MakeVixoMotsFromList, MakeQuizFromList… through its caller) draws from the
+// list at path; the words left out of where are listed first. False, after
+// saying why, when the list cannot be used.
+template <typename Item>
+using ListItemMaker = std::function<Status(const std::vector<ListWord>& list, const std::string& name,
+                                           std::vector<Item>& items, std::vector<RefusedWord>& refused)>;
+using ListPuzzleMaker = ListItemMaker<TextPuzzle>;
+template <typename Item>
+bool ListItemsOf(const QString& path, const ListItemMaker<Item>& make, const std::string& where,
+                 std::vector<Item>& items) {
   std::vector<ListWord> list;
   std::vector<RefusedWord> refused;
   Status status = ReadWordList(path.toStdString(), list);
-  if (status.ok()) status = make(list, QFileInfo(path).fileName().toStdString(), puzzles, refused);
+  if (status.ok()) status = make(list, QFileInfo(path).fileName().toStdString(), items, refused);
   if (!status.ok()) {
     AppMessageBox(status.message());
     return false;
@@ -195,7 +199,7 @@ void PrintTextGame(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, 
       break;
     case PrintChoice::WordList: {
       const QString path = AskWordList(window);
-      if (path.isEmpty() || !ListPuzzlesOf(path, fromList, where, puzzles)) return;
+      if (path.isEmpty() || !ListItemsOf(path, fromList, where, puzzles)) return;
       break;
     }
     case PrintChoice::Cancelled:
@@ -264,6 +268,18 @@ void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data)
   if (path.isEmpty() || !ListGridsOf(path, 1, data, made)) return;
   if (!made.refused.empty()) AppMessageBox(RefusalText(made.refused, "les grilles"));
   panel.PlayListGrids(std::move(made.records));
+}
+
+void PlayVixoMotsWordList(PnlVixoMots& panel, QWidget* window, ProgramData& data) {
+  const ListItemMaker<VixoMotsItem> make = [&data](const std::vector<ListWord>& list, const std::string& name,
+                                                   std::vector<VixoMotsItem>& items,
+                                                   std::vector<RefusedWord>& refused) {
+    return MakeVixoMotsItemsFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions), items, refused);
+  };
+  const QString path = AskWordList(window);
+  std::vector<VixoMotsItem> items;
+  if (path.isEmpty() || !ListItemsOf(path, make, "les mots à trouver", items)) return;
+  panel.PlayListWords(std::move(items));
 }
 
 }  // namespace wl

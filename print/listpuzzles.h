@@ -16,6 +16,7 @@
 #include "print/listgrids.h"
 #include "print/textsheet.h"
 #include "print/wordlist.h"
+#include "vixomots/vixomots.h"
 
 namespace wl {
 
@@ -50,6 +51,15 @@ std::string ListWordHint(const ListWord& word, const ListWordFacts& facts);
 Status MakeVixoMotsFromList(const std::vector<ListWord>& list, const std::string& name,
                             const ListWordDescriber& describe, std::vector<TextPuzzle>& puzzles,
                             std::vector<RefusedWord>& refused);
+
+// The words of list as VixoMots plays them, in list order: those
+// MakeVixoMotsFromList takes that also fit the game's tiles, each with its
+// hint; refused gets the others with their reason (VixoMotsItemRefusal's for
+// the tiles). Fails when no word can be played, the message naming the list
+// (name).
+Status MakeVixoMotsItemsFromList(const std::vector<ListWord>& list, const std::string& name,
+                                 const ListWordDescriber& describe, std::vector<VixoMotsItem>& items,
+                                 std::vector<RefusedWord>& refused);
 
 struct ListQuizQuestion {
   std::string clue;                  // Windows-1252
