@@ -16,6 +16,7 @@
 #include "print/listgrids.h"
 #include "print/textsheet.h"
 #include "print/wordlist.h"
+#include "quiz/quiz.h"
 #include "vixomots/vixomots.h"
 
 namespace wl {
@@ -61,11 +62,8 @@ Status MakeVixoMotsItemsFromList(const std::vector<ListWord>& list, const std::s
                                  const ListWordDescriber& describe, std::vector<VixoMotsItem>& items,
                                  std::vector<RefusedWord>& refused);
 
-struct ListQuizQuestion {
-  std::string clue;                  // Windows-1252
-  std::array<std::string, 3> answers;  // Windows-1252, as the list writes them
-  int right = 1;                     // the answer that is the word, 1 to 3
-};
+// A question of the list: the word's clue, the word among three answers.
+using ListQuizQuestion = QuizItem;
 
 // The reasons a word is left out: "impossible à écrire avec les lettres du
 // jeu", "ni indice ni définition", "absent du dictionnaire" (its category is
