@@ -97,6 +97,20 @@ bool ListItemsOf(const QString& path, const ListItemMaker<Item>& make, const std
   return true;
 }
 
+// The questions of a list (MakeQuizFromList), their answers drawn from the
+// program's generator.
+ListItemMaker<QuizItem> ListQuestionMaker(ProgramData& data) {
+  return [&data](const std::vector<ListWord>& list, const std::string& name, std::vector<QuizItem>& items,
+                 std::vector<RefusedWord>& refused) {
+    ListQuiz quiz;
+    const Status made = MakeQuizFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions),
+                                         static_cast<std::uint32_t>(data.random.Next()), quiz);
+    items = std::move(quiz.questions);
+    refused = std::move(quiz.refused);
+    return made;
+  };
+}
+
 // What the player chose to print.
 enum class PrintChoice { Cancelled, OnScreen, NewGrids, WordList };
 
@@ -246,13 +260,12 @@ void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data) {
     out = QuizPuzzle(g, right);
     return true;
   };
-  const ListPuzzleMaker fromList = [&data](const std::vector<ListWord>& list, const std::string& name,
-                                          std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
-    ListQuiz quiz;
-    const Status made = MakeQuizFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions),
-                                         static_cast<std::uint32_t>(data.random.Next()), quiz);
-    for (const ListQuizQuestion& question : quiz.questions) puzzles.push_back(ListQuizPuzzle(question));
-    refused = std::move(quiz.refused);
+  const ListPuzzleMaker fromList = [questions = ListQuestionMaker(data)](
+                                       const std::vector<ListWord>& list, const std::string& name,
+                                       std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
+    std::vector<QuizItem> items;
+    const Status made = questions(list, name, items, refused);
+    for (const ListQuizQuestion& question : items) puzzles.push_back(ListQuizPuzzle(question));
     return made;
   };
   const bool shown = panel.RightAnswer >= 1;
@@ -280,6 +293,13 @@ void PlayVixoMotsWordList(PnlVixoMots& panel, QWidget* window, ProgramData& data
   std::vector<VixoMotsItem> items;
   if (path.isEmpty() || !ListItemsOf(path, make, "les mots à trouver", items)) return;
   panel.PlayListWords(std::move(items));
+}
+
+void PlayQuizWordList(PnlQuizz& panel, QWidget* window, ProgramData& data) {
+  const QString path = AskWordList(window);
+  std::vector<QuizItem> items;
+  if (path.isEmpty() || !ListItemsOf(path, ListQuestionMaker(data), "les questions", items)) return;
+  panel.PlayListQuestions(std::move(items));
 }
 
 }  // namespace wl

@@ -32,5 +32,7 @@ void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data);
 void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data);
 // The same for VixoMots: its words are the list's words with their hints.
 void PlayVixoMotsWordList(PnlVixoMots& panel, QWidget* window, ProgramData& data);
+// And for the quiz: its questions are the list's (MakeQuizFromList).
+void PlayQuizWordList(PnlQuizz& panel, QWidget* window, ProgramData& data);
 
 }  // namespace wl
