@@ -74,23 +74,41 @@ std::string RefusalText(const std::vector<RefusedWord>& refused, const std::stri
   return text;
 }
 
-// The puzzles that make (MakeVixoMotsFromList or MakeQuizFromList through
-// its caller) draws from the list at path; the words left out are listed
-// first. False, after saying why, when the list cannot be used.
-using ListPuzzleMaker = std::function<Status(const std::vector<ListWord>& list, const std::string& name,
-                                             std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused)>;
-bool ListPuzzlesOf(const QString& path, const ListPuzzleMaker& make, const std::string& where,
-                   std::vector<TextPuzzle>& puzzles) {
+// The items (puzzles to print, words or questions to play) that make
+// (MakeVixoMotsFromList, MakeQuizFromList… through its caller) draws from the
+// list at path; the words left out of where are listed first. False, after
+// saying why, when the list cannot be used.
+template <typename Item>
+using ListItemMaker = std::function<Status(const std::vector<ListWord>& list, const std::string& name,
+                                           std::vector<Item>& items, std::vector<RefusedWord>& refused)>;
+using ListPuzzleMaker = ListItemMaker<TextPuzzle>;
+template <typename Item>
+bool ListItemsOf(const QString& path, const ListItemMaker<Item>& make, const std::string& where,
+                 std::vector<Item>& items) {
   std::vector<ListWord> list;
   std::vector<RefusedWord> refused;
   Status status = ReadWordList(path.toStdString(), list);
-  if (status.ok()) status = make(list, QFileInfo(path).fileName().toStdString(), puzzles, refused);
+  if (status.ok()) status = make(list, QFileInfo(path).fileName().toStdString(), items, refused);
   if (!status.ok()) {
     AppMessageBox(status.message());
     return false;
   }
   if (!refused.empty()) AppMessageBox(RefusalText(refused, where));
   return true;
+}
+
+// The questions of a list (MakeQuizFromList), their answers drawn from the
+// program's generator.
+ListItemMaker<QuizItem> ListQuestionMaker(ProgramData& data) {
+  return [&data](const std::vector<ListWord>& list, const std::string& name, std::vector<QuizItem>& items,
+                 std::vector<RefusedWord>& refused) {
+    ListQuiz quiz;
+    const Status made = MakeQuizFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions),
+                                         static_cast<std::uint32_t>(data.random.Next()), quiz);
+    items = std::move(quiz.questions);
+    refused = std::move(quiz.refused);
+    return made;
+  };
 }
 
 // What the player chose to print.
@@ -195,7 +213,7 @@ void PrintTextGame(QWidget* window, const ChoiceTexts& texts, bool puzzleShown, 
       break;
     case PrintChoice::WordList: {
       const QString path = AskWordList(window);
-      if (path.isEmpty() || !ListPuzzlesOf(path, fromList, where, puzzles)) return;
+      if (path.isEmpty() || !ListItemsOf(path, fromList, where, puzzles)) return;
       break;
     }
     case PrintChoice::Cancelled:
@@ -242,13 +260,12 @@ void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data) {
     out = QuizPuzzle(g, right);
     return true;
   };
-  const ListPuzzleMaker fromList = [&data](const std::vector<ListWord>& list, const std::string& name,
-                                          std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
-    ListQuiz quiz;
-    const Status made = MakeQuizFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions),
-                                         static_cast<std::uint32_t>(data.random.Next()), quiz);
-    for (const ListQuizQuestion& question : quiz.questions) puzzles.push_back(ListQuizPuzzle(question));
-    refused = std::move(quiz.refused);
+  const ListPuzzleMaker fromList = [questions = ListQuestionMaker(data)](
+                                       const std::vector<ListWord>& list, const std::string& name,
+                                       std::vector<TextPuzzle>& puzzles, std::vector<RefusedWord>& refused) {
+    std::vector<QuizItem> items;
+    const Status made = questions(list, name, items, refused);
+    for (const ListQuizQuestion& question : items) puzzles.push_back(ListQuizPuzzle(question));
     return made;
   };
   const bool shown = panel.RightAnswer >= 1;
@@ -264,6 +281,25 @@ void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data)
   if (path.isEmpty() || !ListGridsOf(path, 1, data, made)) return;
   if (!made.refused.empty()) AppMessageBox(RefusalText(made.refused, "les grilles"));
   panel.PlayListGrids(std::move(made.records));
+}
+
+void PlayVixoMotsWordList(PnlVixoMots& panel, QWidget* window, ProgramData& data) {
+  const ListItemMaker<VixoMotsItem> make = [&data](const std::vector<ListWord>& list, const std::string& name,
+                                                   std::vector<VixoMotsItem>& items,
+                                                   std::vector<RefusedWord>& refused) {
+    return MakeVixoMotsItemsFromList(list, name, DictionaryDescriber(data.anagrams, data.definitions), items, refused);
+  };
+  const QString path = AskWordList(window);
+  std::vector<VixoMotsItem> items;
+  if (path.isEmpty() || !ListItemsOf(path, make, "les mots à trouver", items)) return;
+  panel.PlayListWords(std::move(items));
+}
+
+void PlayQuizWordList(PnlQuizz& panel, QWidget* window, ProgramData& data) {
+  const QString path = AskWordList(window);
+  std::vector<QuizItem> items;
+  if (path.isEmpty() || !ListItemsOf(path, ListQuestionMaker(data), "les questions", items)) return;
+  panel.PlayListQuestions(std::move(items));
 }
 
 }  // namespace wl

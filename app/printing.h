@@ -30,5 +30,9 @@ void PrintQuizGame(PnlQuizz& panel, QWidget* window, ProgramData& data);
 // words left out are listed with their reasons first. A list that cannot be
 // used is reported and the game goes on as it was.
 void PlayGridWordList(PnlZeravezErav& panel, QWidget* window, ProgramData& data);
+// The same for VixoMots: its words are the list's words with their hints.
+void PlayVixoMotsWordList(PnlVixoMots& panel, QWidget* window, ProgramData& data);
+// And for the quiz: its questions are the list's (MakeQuizFromList).
+void PlayQuizWordList(PnlQuizz& panel, QWidget* window, ProgramData& data);
 
 }  // namespace wl

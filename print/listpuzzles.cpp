@@ -76,22 +76,45 @@ std::string ListWordHint(const ListWord& word, const ListWordFacts& facts) {
   return word.clue.empty() ? facts.hint : Utf8ToCp1252(word.clue);
 }
 
-Status MakeVixoMotsFromList(const std::vector<ListWord>& list, const std::string& name,
-                            const ListWordDescriber& describe, std::vector<TextPuzzle>& puzzles,
-                            std::vector<RefusedWord>& refused) {
-  puzzles.clear();
+namespace {
+
+// The words of list with their hints, in list order; refused gets the others
+// with their reason. onTiles: the words must also fit VixoMots' tiles.
+void ListVixoMotsItems(const std::vector<ListWord>& list, const ListWordDescriber& describe, bool onTiles,
+                       std::vector<VixoMotsItem>& items, std::vector<RefusedWord>& refused) {
+  items.clear();
   refused.clear();
   for (const ListWord& word : list) {
     const std::string text = Utf8ToCp1252(word.word);
     std::string reason;
     if (Cp1252ToUtf8(text) != word.word) reason = kNotTypable;
     else if (text.size() > size_t(kSetTextLength)) reason = "trop long (39 caractères au plus)";
+    else if (onTiles) reason = VixoMotsItemRefusal(text);
     const std::string hint = reason.empty() ? ListWordHint(word, describe(word.word)) : "";
     if (reason.empty() && hint.empty()) reason = "ni indice ni définition";
-    if (reason.empty()) puzzles.push_back(ListWordPuzzle(text, hint));
+    if (reason.empty()) items.push_back({text, hint});
     else refused.push_back({word, reason});
   }
+}
+
+}  // namespace
+
+Status MakeVixoMotsFromList(const std::vector<ListWord>& list, const std::string& name,
+                            const ListWordDescriber& describe, std::vector<TextPuzzle>& puzzles,
+                            std::vector<RefusedWord>& refused) {
+  std::vector<VixoMotsItem> items;
+  ListVixoMotsItems(list, describe, false, items, refused);
+  puzzles.clear();
+  for (const VixoMotsItem& item : items) puzzles.push_back(ListWordPuzzle(item.word, item.hint));
   if (puzzles.empty()) return Status::Error("Aucun mot de la liste « " + name + " » n'a d'indice ni de définition.");
+  return Status::Ok();
+}
+
+Status MakeVixoMotsItemsFromList(const std::vector<ListWord>& list, const std::string& name,
+                                 const ListWordDescriber& describe, std::vector<VixoMotsItem>& items,
+                                 std::vector<RefusedWord>& refused) {
+  ListVixoMotsItems(list, describe, true, items, refused);
+  if (items.empty()) return Status::Error("Aucun mot de la liste « " + name + " » ne peut être joué.");
   return Status::Ok();
 }
 

@@ -16,6 +16,8 @@
 #include "print/listgrids.h"
 #include "print/textsheet.h"
 #include "print/wordlist.h"
+#include "quiz/quiz.h"
+#include "vixomots/vixomots.h"
 
 namespace wl {
 
@@ -51,11 +53,17 @@ Status MakeVixoMotsFromList(const std::vector<ListWord>& list, const std::string
                             const ListWordDescriber& describe, std::vector<TextPuzzle>& puzzles,
                             std::vector<RefusedWord>& refused);
 
-struct ListQuizQuestion {
-  std::string clue;                  // Windows-1252
-  std::array<std::string, 3> answers;  // Windows-1252, as the list writes them
-  int right = 1;                     // the answer that is the word, 1 to 3
-};
+// The words of list as VixoMots plays them, in list order: those
+// MakeVixoMotsFromList takes that also fit the game's tiles, each with its
+// hint; refused gets the others with their reason (VixoMotsItemRefusal's for
+// the tiles). Fails when no word can be played, the message naming the list
+// (name).
+Status MakeVixoMotsItemsFromList(const std::vector<ListWord>& list, const std::string& name,
+                                 const ListWordDescriber& describe, std::vector<VixoMotsItem>& items,
+                                 std::vector<RefusedWord>& refused);
+
+// A question of the list: the word's clue, the word among three answers.
+using ListQuizQuestion = QuizItem;
 
 // The reasons a word is left out: "impossible à écrire avec les lettres du
 // jeu", "ni indice ni définition", "absent du dictionnaire" (its category is

@@ -268,6 +268,30 @@ TEST(ListQuiz, AListWithoutAQuestionIsRefusedNamingAWord) {
   EXPECT_TRUE(quiz.questions.empty());
 }
 
+// The words VixoMots plays from a list are those it prints that fit its
+// tiles, with the same hints; a list with none to play is refused.
+TEST(ListVixoMots, PlaysThePrintedWordsThatFitTheTiles) {
+  std::vector<ListWord> list = ListOf({"chat", "anticonstitutionnellement", "nu", "loup"});
+  list[1].clue = "Un long adverbe";
+  list[3].clue = "Vit en meute dans les bois";
+  std::vector<TextPuzzle> printed;
+  std::vector<RefusedWord> refused;
+  ASSERT_TRUE(MakeVixoMotsFromList(list, "l", Describer(), printed, refused).ok());
+  EXPECT_EQ(printed.size(), 3u) << "a long word is printed";
+  std::vector<VixoMotsItem> items;
+  ASSERT_TRUE(MakeVixoMotsItemsFromList(list, "l", Describer(), items, refused).ok());
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].word, "chat");
+  EXPECT_EQ(items[0].hint, "Petit f\xE9lin");
+  EXPECT_EQ(items[1].hint, "Vit en meute dans les bois");
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0].reason, "trop long (17 cases au plus)");
+  EXPECT_EQ(refused[1].reason, "ni indice ni d\xC3\xA9" "finition");
+  const Status none = MakeVixoMotsItemsFromList(ListOf({"nu"}), "semaine.txt", Describer(), items, refused);
+  ASSERT_FALSE(none.ok());
+  EXPECT_NE(none.message().find("semaine.txt"), std::string::npos) << none.message();
+}
+
 TEST(GridSheet, PuzzlesThenSolutionsThenRefusals) {
   ListGrids made;
   const std::vector<std::string> known = {"maison", "chien", "niche", "tente", "lande", "marne", "aimer", "table"};

@@ -25,6 +25,7 @@ int QuizGame::LoadQuestion(std::int32_t recordNumber) {
   unsigned char record[QuizRecord::kLength];
   if (Idx().IdxReadRecord(&questions_.data, recordNumber, record) != 1) return -1;
   loaded_ = true;
+  itemParts_.clear();
   std::memcpy(entryNumber_, record, kSetEntryNumberLength);
   firstRecord_ = position_ = recordNumber;
   return record[QuizRecord::kAnswerDigit] - '0';
@@ -42,12 +43,26 @@ int QuizGame::PickQuestion(RandomGenerator& random) {
   return -1;
 }
 
+int QuizGame::StartQuestion(const QuizItem& item) {
+  if (item.right < 1 || item.right > 3) return -1;
+  loaded_ = false;
+  itemParts_ = {item.clue};
+  for (size_t i = 0; i < item.answers.size(); ++i) itemParts_.push_back(std::to_string(i + 1) + "/ " + item.answers[i]);
+  firstRecord_ = position_ = 0;
+  return item.right;
+}
+
 std::int32_t QuizGame::Number() const { return loaded_ ? ReadEntryKey(entryNumber_, kSetEntryNumberLength) : 0; }
 
 void QuizGame::Rewind() { position_ = firstRecord_; }
 
 std::optional<std::string> QuizGame::NextPart(bool& isAnswer) {
   isAnswer = false;
+  if (!itemParts_.empty()) {
+    if (position_ >= static_cast<std::int32_t>(itemParts_.size())) return std::nullopt;
+    isAnswer = position_ > 0;
+    return itemParts_[static_cast<size_t>(position_++)];
+  }
   std::string part;
   bool full = false;
   int records = 0;

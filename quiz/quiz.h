@@ -12,9 +12,11 @@
 // player are UTF-8.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dict/numberedsets_layout.h"
 
@@ -34,6 +36,13 @@ constexpr int kDailyQuizQuestions = 5;
 
 constexpr std::int32_t kQuizRightPoints = 30;
 constexpr std::int32_t kQuizWrongPoints = 15;
+
+// A question that comes from elsewhere than the set (a player's word list).
+struct QuizItem {
+  std::string clue;                    // the question, Windows-1252
+  std::array<std::string, 3> answers;  // Windows-1252
+  int right = 1;                       // the right answer, 1 to 3
+};
 
 // One quiz: the question in play and the read position within it. The game
 // reads the Quizz set and draws from the generator it is given; both must
@@ -63,6 +72,13 @@ class QuizGame {
   // '0'), or -1 when the record cannot be read (the question in play is then
   // left as it was).
   int LoadQuestion(std::int32_t recordNumber);
+
+  // Takes item as the question in play, read as a question of the set would
+  // be: its clue as the first part, then each answer as a part opening with
+  // its number and a slash ("1/ chat"); Number() is then 0. Returns the right
+  // answer number, or -1 when it is not 1 to 3 (the question in play is then
+  // left as it was).
+  int StartQuestion(const QuizItem& item);
 
   // Sets the read position to the first record of the question in play.
   void Rewind();
@@ -94,6 +110,9 @@ class QuizGame {
   unsigned char entryNumber_[kSetEntryNumberLength] = {};
   std::int32_t firstRecord_ = 0;
   std::int32_t position_ = 0;  // the next record NextPart reads
+  // The parts of a question taken from a QuizItem, empty for one of the set;
+  // position_ is then the next part's index.
+  std::vector<std::string> itemParts_;
 };
 
 // The scoring of a chosen card. quizScore is the quiz's own score before the

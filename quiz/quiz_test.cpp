@@ -69,6 +69,35 @@ TEST_F(QuizTest, TwoRecordQuestionWithThreeAnswers) {
   EXPECT_EQ(game_.QuestionText(), " Quelle est la capitale de la France ?\n\n 1/ Lyon\n\n 2/ Paris\n\n 3/ Nice");
 }
 
+// A question of a list reads and scores as the same question of the set:
+// the same parts and text, the same verdicts for each card; a set question
+// loaded afterwards is read from the set again.
+TEST_F(QuizTest, AListQuestionPlaysAsTheSameQuestionOfTheSet) {
+  const auto first = WriteSet({{'2', With({{"Quelle est la capitale de la France ?"}}, kAnswers)}});
+  QuizGame fromList(set_, random_);
+  const QuizItem item{"Quelle est la capitale de la France ?", {"Lyon", "Paris", "Nice"}, 2};
+  ASSERT_EQ(fromList.StartQuestion(item), game_.LoadQuestion(first[0]));
+  EXPECT_EQ(Parts(fromList), Parts());
+  EXPECT_EQ(fromList.QuestionText(), game_.QuestionText());
+  EXPECT_EQ(fromList.Number(), 0);
+  for (int card = 1; card <= 3; ++card) {
+    for (std::int32_t score : {0, 10, 45}) {
+      const QuizAnswer listed = JudgeQuizAnswer(card, fromList.StartQuestion(item), score);
+      const QuizAnswer fromSet = JudgeQuizAnswer(card, game_.LoadQuestion(first[0]), score);
+      EXPECT_EQ(listed.right, fromSet.right) << card;
+      EXPECT_EQ(listed.totalChange, fromSet.totalChange) << card << " " << score;
+      EXPECT_EQ(listed.message, fromSet.message) << card << " " << score;
+    }
+  }
+  QuizItem wrong = item;
+  wrong.right = 4;
+  EXPECT_EQ(fromList.StartQuestion(wrong), -1);
+  EXPECT_EQ(fromList.Number(), 0) << "the list question stays in play";
+  EXPECT_EQ(fromList.LoadQuestion(first[0]), 2);
+  EXPECT_EQ(Parts(fromList), Parts());
+  EXPECT_EQ(fromList.Number(), 1);
+}
+
 TEST_F(QuizTest, FirstPartOpeningWithThePointerSignIsLeftOut) {
   const auto first = WriteSet({{'1', With({{"\x10 Voir l'image"}, {"Quelle ville ?"}}, kAnswers)}});
   EXPECT_EQ(game_.LoadQuestion(first[0]), 1);

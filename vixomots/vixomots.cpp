@@ -1,5 +1,6 @@
 #include "vixomots/vixomots.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dict/datasets.h"
@@ -31,10 +32,8 @@ void ClearEntry(VixoMotsEntry& e) {
   e.reveal = kVixoMotsPlaying;
 }
 
-// Stores the text of record as word line e.wordLineCount in its three forms.
-void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
-  const int line = e.wordLineCount++;
-  DecodeSetText(record + LinesRecord::kText, e.read[line]);
+// Stores e.read[line], already filled, in its folded and masked forms.
+void FoldWordLine(VixoMotsEntry& e, int line) {
   const size_t length = std::strlen(e.read[line]);
   std::memcpy(e.folded[line], e.read[line], length);
   LowerCaseLatin1(e.folded[line]);  // accented capitals fold too
@@ -45,6 +44,39 @@ void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
     const bool letter = f >= 'A' && f <= 'Z';
     e.masked[line][p] = letter ? '*' : f;
     e.hiddenLetters += letter;
+  }
+}
+
+// Stores the text of record as word line e.wordLineCount in its three forms.
+void StoreWordLine(VixoMotsEntry& e, const unsigned char* record) {
+  const int line = e.wordLineCount++;
+  DecodeSetText(record + LinesRecord::kText, e.read[line]);
+  FoldWordLine(e, line);
+}
+
+// Copies text into line, cut to the line's length.
+void CopyText(const std::string& text, VixoMotsText& line) {
+  const size_t length = std::min(text.size(), size_t(kSetTextLength));
+  std::memcpy(line, text.data(), length);
+  line[length] = '\0';
+}
+
+// Cuts hint at spaces into e's explanation lines; what does not fit is
+// replaced by an ellipsis.
+void StoreHint(VixoMotsEntry& e, std::string_view hint) {
+  hint = TrimBlanks(hint);
+  while (!hint.empty() && e.explanationCount < kVixoMotsMaxExplanations) {
+    const bool last = e.explanationCount == kVixoMotsMaxExplanations - 1;
+    const size_t room = size_t(kSetTextLength) - (last ? 1 : 0);
+    size_t cut = hint.size();
+    if (hint.size() > size_t(kSetTextLength)) {
+      cut = hint.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) cut = room;
+    }
+    std::string line(TrimBlanks(hint.substr(0, cut)));
+    hint = TrimBlanks(hint.substr(cut));
+    if (last && !hint.empty()) line += '\x85';  // … in Windows-1252
+    CopyText(line, e.explanations[e.explanationCount++]);
   }
 }
 
@@ -141,6 +173,30 @@ int VixoMotsGame::GuessLetter(std::string_view letter) {
 }
 
 void VixoMotsGame::Reveal() { entry_.reveal = kVixoMotsShown; }
+
+std::string VixoMotsItemRefusal(const std::string& word) {
+  const std::string_view trimmed = TrimBlanks(word);
+  if (trimmed.size() > size_t(kVixoMotsTiles)) return "trop long (17 cases au plus)";
+  VixoMotsEntry entry;
+  ClearEntry(entry);
+  CopyText(std::string(trimmed), entry.read[0]);
+  FoldWordLine(entry, 0);
+  return entry.hiddenLetters == 0 ? "aucune lettre à trouver" : "";
+}
+
+int VixoMotsGame::NewGame(const VixoMotsItem& item) {
+  stake_ = kVixoMotsStake;
+  wrongLetters_ = 0;
+  ClearEntry(entry_);
+  if (!VixoMotsItemRefusal(item.word).empty()) {
+    entry_.reveal = kVixoMotsShown;
+    return 0;
+  }
+  CopyText(std::string(TrimBlanks(item.word)), entry_.read[0]);
+  FoldWordLine(entry_, entry_.wordLineCount++);
+  StoreHint(entry_, item.hint);
+  return 1;
+}
 
 int VixoMotsGame::NewGame() { return NewGame(random_); }
 

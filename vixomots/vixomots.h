@@ -99,6 +99,17 @@ struct VixoMotsBoard {
 // nothing of the word: "mot trouvé, 2 erreurs", "mot non trouvé, 7 erreurs".
 std::string VixoMotsShareDetail(bool found, int wrongLetters);
 
+// A word to play that comes from elsewhere than the set (a player's word
+// list): the word and its hint, Windows-1252.
+struct VixoMotsItem {
+  std::string word;
+  std::string hint;
+};
+
+// Why word cannot be played on the tiles: "trop long (17 cases au plus)",
+// "aucune lettre à trouver" (UTF-8); empty when it can.
+std::string VixoMotsItemRefusal(const std::string& word);
+
 class VixoMotsGame {
  public:
   VixoMotsGame(NumberedDataSet& words, RandomGenerator& random);
@@ -110,6 +121,14 @@ class VixoMotsGame {
   // day's challenge draws from DailyGenerator(day, "VixoMots")
   // (dict/random.h), so that every player gets the same word that day.
   int NewGame(RandomGenerator& random);
+
+  // Starts a game on item rather than on an entry of the set: stake 400, no
+  // wrong letter, the word as the one word line, the hint cut at spaces into
+  // the explanation lines (a hint longer than they hold ends with "…"). The
+  // word is played, scored and shown as an entry of the set would be. Returns
+  // 1; 0 when VixoMotsItemRefusal refuses the word (the entry is then empty and
+  // shown, as when PickEntry finds nothing).
+  int NewGame(const VixoMotsItem& item);
 
   // Draws an entry of the set and loads it. Entries that cannot be played are
   // drawn again, kVixoMotsMaxDraws times at most: an entry without a letter to

@@ -251,6 +251,55 @@ TEST_F(VixoMotsTest, TheDaysWordDependsOnTheDateOnly) {
   EXPECT_EQ(random_.Next(), untouched.Next()) << "the run's generator draws nothing for the day's word";
 }
 
+// A word of a list plays as the same word of the set: the same verdicts,
+// stake and points, letter after letter, on a won and on a lost word.
+TEST_F(VixoMotsTest, AListWordPlaysAsTheSameWordOfTheSet) {
+  Play({{'Q', "porte-cl\xe9"}, {'C', "On y accroche ses cl\xe9s"}});
+  VixoMotsGame fromList(set_, random_);
+  ASSERT_EQ(fromList.NewGame(VixoMotsItem{"porte-cl\xe9", "On y accroche ses cl\xe9s"}), 1);
+  EXPECT_EQ(Tiles(fromList), Tiles());
+  EXPECT_EQ(fromList.Board().explanation, game_.Board().explanation);
+  for (const char* letters : {"EZOPRTCL", "XWYKJQBDFGH"}) {
+    if (letters[0] == 'X') {
+      ASSERT_GT(game_.NewGame(), 0);
+      ASSERT_EQ(fromList.NewGame(VixoMotsItem{"porte-cl\xe9", "On y accroche ses cl\xe9s"}), 1);
+    }
+    for (const char* c = letters; *c; ++c) {
+      const VixoMotsPlay fromSet = game_.PlayLetter(std::string(1, *c));
+      const VixoMotsPlay listed = fromList.PlayLetter(std::string(1, *c));
+      EXPECT_EQ(listed.outcome, fromSet.outcome) << *c;
+      EXPECT_EQ(listed.pointsWon, fromSet.pointsWon) << *c;
+      EXPECT_EQ(fromList.Stake(), game_.Stake()) << *c;
+      EXPECT_EQ(Tiles(fromList), Tiles()) << *c;
+    }
+    EXPECT_EQ(fromList.Board().word, game_.Board().word);
+  }
+  EXPECT_EQ(fromList.Stake(), 0) << "the second word is lost";
+}
+
+TEST_F(VixoMotsTest, AListWordIsRefusedWhenTheTilesCannotShowIt) {
+  struct Case { const char* word; const char* refusal; };
+  for (const Case& c : {Case{"anticonstitutionnel", "trop long (17 cases au plus)"},
+                        Case{"  arc-en-ciel  ", ""}, Case{"17 - 3", "aucune lettre à trouver"},
+                        Case{"abcdefghijklmnopq", ""}}) {
+    EXPECT_EQ(VixoMotsItemRefusal(c.word), c.refusal) << c.word;
+    EXPECT_EQ(game_.NewGame(VixoMotsItem{c.word, "Un indice"}), *c.refusal ? 0 : 1) << c.word;
+    EXPECT_EQ(game_.PlayLetter("A").outcome == VixoMotsOutcome::Ignored, *c.refusal != 0) << c.word;
+  }
+}
+
+// A long hint is cut at spaces over the explanation lines; what does not fit
+// ends in an ellipsis.
+TEST_F(VixoMotsTest, AListHintIsCutIntoTheExplanationLines) {
+  const std::string hint = "Construction humaine faite pour y habiter, avec des murs, un toit et des portes";
+  ASSERT_EQ(game_.NewGame(VixoMotsItem{"maison", hint}), 1);
+  EXPECT_EQ(game_.Entry().explanationCount, 2);
+  EXPECT_EQ(game_.Explanation(0), "Construction humaine faite pour y");
+  EXPECT_EQ(game_.Explanation(1), "habiter, avec des murs, un toit et des\x85");
+  ASSERT_EQ(game_.NewGame(VixoMotsItem{"maison", "Une demeure"}), 1);
+  EXPECT_EQ(game_.Board().explanation, " Une demeure");
+}
+
 TEST(VixoMotsShare, TheResultLineTellsHowButNotWhat) {
   EXPECT_EQ(VixoMotsShareDetail(true, 0), "mot trouvé, 0 erreur");
   EXPECT_EQ(VixoMotsShareDetail(true, 2), "mot trouvé, 2 erreurs");

@@ -19,6 +19,12 @@ PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions,
   BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(10, 311, 86, 24));
   BtnImprimer->setToolTip(QStringLiteral("Imprimer ce jeu ou d'autres, avec leurs solutions"));
   connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
+  BtnMaListe = GameButton("BtnMaListe", "Ma liste", QRect(227, 6, 86, 24));
+  BtnMaListe->setToolTip(QStringLiteral("Jouer sur des questions faites de votre liste de mots"));
+  connect(BtnMaListe, &QPushButton::clicked, this, [this] { Host().PlayWordList(kGame); });
+  LblMaListe = Label("LblMaListe", QRect(10, 5, 212, 26), 12, true);
+  LblMaListe->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  art::SetScoreColour(LblMaListe);
 
   LblQuizzQuestion = Label("LblQuizzQuestion", QRect(16, 48, 452, 193), 13, true);
   LblQuizzQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -45,6 +51,7 @@ PnlQuizz::PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions,
 
 void PnlQuizz::ShowSection(int) {
   EndDaily(false);
+  LeaveList();
   ImgQuizzNouvellePartieClick();
   if (ImgCarte[0]->isVisibleTo(this)) ImgCarte[0]->setFocus();  // Enter answers with the first card
 }
@@ -67,11 +74,35 @@ void PnlQuizz::ImgQuizzNouvellePartieClick() {
     return;
   }
   Host().SetGameInProgress(false);
-  ShowQuestion(game_.PickQuestion());
+  ShowQuestion(NextQuestion());
+}
+
+void PnlQuizz::PlayListQuestions(std::vector<QuizItem> items) {
+  EndDaily(false);
+  listQuestions_ = std::move(items);
+  nextListQuestion_ = 0;
+  ImgQuizzNouvellePartieClick();
+}
+
+void PnlQuizz::LeaveList() {
+  listQuestions_.clear();
+  nextListQuestion_ = 0;
+  LblMaListe->clear();
+}
+
+int PnlQuizz::NextQuestion() {
+  if (nextListQuestion_ >= listQuestions_.size()) {
+    LeaveList();
+    return game_.PickQuestion();
+  }
+  LblMaListe->setText(
+      QStringLiteral("Ma liste : question %1 sur %2").arg(nextListQuestion_ + 1).arg(listQuestions_.size()));
+  return game_.StartQuestion(listQuestions_[nextListQuestion_++]);
 }
 
 bool PnlQuizz::StartDaily(std::uint32_t seed) {
   EndDaily(false);
+  LeaveList();  // the day's questions are the same for everyone
   dailyRun_ = true;
   daily_.Seed(seed);
   dailyAsked_ = dailyRight_ = 0;
@@ -150,7 +181,8 @@ void PnlQuizz::ImgCarteClick(PictureControl* sender) {
   } else {
     PlayedGame played;
     played.points = answer.totalChange;
-    played.played = "question n\xb0 " + std::to_string(game_.Number()) + " :" + ToText1252(LblQuizzQuestion->text());
+    const std::string which = game_.Number() > 0 ? "question n\xb0 " + std::to_string(game_.Number()) : "question de ma liste";
+    played.played = which + " :" + ToText1252(LblQuizzQuestion->text());
     played.words = {given};
     played.detail = QuizShareDetail(answer.right ? 1 : 0, 1);
     Host().RecordGame(kGame, played);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <array>
+#include <vector>
 
 #include "dict/random.h"
 #include "games/qt/gamepanel.h"
@@ -16,8 +17,11 @@ class PnlQuizz : public GamePanel {
   // The game's number: its menu tag, its line of the score board and the
   // index of its pending points.
   static constexpr int kGame = 4;
-  // « Imprimer » (PanelHost::PrintGame).
-  QPushButton* BtnImprimer = nullptr;
+  // « Imprimer » (PanelHost::PrintGame) and « Ma liste »
+  // (PanelHost::PlayWordList); LblMaListe tells which question of the list
+  // is in play.
+  QPushButton *BtnImprimer = nullptr, *BtnMaListe = nullptr;
+  QLabel* LblMaListe = nullptr;
 
   // The panel keeps the references it is given for its whole life.
   PnlQuizz(PanelHost& host, QWidget* parent, NumberedDataSet& questions, RandomGenerator& random);
@@ -29,6 +33,15 @@ class PnlQuizz : public GamePanel {
   // other from a generator seeded with seed, one game of the history.
   bool StartDaily(std::uint32_t seed) override;
   void RecordUnfinished() override { EndDaily(false); }
+
+  // Asks the questions of items in order, one per new question, then
+  // questions of the set again; the day's challenge or a new section leaves
+  // the list, and the list ends a day's challenge under way.
+  void PlayListQuestions(std::vector<QuizItem> items);
+  // The questions of the list not yet asked.
+  size_t ListQuestionsLeft() const {
+    return listQuestions_.size() - std::min(listQuestions_.size(), nextListQuestion_);
+  }
 
   // The game the panel shows.
   QuizGame& Game() { return game_; }
@@ -57,6 +70,12 @@ class PnlQuizz : public GamePanel {
   RandomGenerator daily_;
   int dailyAsked_ = 0, dailyRight_ = 0;
   PlayedGame dailyPlayed_;
+  std::vector<QuizItem> listQuestions_;
+  size_t nextListQuestion_ = 0;
+  // Puts the next question of the list in play, or one of the set once the
+  // list is asked; returns its right answer, -1 when none could be read.
+  int NextQuestion();
+  void LeaveList();
   void ShowCards(bool shown);
   void ShowDailyQuestion();
   // Adds the answer to the day's game; the last one ends it.

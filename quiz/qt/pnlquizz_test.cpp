@@ -96,5 +96,37 @@ TEST_F(PnlQuizzTest, WrongCardLosesFifteenOrWhatIsLeft) {
   EXPECT_TRUE(CardsShown());
 }
 
+// A word list's questions: asked in order at each new question, scored as
+// the set's, then the set's questions come back; the day's challenge leaves
+// the list.
+TEST_F(PnlQuizzTest, WordListQuestionsAreAskedInOrder) {
+  panel->PlayListQuestions({{"Petit f\xe9lin", {"chien", "chat", "loup"}, 2},
+                            {"Vit en meute", {"loup", "chat", "chien"}, 1}});
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : question 1 sur 2"));
+  EXPECT_EQ(panel->LblQuizzQuestion->text(),
+            QString::fromUtf8(" Petit félin\n\n 1/ chien\n\n 2/ chat\n\n 3/ loup"));
+  EXPECT_EQ(panel->ListQuestionsLeft(), 1u);
+  EXPECT_TRUE(CardsShown());
+  Save("panel-quizz-list.png");
+  panel->ImgCarteClick(panel->ImgCarte[1]);
+  EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Bravo, vous avez gagné 30 points"));
+  EXPECT_EQ(form->session().pendingPoints(PnlQuizz::kGame), 30);
+  panel->ImgQuizzNouvellePartieClick();
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : question 2 sur 2"));
+  panel->ImgCarteClick(panel->ImgCarte[2]);
+  EXPECT_EQ(panel->LblQuizzMessage->text(), QString::fromUtf8("Désolé, vous avez perdu 15 points"));
+  EXPECT_EQ(form->session().pendingPoints(PnlQuizz::kGame), 15);
+  panel->ImgQuizzNouvellePartieClick();  // the list is asked: a question of the set
+  EXPECT_TRUE(panel->LblMaListe->text().isEmpty());
+  EXPECT_NE(panel->Game().Number(), 0);
+  EXPECT_EQ(panel->ListQuestionsLeft(), 0u);
+
+  panel->PlayListQuestions({{"Petit f\xe9lin", {"chien", "chat", "loup"}, 2}});
+  EXPECT_TRUE(panel->StartDaily(20261218));
+  EXPECT_TRUE(panel->LblMaListe->text().isEmpty());
+  EXPECT_NE(panel->Game().Number(), 0) << "the day's question is a question of the set";
+  EXPECT_EQ(panel->ListQuestionsLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace wl

@@ -38,6 +38,12 @@ PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& word
   BtnImprimer = GameButton("BtnImprimer", "Imprimer", QRect(10, 311, 86, 24));
   BtnImprimer->setToolTip(QStringLiteral("Imprimer ce jeu ou d'autres, avec leurs solutions"));
   connect(BtnImprimer, &QPushButton::clicked, this, [this] { Host().PrintGame(kGame); });
+  BtnMaListe = GameButton("BtnMaListe", "Ma liste", QRect(377, 311, 86, 24));
+  BtnMaListe->setToolTip(QStringLiteral("Jouer sur les mots de votre liste"));
+  connect(BtnMaListe, &QPushButton::clicked, this, [this] { Host().PlayWordList(kGame); });
+  LblMaListe = Label("LblMaListe", QRect(5, 5, 156, 26), 11, true);
+  LblMaListe->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  art::SetScoreColour(LblMaListe);
 
   ExplicationMot = Label("ExplicationMot", QRect(32, 41, 433, 57), 13, true);
   ExplicationMot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,7 +71,31 @@ PnlVixoMots::PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& word
   }
 }
 
-void PnlVixoMots::ShowSection(int) { ImgVixoMotsNouvellePartieClick(); }
+void PnlVixoMots::ShowSection(int) {
+  LeaveList();
+  ImgVixoMotsNouvellePartieClick();
+}
+
+void PnlVixoMots::PlayListWords(std::vector<VixoMotsItem> items) {
+  listWords_ = std::move(items);
+  nextListWord_ = 0;
+  ImgVixoMotsNouvellePartieClick();
+}
+
+void PnlVixoMots::LeaveList() {
+  listWords_.clear();
+  nextListWord_ = 0;
+  LblMaListe->clear();
+}
+
+int PnlVixoMots::StartNextWord() {
+  if (nextListWord_ >= listWords_.size()) {
+    LeaveList();
+    return game_.NewGame();
+  }
+  LblMaListe->setText(QStringLiteral("Ma liste : mot %1 sur %2").arg(nextListWord_ + 1).arg(listWords_.size()));
+  return game_.NewGame(listWords_[nextListWord_++]);
+}
 
 void PnlVixoMots::FormKeyUp(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) ImgVixoMotsLettre(VixoMotsLetterButtons[size_t(key - Qt::Key_A)]);
@@ -100,8 +130,10 @@ void PnlVixoMots::StartGame(const std::uint32_t* dailySeed) {
   LblVixoMotsTrouve->hide();
   LblVixoMotsErr->clear();
   Host().ShowCredit(kVixoMotsStake);
+  // The day's word is the same for everyone: it leaves the word list.
+  if (dailySeed) LeaveList();
   RandomGenerator daily(dailySeed ? *dailySeed : 0);
-  if ((dailySeed ? game_.NewGame(daily) : game_.NewGame()) == 0) {
+  if ((dailySeed ? game_.NewGame(daily) : StartNextWord()) == 0) {
     LblVixoMotsErr->setText(QStringLiteral("Aucun mot n'a pu être lu."));
   }
   const bool playing = game_.Entry().reveal == kVixoMotsPlaying;

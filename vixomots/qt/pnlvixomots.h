@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "games/qt/gamepanel.h"
 #include "vixomots/vixomots.h"
@@ -17,8 +18,11 @@ class PnlVixoMots : public GamePanel {
   // The game's number: its menu tag, its line of the score board and the
   // index of its pending points.
   static constexpr int kGame = 3;
-  // « Imprimer » (PanelHost::PrintGame).
-  QPushButton* BtnImprimer = nullptr;
+  // « Imprimer » (PanelHost::PrintGame) and « Ma liste »
+  // (PanelHost::PlayWordList); LblMaListe tells which word of the list is
+  // in play.
+  QPushButton *BtnImprimer = nullptr, *BtnMaListe = nullptr;
+  QLabel* LblMaListe = nullptr;
 
   // The panel keeps the references it is given for its whole life.
   PnlVixoMots(PanelHost& host, QWidget* parent, NumberedDataSet& words, RandomGenerator& random);
@@ -31,6 +35,12 @@ class PnlVixoMots : public GamePanel {
   }
   // The day's word, drawn from a generator seeded with seed.
   bool StartDaily(std::uint32_t seed) override;
+
+  // Plays the words of items in order, one per new game, then words of the
+  // set again; the day's word or a new section leaves the list.
+  void PlayListWords(std::vector<VixoMotsItem> items);
+  // The words of the list not yet started.
+  size_t ListWordsLeft() const { return listWords_.size() - std::min(listWords_.size(), nextListWord_); }
 
   // The game the panel shows.
   VixoMotsGame& Game() { return game_; }
@@ -57,6 +67,13 @@ class PnlVixoMots : public GamePanel {
   void RecordPlayed(bool finished, int pointsWon);
   // Starts a new word, the day's word of dailySeed when given.
   void StartGame(const std::uint32_t* dailySeed);
+  // Starts the next word of the list, or a word of the set once the list is
+  // played; returns what VixoMotsGame::NewGame returns.
+  int StartNextWord();
+  // Leaves the word list.
+  void LeaveList();
+  std::vector<VixoMotsItem> listWords_;
+  size_t nextListWord_ = 0;
 };
 
 }  // namespace wl

@@ -145,5 +145,35 @@ TEST_F(PnlVixoMotsTest, ApostropheHasItsTile) {
   Save("panel-vixomots-apostrophe.png");
 }
 
+// A word list's words: played in order at each « Nouvelle partie », scored
+// as the set's words, then the set's words come back; the day's word leaves
+// the list.
+TEST_F(PnlVixoMotsTest, WordListWordsArePlayedInOrder) {
+  panel->PlayListWords({{"chapeau", "Il se porte sur la t\xeate"}, {"cl\xe9", "Elle ouvre la porte"}});
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : mot 1 sur 2"));
+  EXPECT_EQ(Tiles(), ".....*******.....");
+  EXPECT_EQ(panel->ExplicationMot->text(), QString::fromUtf8(" Il se porte sur la tête"));
+  EXPECT_EQ(panel->ListWordsLeft(), 1u);
+  Keys("AZ");
+  EXPECT_EQ(panel->LblVixoMotsErr->text(), "Z : Lettre incorrecte");
+  Save("panel-vixomots-list.png");
+  Keys("CHPEU");
+  EXPECT_EQ(panel->LblVixoMotsTrouve->text(), "chapeau");
+  EXPECT_EQ(form->session().pendingPoints(PnlVixoMots::kGame), 300) << "the points of the game";
+  panel->ImgVixoMotsNouvellePartieClick();
+  EXPECT_EQ(panel->LblMaListe->text(), QStringLiteral("Ma liste : mot 2 sur 2"));
+  EXPECT_EQ(Tiles(), ".......***.......") << "centred: (17 - 3) / 2 = 7 blank tiles before";
+  panel->ImgVixoMotsNouvellePartieClick();  // the list is played: a word of the set
+  EXPECT_TRUE(panel->LblMaListe->text().isEmpty());
+  EXPECT_NE(panel->Game().Entry().number, 0);
+  EXPECT_EQ(panel->ListWordsLeft(), 0u);
+
+  panel->PlayListWords({{"chapeau", "Il se porte sur la t\xeate"}});
+  EXPECT_TRUE(panel->StartDaily(20261218));
+  EXPECT_TRUE(panel->LblMaListe->text().isEmpty());
+  EXPECT_NE(panel->Game().Entry().number, 0) << "the day's word is a word of the set";
+  EXPECT_EQ(panel->ListWordsLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace wl
