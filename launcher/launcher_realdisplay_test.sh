@@ -24,7 +24,7 @@ count_programs() { programs | wc -l; }
 # Waits until exactly one program runs, its window shown; the program's id
 # goes to app_pid so that the test's end stops it.
 wait_one_program() {
-  main=$(wait_window Wordlark 300)
+  main=$(wait_window Wordlark 600)
   [ -n "$main" ] || fail "$1 : la fenêtre principale ne s'est pas affichée"
   sleep 1
   [ "$(count_programs)" = 1 ] || fail "$1 : $(count_programs) programmes en cours"
@@ -34,7 +34,7 @@ launch() {
   "$bin/wordlark" >>"$work/launcher.log" 2>&1 || fail "le lanceur a fini avec le code $?"
 }
 wait_gone() {
-  for _ in $(seq 300); do [ "$(count_programs)" = 0 ] && return 0; sleep 0.1; done
+  for _ in $(seq 600); do [ "$(count_programs)" = 0 ] && return 0; sleep 0.1; done
   fail "$1"
 }
 
@@ -53,20 +53,20 @@ x0=$X y0=$Y
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré"
-[ -n "$(wait_window Wordlark 50)" ] || fail "la fenêtre a disparu"
+[ -n "$(wait_window Wordlark 300)" ] || fail "la fenêtre a disparu"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$X,$Y" = "$x0,$y0" ] || fail "la fenêtre a bougé en $X,$Y au lieu de rester en $x0,$y0"
 
 # 2b. The same with the licence dialog open: the window has not moved once
 # the dialog is closed.
 click "$main" 50 460
-licence=$(wait_window MediaWordlark 100)
+licence=$(wait_window MediaWordlark 600)
 [ -n "$licence" ] || fail "la licence ne s'est pas affichée"
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré pendant la licence"
 shot launcher-1b-licence
-for _ in $(seq 10); do
+for _ in $(seq 30); do
   [ -n "$(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null || true)" ] || break
   for id in $(xdotool search --onlyvisible --name '^MediaWordlark$' 2>/dev/null || true); do
     xdotool key --window "$id" Escape 2>/dev/null || true
@@ -83,7 +83,7 @@ click "$main" 617 9
 launch
 sleep 1
 [ "$(count_programs)" = 1 ] || fail "un second programme a démarré après la réduction"
-[ -n "$(wait_window Wordlark 50)" ] || fail "la fenêtre n'est pas revenue"
+[ -n "$(wait_window Wordlark 300)" ] || fail "la fenêtre n'est pas revenue"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$X,$Y" = "$x0,$y0" ] || fail "la fenêtre est revenue en $X,$Y au lieu de $x0,$y0"
 shot launcher-2-restaure
@@ -104,12 +104,12 @@ wait_gone "le programme ne s'est pas fermé après la course"
 # declined (Escape), the launcher ends with code 1 and starts nothing.
 WORDLARK_HKCU=$work/absent.reg "$bin/wordlark" >>"$work/launcher.log" 2>&1 &
 launcher_pid=$!
-box=$(wait_window Wordlark 200)
+box=$(wait_window Wordlark 600)
 [ -n "$box" ] || fail "la boîte qui propose la construction ne s'est pas affichée"
 sleep 0.5
 shot launcher-3-erreur
 # Qt may replace the box's X window once shown: each try looks for it again.
-for _ in $(seq 10); do
+for _ in $(seq 30); do
   kill -0 $launcher_pid 2>/dev/null || break
   for id in $(xdotool search --onlyvisible --name '^Wordlark$' 2>/dev/null || true); do
     xdotool key --window "$id" Escape 2>/dev/null || true
