@@ -42,6 +42,19 @@
 namespace wl {
 namespace {
 
+// A noun sense of word in thesaurus, and each synonym listing the word and
+// the others of the sense back, as the thesaurus ties them both ways.
+void AddNounSense(Thesaurus& thesaurus, const std::string& word, const std::vector<std::string>& sense) {
+  thesaurus[word].push_back({"(Nom)", sense});
+  for (const std::string& synonym : sense) {
+    std::vector<std::string> back = {word};
+    for (const std::string& other : sense) {
+      if (other != synonym) back.push_back(other);
+    }
+    thesaurus[synonym].push_back({"(Nom)", back});
+  }
+}
+
 namespace fs = std::filesystem;
 
 class SetupTest : public ::testing::Test {
@@ -283,14 +296,7 @@ TEST(SynonymSenses, TheSenseMeantFirst) {
   // Each synonym lists the word and the others of its sense back.
   Thesaurus thesaurus;
   auto addSense = [&](const std::string& word, const std::vector<std::string>& sense) {
-    thesaurus[word].push_back({"(Nom)", sense});
-    for (const std::string& synonym : sense) {
-      std::vector<std::string> back = {word};
-      for (const std::string& other : sense) {
-        if (other != synonym) back.push_back(other);
-      }
-      thesaurus[synonym].push_back({"(Nom)", back});
-    }
+    AddNounSense(thesaurus, word, sense);
   };
   addSense("jour", {"ouverture", "fenêtre", "lucarne"});
   addSense("jour", {"aube", "aurore", "matin"});
@@ -697,14 +703,7 @@ TEST(WordPuzzles, AHintNamesTheSenseOfTheWordsEnglish) {
   }
   Thesaurus thesaurus;
   auto addSense = [&](const std::string& word, const std::vector<std::string>& sense) {
-    thesaurus[word].push_back({"(Nom)", sense});
-    for (const std::string& synonym : sense) {
-      std::vector<std::string> back = {word};
-      for (const std::string& other : sense) {
-        if (other != synonym) back.push_back(other);
-      }
-      thesaurus[synonym].push_back({"(Nom)", back});
-    }
+    AddNounSense(thesaurus, word, sense);
   };
   addSense("selle", {"excrément", "fèces", "ordure"});
   addSense("jalousie", {"volet", "persienne", "envie"});
